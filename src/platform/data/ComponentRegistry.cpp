@@ -1,0 +1,16 @@
+#include "platform/data/ComponentRegistry.h"
+
+namespace pf {
+
+std::map<std::string, ComponentRegistry::Type>& ComponentRegistry::Types() {
+    static std::map<std::string, Type> types;
+    return types;
+}
+
+const ComponentRegistry::Type* ComponentRegistry::Find(const std::string& name) {
+    auto& types = Types();
+    auto it = types.find(name);
+    return it == types.end() ? nullptr : &it->second;
+}
+
+}  // namespace pf
