@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "platform/log/Log.h"
+#include "platform/storage/AtomicWrite.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/XdgFolders.h"
+#include "platform/storage/FaultyFileSystem.h"
+#include "platform/storage/TempFolder.h"
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+using Step = testutil::FaultyFileSystem::Step;
+
+Bytes Pattern(std::size_t n, std::uint8_t seed) {
+    Bytes b(n);
+    for (std::size_t i = 0; i < n; ++i) b[i] = static_cast<std::uint8_t>(seed + i * 7);
+    return b;
+}
+
+Bytes FileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST(DataFolder, WritesReadsAndDeletesFilesInsideANewFolder) {
+    testutil::TempFolder tmp;
+    pf::DataFolder folder(tmp / "deep/ruveva/");
+    EXPECT_EQ(folder.PathOf("/gamesave.dat"), tmp / "deep/ruveva/gamesave.dat");
+    EXPECT_EQ(folder.PathOf("gamesave.dat"), folder.PathOf("/gamesave.dat"));
+    EXPECT_FALSE(folder.Exists("/gamesave.dat"));
+
+    Bytes data = Pattern(9000, 3);
+    ASSERT_TRUE(folder.Write("/gamesave.dat", data));
+    EXPECT_TRUE(folder.Exists("/gamesave.dat"));
+    EXPECT_EQ(folder.Read("/gamesave.dat"), data);
+
+    Bytes shorter = Pattern(10, 9);
+    ASSERT_TRUE(folder.Write("/gamesave.dat", shorter));
+    EXPECT_EQ(folder.Read("/gamesave.dat"), shorter);
+    EXPECT_FALSE(std::filesystem::exists(pf::AtomicTempPath(folder.PathOf("/gamesave.dat"))));
+
+    EXPECT_TRUE(folder.Delete("/gamesave.dat"));
+    EXPECT_FALSE(folder.Exists("/gamesave.dat"));
+    EXPECT_TRUE(folder.Delete("/gamesave.dat")) << "deleting a missing file is not an error";
+}
+
+TEST(DataFolder, RefusesNamesThatLeaveTheFolderAndOversizedReads) {
+    testutil::TempFolder tmp;
+    pf::DataFolder folder(tmp.path());
+    for (const char* name : {"", "/", "..", "/..", "../x", "a/b", "/sub/file"}) {
+        pf::LogCapture cap;
+        EXPECT_FALSE(folder.Write(name, Pattern(4, 1))) << name;
+        EXPECT_FALSE(folder.Read(name)) << name;
+        EXPECT_FALSE(folder.Exists(name)) << name;
+        EXPECT_TRUE(cap.ContainsError("not a file name inside the data folder")) << name;
+    }
+    ASSERT_TRUE(folder.Write("/big", Pattern(100, 1)));
+    pf::LogCapture cap;
+    EXPECT_FALSE(folder.Read("/big", 99));
+    EXPECT_TRUE(cap.ContainsError("too large"));
+    EXPECT_FALSE(folder.Read("/missing"));
+    EXPECT_TRUE(cap.ContainsError("Could not read"));
+}
+
+// A failure at any step of a save keeps the old file byte for byte, leaves no temporary file
+// and logs one error.
+TEST(DataFolder, AFailureAtAnyStepOfASaveKeepsThePreviousFile) {
+    struct Case {
+        Step step;
+        int writeIndex;
+    };
+    const Bytes oldData = Pattern(5000, 1);
+    const Bytes newData = Pattern(9000, 2);  // three writes of 4096, 4096 and 808 bytes
+    for (Case c : {Case{Step::CreateFolders, 0}, Case{Step::Open, 0}, Case{Step::Write, 0},
+                   Case{Step::Write, 1}, Case{Step::Write, 2}, Case{Step::Flush, 0},
+                   Case{Step::Close, 0}, Case{Step::Rename, 0}}) {
+        SCOPED_TRACE(testing::Message() << "step " << static_cast<int>(c.step) << " write "
+                                        << c.writeIndex);
+        testutil::TempFolder tmp;
+        testutil::FaultyFileSystem fs;
+        pf::DataFolder folder(tmp.path(), fs);
+        ASSERT_TRUE(folder.Write("/gamesave.dat", oldData));
+
+        fs.failAt = c.step;
+        fs.failWriteIndex = c.writeIndex;
+        fs.writeCalls = 0;
+        pf::LogCapture cap;
+        EXPECT_FALSE(folder.Write("/gamesave.dat", newData));
+        EXPECT_EQ(cap.Lines().size(), 1u);
+        EXPECT_TRUE(cap.ContainsError("previous file is kept"));
+        EXPECT_EQ(FileBytes(folder.PathOf("/gamesave.dat")), oldData);
+        EXPECT_FALSE(std::filesystem::exists(pf::AtomicTempPath(folder.PathOf("/gamesave.dat"))));
+        if (c.step == Step::Write) {
+            EXPECT_EQ(fs.writeCalls, c.writeIndex + 1) << "the save stops at the failed write";
+        }
+
+        fs.failAt = Step::None;
+        EXPECT_TRUE(folder.Write("/gamesave.dat", newData)) << "the next save works again";
+        EXPECT_EQ(folder.Read("/gamesave.dat"), newData);
+    }
+}
+
+TEST(DataFolder, ShortWritesStillProduceTheWholeFile) {
+    testutil::TempFolder tmp;
+    testutil::FaultyFileSystem fs;
+    fs.maxWriteBytes = 1000;
+    pf::DataFolder folder(tmp.path(), fs);
+    Bytes data = Pattern(8984, 5);
+    ASSERT_TRUE(folder.Write("/gamesave.dat", data));
+    EXPECT_EQ(FileBytes(folder.PathOf("/gamesave.dat")), data);
+    EXPECT_EQ(fs.writeCalls, 9);  // every write was cut to 1000 bytes
+}
+
+TEST(DataFolder, CurrentFollowsSetCurrentAndDefaultsToTheXdgDataHome) {
+    const char* saved = std::getenv("XDG_DATA_HOME");
+    std::string savedValue = saved ? saved : "";
+    ::setenv("XDG_DATA_HOME", "/tmp/xdg-data", 1);
+    EXPECT_EQ(pf::DataFolder::DefaultRoot(), "/tmp/xdg-data/ruveva");
+    ::setenv("XDG_DATA_HOME", "relative/ignored", 1);
+    EXPECT_EQ(pf::XdgDataHome(), std::string(std::getenv("HOME")) + "/.local/share");
+    if (saved) ::setenv("XDG_DATA_HOME", savedValue.c_str(), 1);
+    else ::unsetenv("XDG_DATA_HOME");
+
+    testutil::TempFolder tmp;
+    pf::DataFolder mine(tmp.path());
+    pf::DataFolder* before = pf::DataFolder::SetCurrent(&mine);
+    EXPECT_EQ(&pf::DataFolder::Current(), &mine);
+    EXPECT_EQ(pf::DataFolder::SetCurrent(before), &mine);
+    EXPECT_NE(&pf::DataFolder::Current(), &mine);
+}
+
+}  // namespace
