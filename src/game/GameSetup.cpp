@@ -1,0 +1,32 @@
+#include "game/GameSetup.h"
+
+namespace rv {
+
+GameSetup::GameSetup(const pf::AppOptions& options) {
+    dataFolder_ = std::make_unique<pf::DataFolder>(options.dataDir.empty() ? pf::DataFolder::DefaultRoot()
+                                                                            : options.dataDir);
+    pf::DataFolder::SetCurrent(dataFolder_.get());
+    settings_ = std::make_unique<pf::SettingsStore>(options.configDir.empty() ? pf::SettingsStore::DefaultFolder()
+                                                                               : options.configDir);
+    pf::SettingsStore::SetCurrent(settings_.get());
+}
+
+GameSetup::~GameSetup() {
+    pf::SettingsStore::SetCurrent(nullptr);
+    pf::DataFolder::SetCurrent(nullptr);
+}
+
+void GameSetup::Attach(pf::AppRunner& runner) {
+    runner.SetInstaller([this](pf::Runtime& rt, const pf::AppOptions& o, std::string& error) {
+        return Install(rt, o, error);
+    });
+}
+
+void GameSetup::RegisterGameComponents() {}
+
+bool GameSetup::Install(pf::Runtime&, const pf::AppOptions&, std::string&) {
+    RegisterGameComponents();
+    return true;
+}
+
+}  // namespace rv

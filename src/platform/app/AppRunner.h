@@ -1,0 +1,36 @@
+#pragma once
+#include <functional>
+#include <memory>
+
+#include "platform/app/AppOptions.h"
+#include "platform/object/Runtime.h"
+
+namespace pf {
+
+// Runs the game: makes the runtime, lets the caller install the engine services and game types,
+// loads the start scene and drives frames until quit or the frame count is reached. Headless runs
+// use a fixed frame time; windowed runs use the real clock, paced to the target frame rate.
+class AppRunner {
+public:
+    // Installs services into the runtime; false with a message when the run cannot start
+    // (e.g. no display for a window).
+    using Installer = std::function<bool(Runtime&, const AppOptions&, std::string& error)>;
+    // Called after every frame (traces, screenshots).
+    using FrameObserver = std::function<void(Runtime&, long long frame)>;
+
+    explicit AppRunner(AppOptions options) : options_(std::move(options)) {}
+    void SetInstaller(Installer installer) { installer_ = std::move(installer); }
+    void AddFrameObserver(FrameObserver observer) { observers_.push_back(std::move(observer)); }
+
+    // Returns the process exit status.
+    int Run();
+
+private:
+    void Loop(Runtime& rt);
+
+    AppOptions options_;
+    Installer installer_;
+    std::vector<FrameObserver> observers_;
+};
+
+}  // namespace pf
