@@ -1,0 +1,75 @@
+#include "localization/GlobalStringDatabase.h"
+
+#include "platform/log/Log.h"
+#include "platform/object/SceneObject.h"
+#include "platform/object/World.h"
+
+namespace rv {
+
+pf::Ref<GlobalStringDatabase> GlobalStringDatabase::main;
+
+void GlobalStringDatabase::OnCreate() {
+    if (main) {
+        world().Destroy(object());
+        return;
+    }
+    main = pf::Ref<GlobalStringDatabase>(this);
+    world().KeepAcrossLoads(object());
+    GenerateStrings();
+}
+
+void GlobalStringDatabase::MakeNewString(int index, std::string english, std::string spanish, std::string french,
+                                         std::string portugese, std::string russian) {
+    StringEntry entry;
+    entry.index = index;
+    entry.english = std::move(english);
+    entry.spanish = std::move(spanish);
+    entry.french = std::move(french);
+    entry.portuguese = std::move(portugese);
+    entry.russian = std::move(russian);
+    entries.push_back(std::move(entry));
+}
+
+const StringEntry* GlobalStringDatabase::GetByIndex(int index) const {
+    for (const StringEntry& entry : entries)
+        if (entry.index == index) return &entry;
+    return nullptr;
+}
+
+namespace {
+
+const std::string* ColumnOf(const StringEntry& entry, Language language) {
+    switch (language) {
+        case Language::English: return &entry.english;
+        case Language::Spanish: return &entry.spanish;
+        case Language::French: return &entry.french;
+        case Language::Portugese: return &entry.portuguese;
+        case Language::Russian: return &entry.russian;
+    }
+    return nullptr;
+}
+
+bool IsKnownLanguage(Language language) {
+    const auto value = static_cast<std::int32_t>(language);
+    return value >= static_cast<std::int32_t>(Language::English) &&
+           value <= static_cast<std::int32_t>(Language::Russian);
+}
+
+}  // namespace
+
+std::string GlobalStringDatabase::GetString(int index) const {
+    // A language the table has no column for shows nothing rather than a wrong language.
+    if (!IsKnownLanguage(currentLanguage)) return {};
+    const StringEntry* entry = GetByIndex(index);
+    if (!entry) {
+        pf::Log::Error("No text with string id " + std::to_string(index) + " in the string table");
+        return {};
+    }
+    return *ColumnOf(*entry, currentLanguage);
+}
+
+void GlobalStringDatabase::DescribeFields(pf::FieldTable<GlobalStringDatabase>& t) {
+    t.Field("currentLanguage", &GlobalStringDatabase::currentLanguage);
+}
+
+}  // namespace rv

@@ -1,0 +1,38 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "localization/Language.h"
+#include "localization/StringEntry.h"
+#include "platform/data/FieldTable.h"
+#include "platform/object/Component.h"
+#include "platform/object/Ref.h"
+
+namespace rv {
+
+// The one source of every player-visible text that exists in more than one language: a fixed
+// table of rows keyed by string id, read in the current language. It lives for the whole run;
+// the first copy wins and keeps itself across scene loads, every later copy removes itself.
+class GlobalStringDatabase : public pf::Component {
+public:
+    static pf::Ref<GlobalStringDatabase> main;
+
+    std::vector<StringEntry> entries;
+    Language currentLanguage = Language::English;
+
+    // Appends every row of the game's string table, in table order.
+    void GenerateStrings();
+    void MakeNewString(int index, std::string english, std::string spanish, std::string french,
+                       std::string portugese, std::string russian);
+    // The first row with this id, or nullptr when there is none.
+    const StringEntry* GetByIndex(int index) const;
+    // The row's text in the current language, exactly as stored (an empty column stays empty).
+    std::string GetString(int index) const;
+
+    static void DescribeFields(pf::FieldTable<GlobalStringDatabase>& t);
+
+protected:
+    void OnCreate() override;
+};
+
+}  // namespace rv
