@@ -59,12 +59,13 @@ void GlobalStringDatabase::GenerateStrings() {
     MakeNewString(59, "INVENTORY", "INVENTARIO", "INVENTAIRE", "INVENTÁRIO", "ИНВЕНТАРЬ");
     MakeNewString(60, "LOADING", "CARGANDO", "CHARGEMENT", "CARREGANDO", "ЗАГРУЗКА");
     MakeNewString(61, "USE", "USAR", "UTILISER", "USAR", "ПРИМЕНИТЬ");
-    MakeNewString(62, "DROP", "SOLTAR", "LÂCHER", "LARGAR", "ВЫБРОСИТЬ");
+    MakeNewString(62, "DROP", "TIRAR", "JETER", "LARGAR", "ВЫБРОСИТЬ");
     MakeNewString(63, "STORAGE BOX IS FULL", "EL BAÚL ESTÁ LLENO", "LE COFFRE EST PLEIN", "O BAÚ ESTÁ CHEIO",
                   "СУНДУК ПОЛОН");
     MakeNewString(64, "Inventory full!", "¡Inventario lleno!", "Inventaire plein!", "Inventário cheio!",
                   "Инвентарь полон!");
-    MakeNewString(65, "Cannot use this item...", "No se puede usar este objeto...", "Impossible d'utiliser cet objet...",
+    MakeNewString(65, "Cannot use this item...", "No se puede usar este objeto...",
+                  "Impossible d'utiliser cet objet...",
                   "Não é possível usar este item...", "Этот предмет нельзя использовать...");
     MakeNewString(66, "Item used...", "Objeto usado...", "Objet utilisé...", "Item usado...", "Предмет использован...");
 
@@ -116,7 +117,7 @@ void GlobalStringDatabase::GenerateStrings() {
                   "Agora encontre um jeito de entrar na casa...", "Теперь найди способ попасть в дом...");
     MakeNewString(303, "There is a large door at the end of this chamber.",
                   "Hay una puerta enorme al fondo de esta sala.", "Il y a une grande porte au fond de cette salle.",
-                  "Há uma porta grande no fim desta câmara.", "В конце этого зала есть большая дверь.");
+                  "Há uma porta grande no fim desta sala.", "В конце этого зала есть большая дверь.");
     MakeNewString(304, "Once you open it, you will have 90 seconds to grab as much loot as you can.",
                   "Cuando la abras, tendrás 90 segundos para llevarte todo el botín que puedas.",
                   "Une fois ouverte, tu auras 90 secondes pour rafler le plus de butin possible.",
@@ -124,13 +125,13 @@ void GlobalStringDatabase::GenerateStrings() {
                   "Как только откроешь её, у тебя будет 90 секунд, чтобы унести как можно больше добычи.");
     MakeNewString(305, "You don't want to be in there once time has run out.",
                   "No querrás estar ahí dentro cuando se acabe el tiempo.",
-                  "Tu ne veux pas être encore là-dedans quand le temps sera écoulé.",
+                  "Tu n'as pas intérêt à être encore là-dedans quand le temps sera écoulé.",
                   "Você não vai querer estar lá dentro quando o tempo acabar.",
                   "Тебе лучше не оказаться там, когда время выйдет.");
     MakeNewString(306, "Use the security feed to scout out where you want to go.",
-                  "Usa las cámaras de seguridad para explorar adónde quieres ir.",
-                  "Sers-toi des caméras de sécurité pour repérer où tu veux aller.",
-                  "Use as câmeras de segurança para sondar aonde você quer ir.",
+                  "Usa las cámaras de seguridad para reconocer el terreno.",
+                  "Sers-toi des caméras de sécurité pour repérer les lieux.",
+                  "Use as câmeras de segurança para reconhecer o terreno.",
                   "Используй камеры наблюдения, чтобы разведать, куда идти.");
     MakeNewString(307, "We only have one shot at this... good luck.", "Solo tenemos una oportunidad... buena suerte.",
                   "On n'aura pas de deuxième essai... bonne chance.", "Só temos uma chance... boa sorte.",
@@ -157,12 +158,14 @@ void GlobalStringDatabase::GenerateStrings() {
     // Item names, each followed by its description.
     MakeNewString(501, "Adrenaline", "Adrenalina", "Adrénaline", "Adrenalina", "Адреналин");
     MakeNewString(551, "Lets you run for 15 seconds", "Te permite correr durante 15 segundos",
-                  "Permet de courir pendant 15 secondes", "Permite correr por 15 segundos", "Позволяет бегать 15 секунд");
+                  "Permet de courir pendant 15 secondes", "Permite correr por 15 segundos",
+                  "Позволяет бегать 15 секунд");
     MakeNewString(502, "Dynamite", "Dinamita", "Dynamite", "Dinamite", "Динамит");
     MakeNewString(552, "Explosive device", "Artefacto explosivo", "Engin explosif", "Artefato explosivo",
                   "Взрывное устройство");
     MakeNewString(503, "Effigy", "Efigie", "Effigie", "Efígie", "Идол");
-    MakeNewString(553, "Snap to freeze the Ruveva for 20 seconds", "Rómpela para paralizar a la Ruveva durante 20 segundos",
+    MakeNewString(553, "Snap to freeze the Ruveva for 20 seconds",
+                  "Rómpela para paralizar a la Ruveva durante 20 segundos",
                   "Briser pour figer la Ruveva pendant 20 secondes", "Quebre-a para paralisar a Ruveva por 20 segundos",
                   "Сломайте, чтобы обездвижить Рувеву на 20 секунд");
     MakeNewString(504, "Key", "Llave", "Clé", "Chave", "Ключ");
@@ -197,9 +200,11 @@ void GlobalStringDatabase::GenerateStrings() {
                   "Serve para acender fogo", "Для разжигания огня");
     MakeNewString(512, "Motion Tracker", "Detector de movimiento", "Détecteur de mouvement", "Rastreador de movimento",
                   "Датчик движения");
-    MakeNewString(562, "Tracks the Ruveva's position", "Rastrea la posición de la Ruveva", "Suit la position de la Ruveva",
+    MakeNewString(562, "Tracks the Ruveva's position", "Rastrea la posición de la Ruveva",
+                  "Suit la position de la Ruveva",
                   "Rastreia a posição da Ruveva", "Отслеживает положение Рувевы");
-    MakeNewString(513, "Bottle of Sany-T", "Botella de Sany-T", "Flacon de Sany-T", "Frasco de Sany-T", "Флакон Sany-T");
+    MakeNewString(513, "Bottle of Sany-T", "Botella de Sany-T", "Flacon de Sany-T", "Frasco de Sany-T",
+                  "Флакон Sany-T");
     MakeNewString(563, "Increases sanity by 50%", "Aumenta la cordura un 50%", "Augmente la santé mentale de 50%",
                   "Aumenta a sanidade em 50%", "Повышает рассудок на 50%");
     MakeNewString(514, "Sanity Protect", "Protector de cordura", "Protection mentale", "Proteção de sanidade",
@@ -216,16 +221,18 @@ void GlobalStringDatabase::GenerateStrings() {
                   "Показывает положение Рувевы в течение 30 секунд");
     MakeNewString(516, "Shovel", "Pala", "Pelle", "Pá", "Лопата");
     MakeNewString(566, "I can dig holes with this...", "Con esto puedo cavar hoyos...",
-                  "Je peux creuser des trous avec ça...", "Posso cavar buracos com isto...", "Этим можно копать ямы...");
+                  "Je peux creuser des trous avec ça...", "Posso cavar buracos com isto...",
+                  "Этим можно копать ямы...");
     MakeNewString(517, "Broken Shovel", "Pala rota", "Pelle cassée", "Pá quebrada", "Сломанная лопата");
     MakeNewString(567, "This shovel is broken, I need to fix it before I can use it. Might be a shed nearby...",
-                  "Esta pala está rota, tengo que arreglarla antes de poder usarla. Puede que haya un cobertizo cerca...",
+                  "Esta pala está rota, tengo que arreglarla antes de poder usarla. Puede que haya un "
+                  "cobertizo cerca...",
                   "Cette pelle est cassée, je dois la réparer avant de pouvoir m'en servir. Il y a peut-être une "
                   "cabane pas loin...",
                   "Esta pá está quebrada, preciso consertá-la antes de usar. Deve haver um galpão por perto...",
                   "Лопата сломана, её нужно починить, прежде чем пользоваться. Может, поблизости есть сарай...");
     MakeNewString(518, "Valve", "Válvula", "Vanne", "Válvula", "Вентиль");
-    MakeNewString(568, "Used for a nearby pipe", "Sirve para una tubería cercana", "Sert pour un tuyau voisin",
+    MakeNewString(568, "Used for a nearby pipe", "Sirve para una tubería cercana", "S'adapte à un tuyau tout proche",
                   "Serve para um cano próximo", "Подходит к трубе неподалёку");
 
     // Settings and pause screen.
