@@ -1,5 +1,6 @@
 #include "localization/GlobalStringDatabase.h"
 
+#include "core/Singleton.h"
 #include "platform/log/Log.h"
 #include "platform/object/SceneObject.h"
 #include "platform/object/World.h"
@@ -9,11 +10,10 @@ namespace rv {
 pf::Ref<GlobalStringDatabase> GlobalStringDatabase::main;
 
 void GlobalStringDatabase::OnCreate() {
-    if (main) {
+    if (!ClaimSingleton(main, this)) {
         world().Destroy(object());
         return;
     }
-    main = pf::Ref<GlobalStringDatabase>(this);
     world().KeepAcrossLoads(object());
     GenerateStrings();
 }
