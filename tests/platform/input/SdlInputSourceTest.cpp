@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include "platform/input/Input.h"
+#include "platform/input/SdlInputSource.h"
+#include "platform/object/Runtime.h"
+
+namespace pf {
+namespace {
+
+using Kind = InputEvent::Kind;
+
+// Without a window the source assumes a 1280 x 720 drawable area.
+class SdlTranslate : public ::testing::Test {
+protected:
+    std::vector<InputEvent> Translate(const SDL_Event& e) {
+        std::vector<InputEvent> out;
+        source.Translate(e, out);
+        return out;
+    }
+    SdlInputSource source;
+};
+
+TEST_F(SdlTranslate, keys_by_position_and_no_repeats) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.scancode = SDL_SCANCODE_W;
+    auto out = Translate(e);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].kind, Kind::KeyDown);
+    EXPECT_EQ(out[0].key, KeyCode::W);
+
+    e.key.repeat = 1;
+    EXPECT_TRUE(Translate(e).empty());
+
+    e.type = SDL_KEYUP;
+    e.key.repeat = 0;
+    e.key.keysym.scancode = SDL_SCANCODE_0;
+    out = Translate(e);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].key, KeyCode::Alpha0);
+    EXPECT_EQ(out[0].kind, Kind::KeyUp);
+}
+
+TEST_F(SdlTranslate, mouse_positions_count_from_the_bottom_left_and_touch_made_clicks_are_marked) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = 100;
+    e.button.y = 20;
+    auto out = Translate(e);
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_EQ(out[0].kind, Kind::MouseMove);
+    EXPECT_EQ(out[0].position, Vec2(100, 700));
+    EXPECT_EQ(out[1].kind, Kind::MouseDown);
+    EXPECT_FALSE(out[1].fromTouch);
+
+    e.button.which = SDL_TOUCH_MOUSEID;
+    out = Translate(e);
+    EXPECT_TRUE(out[1].fromTouch);
+
+    SDL_Event m{};
+    m.type = SDL_MOUSEMOTION;
+    m.motion.x = 10;
+    m.motion.y = 10;
+    m.motion.xrel = 3;
+    m.motion.yrel = 4;
+    out = Translate(m);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].delta, Vec2(3, -4));  // moving the mouse down is negative y
+}
+
+TEST_F(SdlTranslate, fingers_get_small_ids_in_pixels) {
+    SDL_Event e{};
+    e.type = SDL_FINGERDOWN;
+    e.tfinger.touchId = 7;
+    e.tfinger.fingerId = 123456;
+    e.tfinger.x = 0.25f;
+    e.tfinger.y = 0.25f;
+    auto first = Translate(e);
+    e.tfinger.fingerId = 99;
+    auto second = Translate(e);
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(first[0].kind, Kind::TouchBegin);
+    EXPECT_EQ(first[0].fingerId, 0);
+    EXPECT_EQ(first[0].position, Vec2(320, 540));
+    EXPECT_EQ(second[0].fingerId, 1);
+
+    e.type = SDL_FINGERUP;
+    e.tfinger.fingerId = 123456;
+    EXPECT_EQ(Translate(e)[0].fingerId, 0);
+    e.type = SDL_FINGERDOWN;
+    e.tfinger.fingerId = 555;
+    EXPECT_EQ(Translate(e)[0].fingerId, 0);  // the freed id is taken again
+
+    e.type = SDL_FINGERMOTION;
+    e.tfinger.fingerId = 31337;  // a finger we never saw go down
+    EXPECT_TRUE(Translate(e).empty());
+}
+
+TEST_F(SdlTranslate, the_close_button_and_gamepad_sticks) {
+    SDL_Event q{};
+    q.type = SDL_WINDOWEVENT;
+    q.window.event = SDL_WINDOWEVENT_CLOSE;
+    EXPECT_EQ(Translate(q)[0].kind, Kind::Quit);
+
+    SDL_Event a{};
+    a.type = SDL_CONTROLLERAXISMOTION;
+    a.caxis.axis = SDL_CONTROLLER_AXIS_LEFTY;
+    a.caxis.value = -32768;  // pushed up
+    auto out = Translate(a);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].axis, GamepadAxis::LeftY);
+    EXPECT_FLOAT_EQ(out[0].value, 1.0f);
+
+    SDL_Event b{};
+    b.type = SDL_CONTROLLERBUTTONDOWN;
+    b.cbutton.button = SDL_CONTROLLER_BUTTON_A;
+    EXPECT_EQ(Translate(b)[0].key, KeyCode::Space);
+}
+
+TEST(SdlInput, events_in_sdls_queue_reach_the_input_service_and_the_listeners) {
+    Runtime rt;
+    auto src = std::make_unique<SdlInputSource>();
+    SdlInputSource& source = *src;
+    int seen = 0;
+    source.AddListener([&](const SDL_Event&) { ++seen; });
+    rt.AddSubsystem(std::make_unique<Input>(std::move(src), InputOptions{InputModeChoice::Desktop, false}));
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.scancode = SDL_SCANCODE_P;
+    ASSERT_EQ(SDL_PushEvent(&e), 1);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    rt.Frame(0.02);
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::P));
+    EXPECT_TRUE(Input::quitRequested());
+    EXPECT_TRUE(rt.quitRequested());
+    EXPECT_GE(seen, 2);
+}
+
+}  // namespace
+}  // namespace pf
