@@ -1,0 +1,25 @@
+#pragma once
+#include "platform/render/DrawList.h"
+#include "platform/render/StaticBatcher.h"
+
+namespace pf {
+
+class World;
+
+// Works out a camera's draw list: the lights that matter to the view, the renderers and static
+// batches inside the view (culled by bounds), four lights for each, opaque things nearest first
+// and blended things farthest first. Keeps its storage between frames.
+class DrawListBuilder {
+public:
+    void Build(const CameraView& view, World& world, const StaticBatcher& batches, DrawList& out);
+
+private:
+    void CollectLights(const CameraView& view, World& world, DrawList& out);
+    void AssignLights(const Bounds& box, const DrawList& list, DrawItem& item) const;
+    void AddItem(const DrawItem& item, const Bounds& box, const CameraView& view, DrawList& out) const;
+
+    std::vector<std::pair<float, const Light*>> lightScratch_;
+    std::vector<const Light*> viewLights_;
+};
+
+}  // namespace pf

@@ -1,0 +1,134 @@
+#include "platform/render/MeshBuilder.h"
+
+#include <cmath>
+
+#include "platform/math/Mathf.h"
+
+namespace pf {
+namespace {
+
+std::uint32_t Add(Mesh& m, const Vec3& p, const Vec3& n, const Vec2& uv) {
+    m.vertices.push_back({p, n, uv});
+    return static_cast<std::uint32_t>(m.vertices.size() - 1);
+}
+
+// Corners bottom-left, top-left, top-right, bottom-right as seen from the front.
+void AddQuad(Mesh& m, std::uint32_t bl, std::uint32_t tl, std::uint32_t tr, std::uint32_t br) {
+    m.indices.insert(m.indices.end(), {bl, tl, tr, bl, tr, br});
+}
+
+// A unit face with outward normal n and up direction v, centred at `center`.
+void AddFace(Mesh& m, const Vec3& center, const Vec3& n, const Vec3& v, float width = 1.0f, float height = 1.0f) {
+    const Vec3 r = glm::cross(v, -n) * (0.5f * width);
+    const Vec3 u = v * (0.5f * height);
+    const auto bl = Add(m, center - r - u, n, {0, 0});
+    const auto tl = Add(m, center - r + u, n, {0, 1});
+    const auto tr = Add(m, center + r + u, n, {1, 1});
+    const auto br = Add(m, center + r - u, n, {1, 0});
+    AddQuad(m, bl, tl, tr, br);
+}
+
+Vec3 Around(float phi) { return {std::sin(phi), 0.0f, std::cos(phi)}; }
+
+// Latitude-longitude body: rings from the bottom pole to the top; `stretch` moves the upper half
+// up and the lower half down (a capsule's straight middle).
+void AddRoundBody(Mesh& m, int segments, int rings, float radius, float stretch) {
+    const auto first = static_cast<std::uint32_t>(m.vertices.size());
+    const int half = rings / 2;
+    for (int ring = 0; ring <= rings + (stretch > 0 ? 1 : 0); ++ring) {
+        const bool upper = stretch > 0 ? ring > half : ring * 2 >= rings;
+        const int r = stretch > 0 && upper ? ring - 1 : ring;
+        const float theta = -Mathf::kPi / 2 + Mathf::kPi * r / rings;
+        const float y = std::sin(theta) * radius + (upper ? stretch : -stretch);
+        for (int s = 0; s <= segments; ++s) {
+            const float phi = 2 * Mathf::kPi * s / segments;
+            const Vec3 n = Around(phi) * std::cos(theta) + Vec3(0, std::sin(theta), 0);
+            Add(m, Vec3(n.x * radius, y, n.z * radius), n,
+                {1.0f - static_cast<float>(s) / segments, static_cast<float>(ring) / (rings + (stretch > 0 ? 1 : 0))});
+        }
+    }
+    const int rowCount = rings + (stretch > 0 ? 1 : 0);
+    const auto row = static_cast<std::uint32_t>(segments + 1);
+    for (int ring = 0; ring < rowCount; ++ring)
+        for (int s = 0; s < segments; ++s) {
+            const std::uint32_t lo = first + ring * row + s, hi = lo + row;
+            AddQuad(m, lo + 1, hi + 1, hi, lo);  // larger phi is to the viewer's left
+        }
+}
+
+std::shared_ptr<Mesh> Finish(std::shared_ptr<Mesh> m) {
+    m->Apply();
+    return m;
+}
+
+}  // namespace
+
+std::shared_ptr<Mesh> MeshBuilder::Box() {
+    auto m = std::make_shared<Mesh>();
+    const Vec3 up(0, 1, 0), fwd(0, 0, 1);
+    for (const Vec3 n : {Vec3(1, 0, 0), Vec3(-1, 0, 0), Vec3(0, 0, 1), Vec3(0, 0, -1)}) AddFace(*m, n * 0.5f, n, up);
+    AddFace(*m, up * 0.5f, up, fwd);
+    AddFace(*m, -up * 0.5f, -up, -fwd);
+    return Finish(m);
+}
+
+std::shared_ptr<Mesh> MeshBuilder::Plane() {
+    auto m = std::make_shared<Mesh>();
+    AddFace(*m, Vec3(0.0f), Vec3(0, 1, 0), Vec3(0, 0, 1));
+    return Finish(m);
+}
+
+std::shared_ptr<Mesh> MeshBuilder::Quad() {
+    auto m = std::make_shared<Mesh>();
+    AddFace(*m, Vec3(0.0f), Vec3(0, 0, -1), Vec3(0, 1, 0));
+    return Finish(m);
+}
+
+std::shared_ptr<Mesh> MeshBuilder::Sphere(int segments, int rings) {
+    auto m = std::make_shared<Mesh>();
+    AddRoundBody(*m, segments, rings, 0.5f, 0.0f);
+    return Finish(m);
+}
+
+std::shared_ptr<Mesh> MeshBuilder::Capsule(int segments, int rings) {
+    auto m = std::make_shared<Mesh>();
+    AddRoundBody(*m, segments, rings, 0.5f, 0.5f);
+    return Finish(m);
+}
+
+std::shared_ptr<Mesh> MeshBuilder::Cylinder(int segments) {
+    auto m = std::make_shared<Mesh>();
+    const auto row = static_cast<std::uint32_t>(segments + 1);
+    for (int level = 0; level < 2; ++level)
+        for (int s = 0; s <= segments; ++s) {
+            const Vec3 n = Around(2 * Mathf::kPi * s / segments);
+            Add(*m, n * 0.5f + Vec3(0, level ? 1.0f : -1.0f, 0), n, {1.0f - static_cast<float>(s) / segments, float(level)});
+        }
+    for (std::uint32_t s = 0; s < static_cast<std::uint32_t>(segments); ++s) AddQuad(*m, s + 1, row + s + 1, row + s, s);
+    for (int top = 0; top < 2; ++top) {
+        const Vec3 n(0, top ? 1.0f : -1.0f, 0);
+        const auto center = Add(*m, n, n, {0.5f, 0.5f});
+        const auto ring = static_cast<std::uint32_t>(m->vertices.size());
+        for (int s = 0; s <= segments; ++s) {
+            const Vec3 a = Around(2 * Mathf::kPi * s / segments);
+            Add(*m, a * 0.5f + n, n, {0.5f + a.x * 0.5f, 0.5f + a.z * 0.5f});
+        }
+        for (std::uint32_t s = 0; s < static_cast<std::uint32_t>(segments); ++s) {
+            if (top) m->indices.insert(m->indices.end(), {center, ring + s, ring + s + 1});
+            else m->indices.insert(m->indices.end(), {center, ring + s + 1, ring + s});
+        }
+    }
+    return Finish(m);
+}
+
+std::shared_ptr<Mesh> MeshBuilder::Named(const std::string& name) {
+    if (name == "box") return Box();
+    if (name == "plane") return Plane();
+    if (name == "quad") return Quad();
+    if (name == "sphere") return Sphere();
+    if (name == "cylinder") return Cylinder();
+    if (name == "capsule") return Capsule();
+    return nullptr;
+}
+
+}  // namespace pf

@@ -1,0 +1,52 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "platform/data/FieldTable.h"
+#include "platform/object/Component.h"
+#include "platform/render/Bounds.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+
+namespace pf {
+
+// Draws a mesh at its object's transform, submesh i with material i (the last material serves
+// the submeshes beyond the list). Disabling the component, or SetVisible(false), hides it.
+//
+// `materials` holds shared materials: changing one changes every renderer that uses it.
+// material() gives this renderer its own copy on first use (the door that glows alone).
+// Static renderers are level geometry that never moves; they are merged into a few large
+// batches, which are rebuilt when one of them is shown, hidden or given another material.
+class MeshRenderer : public Component {
+public:
+    std::shared_ptr<Mesh> mesh;
+    std::vector<std::shared_ptr<Material>> materials;
+    bool isStatic = false;
+
+    bool visible() const { return enabled(); }
+    void SetVisible(bool visible) { SetEnabled(visible); }
+
+    // This renderer's own copy of its first material (made on first call; later calls return it).
+    Material* material();
+    // The renderer's own copy of material `index`; nullptr when there is no such slot.
+    Material* materialAt(std::size_t index);
+    std::shared_ptr<Material> sharedMaterial() const { return materials.empty() ? nullptr : materials.front(); }
+    // A material swap: the renderer now draws with this shared material.
+    void SetSharedMaterial(std::shared_ptr<Material> m, std::size_t index = 0);
+    // The material drawing submesh `index`, or nullptr.
+    const Material* materialFor(std::size_t submesh) const;
+
+    Bounds worldBounds() const;
+
+    static void DescribeFields(FieldTable<MeshRenderer>& t);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void MaterialsChanged();
+    std::vector<bool> ownCopy_;
+};
+
+}  // namespace pf

@@ -1,0 +1,54 @@
+#pragma once
+#include <string>
+
+#include "platform/render/DrawList.h"
+#include "platform/render/ImageEffect.h"
+#include "platform/render/OverlayPainter.h"
+
+namespace pf {
+
+// What the last frame cost; kept by every backend.
+struct RenderStats {
+    int cameras = 0;
+    int drawCalls = 0;
+    int triangles = 0;
+    int effectPasses = 0;
+    int overlayQuads = 0;
+    int culled = 0;
+    int staticBatches = 0;
+};
+
+// The drawing half of the render system: the GL renderer in a window, or the null one headless.
+// The render system calls, each frame: BeginFrame, then per camera BeginCamera, DrawScene, per
+// image effect BeginEffect/EndEffect, EndCamera; then BeginOverlay/EndOverlay and EndFrame.
+class RenderBackend {
+public:
+    virtual ~RenderBackend() = default;
+
+    virtual bool headless() const = 0;
+    // False when the backend draws nothing, so no draw lists need working out.
+    virtual bool wantsDrawLists() const = 0;
+
+    // Starts a frame; returns the screen's size in pixels.
+    virtual IVec2 BeginFrame() = 0;
+    virtual void BeginCamera(const CameraView& view, int effectCount) = 0;
+    virtual void DrawScene(const CameraView& view, const DrawList& list) = 0;
+    // The pass for effect `index` of the camera's `effectCount`; the last one writes the camera's
+    // destination (the screen or its texture).
+    virtual ImageEffectPass& BeginEffect(int index) = 0;
+    virtual void EndEffect() = 0;
+    virtual void EndCamera() = 0;
+    virtual OverlayPainter& BeginOverlay() = 0;
+    virtual void EndOverlay() = 0;
+    virtual void EndFrame() = 0;
+
+    // Writes the last finished frame as a PNG; false with the reason.
+    virtual bool SaveScreenshot(const std::string& path, std::string& error) = 0;
+
+    RenderStats& stats() { return stats_; }
+
+private:
+    RenderStats stats_;
+};
+
+}  // namespace pf

@@ -1,0 +1,42 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/render/Bounds.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+
+namespace pf {
+
+class World;
+class MeshRenderer;
+
+// Merges the static renderers of a world into one mesh per material and 8 m cell, so a level of
+// many boxes costs a few draw calls and still culls by area. Rebuilt when the registry's static
+// version changes (a static renderer shown, hidden or given another material).
+class StaticBatcher {
+public:
+    struct Batch {
+        std::shared_ptr<Mesh> mesh;
+        std::shared_ptr<Material> material;
+        Bounds bounds;
+    };
+
+    static constexpr float kCellSize = 8.0f;
+
+    // Rebuilds when needed; returns true when it did.
+    bool Update(World& world);
+    const std::vector<Batch>& batches() const { return batches_; }
+    // Whether a renderer is drawn through a batch (static, opaque, with a mesh).
+    static bool Batches(const MeshRenderer& renderer, std::size_t submesh);
+    void Clear();
+
+private:
+    void Rebuild(World& world);
+    std::vector<Batch> batches_;
+    std::uint64_t builtVersion_ = 0;
+    World* builtFor_ = nullptr;
+};
+
+}  // namespace pf

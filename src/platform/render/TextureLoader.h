@@ -1,0 +1,35 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/render/Texture.h"
+
+namespace pf {
+
+class AssetCache;
+
+// Reads textures for the asset cache:
+//   "gen/wood"            a generated texture with its default colours (see TextureGenerator)
+//   "textures/oak.json"   {"generator": "wood", "colorA": "#6b4a2f", "scale": 2, "seed": 4,
+//                          "filter": "point"|"bilinear", "wrap": "repeat"|"clamp", "mipmaps": true}
+//                          or {"image": "textures/sign.png", ...the same options}
+//   "textures/sign.png"   a small committed picture (PNG, JPEG, TGA, BMP)
+// A texture that cannot be read is replaced by the magenta stand-in, with an error naming it.
+class TextureLoader {
+public:
+    static std::shared_ptr<Texture> Load(const std::filesystem::path& file, const std::string& relativePath);
+    // Decodes an image file (rows flipped so that v = 0 is the bottom); nullptr when unreadable.
+    static std::shared_ptr<Texture> ReadImage(const std::filesystem::path& file, std::string& error);
+    // Render targets: "textures/tablet-feed.json" = {"renderTarget": true, "width": 512,
+    // "height": 384}; asked for as a Texture or as a RenderTexture, a path gives one picture.
+    static std::shared_ptr<RenderTexture> LoadRenderTexture(const std::filesystem::path& file,
+                                                            const std::string& relativePath);
+    static void Register(AssetCache& assets);
+
+private:
+    static std::shared_ptr<RenderTexture> MakeRenderTexture(const std::filesystem::path& file,
+                                                            const std::string& relativePath);
+};
+
+}  // namespace pf

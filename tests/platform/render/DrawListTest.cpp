@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include "platform/object/Runtime.h"
+#include "platform/render/DrawListBuilder.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshBuilder.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderSystem.h"
+
+namespace pf {
+namespace {
+
+class DrawListTest : public ::testing::Test {
+protected:
+    DrawListTest() {
+        RenderSystem::AddHeadless(rt);
+        camObject.transform().SetPosition(Vec3(0, 1.6f, 0));
+        cam.farClipPlane = 50.0f;
+    }
+    MeshRenderer& Box(const Vec3& at, std::shared_ptr<Material> m, bool isStatic = false, const char* name = "Box") {
+        SceneObject& o = rt.world().CreateObject(name);
+        o.transform().SetPosition(at);
+        auto& r = o.AddComponent<MeshRenderer>();
+        r.mesh = box;
+        r.materials = {std::move(m)};
+        r.isStatic = isStatic;
+        // The static flag is read when the renderer is enabled.
+        r.SetEnabled(false);
+        r.SetEnabled(true);
+        return r;
+    }
+    Light& PointLight(const Vec3& at, float range, float intensity = 1.0f) {
+        SceneObject& o = rt.world().CreateObject("Lamp");
+        o.transform().SetPosition(at);
+        auto& l = o.AddComponent<Light>();
+        l.range = range;
+        l.intensity = intensity;
+        return l;
+    }
+    const DrawList& Build() {
+        batcher.Update(rt.world());
+        builder.Build(CameraView::For(cam), rt.world(), batcher, list);
+        return list;
+    }
+
+    Runtime rt;
+    SceneObject& camObject = rt.world().CreateObject("Eye");
+    Camera& cam = camObject.AddComponent<Camera>();
+    std::shared_ptr<Mesh> box = MeshBuilder::Box();
+    std::shared_ptr<Material> wood = std::make_shared<Material>("lit");
+    StaticBatcher batcher;
+    DrawListBuilder builder;
+    DrawList list;
+};
+
+TEST_F(DrawListTest, only_what_the_camera_can_see_is_drawn_nearest_first) {
+    Box(Vec3(0, 1, 10), wood, false, "Far");
+    Box(Vec3(0, 1, 3), wood, false, "Near");
+    Box(Vec3(0, 1, -5), wood, false, "Behind");
+    Box(Vec3(0, 1, 80), wood, false, "BeyondFarClip");
+    Box(Vec3(40, 1, 5), wood, false, "Aside");
+    auto& hidden = Box(Vec3(0, 1, 5), wood, false, "Hidden");
+    hidden.SetVisible(false);
+    auto glass = std::make_shared<Material>("sprite");
+    Box(Vec3(0, 1, 6), glass, false, "GlassNear");
+    Box(Vec3(0, 1, 12), glass, false, "GlassFar");
+
+    const DrawList& l = Build();
+    ASSERT_EQ(l.opaque.size(), 2u);
+    EXPECT_LT(l.opaque[0].distance, l.opaque[1].distance);
+    EXPECT_FLOAT_EQ(l.opaque[1].model[3].z, 10.0f);
+    ASSERT_EQ(l.transparent.size(), 2u);
+    EXPECT_FLOAT_EQ(l.transparent[0].model[3].z, 12.0f);  // blended: farthest first
+    EXPECT_EQ(l.culled, 3);
+}
+
+TEST_F(DrawListTest, static_level_geometry_merges_into_batches_by_material_and_area) {
+    auto stone = std::make_shared<Material>("lit");
+    for (int i = 0; i < 10; ++i) Box(Vec3(i * 0.5f, 0, 4), wood, true);
+    for (int i = 0; i < 4; ++i) Box(Vec3(i * 0.5f, 1, 4), stone, true);
+    auto& far = Box(Vec3(0, 0, 20), wood, true);  // another 8 m cell
+    const DrawList& l = Build();
+    ASSERT_EQ(batcher.batches().size(), 3u);
+    EXPECT_EQ(l.opaque.size(), 3u);
+    std::size_t triangles = 0;
+    for (const auto& b : batcher.batches()) triangles += b.mesh->triangleCount();
+    EXPECT_EQ(triangles, 15u * 12u);
+
+    far.SetVisible(false);  // hiding a static renderer rebuilds its batch
+    EXPECT_TRUE(batcher.Update(rt.world()));
+    EXPECT_EQ(batcher.batches().size(), 2u);
+    EXPECT_FALSE(batcher.Update(rt.world()));
+}
+
+TEST_F(DrawListTest, each_surface_takes_the_four_lights_that_reach_it_most) {
+    auto& target = Box(Vec3(0, 1, 5), wood);
+    (void)target;
+    PointLight(Vec3(0, 2, 5), 6.0f, 1.0f);    // 0: on top of it
+    PointLight(Vec3(1, 2, 5), 6.0f, 0.2f);    // 1: near but faint
+    PointLight(Vec3(3, 2, 5), 6.0f, 1.0f);    // 2
+    PointLight(Vec3(-3, 2, 5), 6.0f, 1.0f);   // 3
+    PointLight(Vec3(0, 2, 9), 8.0f, 2.0f);    // 4
+    PointLight(Vec3(0, 2, 30), 5.0f, 5.0f);   // 5: cannot reach it
+    auto& off = PointLight(Vec3(0, 1.5f, 5), 6.0f, 9.0f);
+    off.SetOn(false);
+    const DrawList& l = Build();
+    ASSERT_EQ(l.opaque.size(), 1u);
+    const DrawItem& item = l.opaque[0];
+    ASSERT_EQ(item.lightCount, 4);
+    std::vector<Vec3> chosen;
+    for (int k = 0; k < item.lightCount; ++k) chosen.push_back(l.lights[item.lights[k]].position);
+    auto has = [&](Vec3 p) { return std::find(chosen.begin(), chosen.end(), p) != chosen.end(); };
+    EXPECT_TRUE(has(Vec3(0, 2, 5)));
+    EXPECT_TRUE(has(Vec3(0, 2, 9)));
+    EXPECT_FALSE(has(Vec3(1, 2, 5)));  // the faint one loses to the bright ones
+    EXPECT_FALSE(has(Vec3(0, 1.5f, 5)));
+}
+
+TEST_F(DrawListTest, a_missing_mesh_draws_with_the_magenta_material) {
+    auto& r = Box(Vec3(0, 1, 4), wood);
+    auto missing = MeshBuilder::Box();
+    missing->MarkMissing();
+    r.mesh = missing;
+    const DrawList& l = Build();
+    ASSERT_EQ(l.opaque.size(), 1u);
+    EXPECT_TRUE(l.opaque[0].material->isMissing());
+}
+
+}  // namespace
+}  // namespace pf
