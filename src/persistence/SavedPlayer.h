@@ -1,0 +1,27 @@
+#pragma once
+#include <cstdint>
+
+#include "persistence/format/GameData.h"
+
+namespace pf {
+class Transform;
+}
+
+namespace rv {
+
+// What the story save needs of the player rig (PlayerController implements it): whether the
+// endgame runs, the vitals and the body's place that a save writes, and the hand-over of a
+// loaded record.
+class SavedPlayer {
+public:
+    virtual ~SavedPlayer() = default;
+    virtual bool IsEndgame() const = 0;
+    virtual float SavedSanity() const = 0;          // PlayerVitals.currentSanity
+    virtual std::int32_t SavedFortune() const = 0;  // PlayerVitals.currentFortune
+    // The scene object that carries PlayerController: its world position and rotation are saved.
+    virtual const pf::Transform& SavedBody() const = 0;
+    // Continues from a loaded record (shows the tablet button, loads currentLevel).
+    virtual void CollectedSaveData(const GameData& data) = 0;
+};
+
+}  // namespace rv
