@@ -1,0 +1,83 @@
+#pragma once
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include "platform/math/Vec.h"
+#include "platform/object/Subsystem.h"
+#include "platform/physics/RaycastHit.h"
+
+namespace pf {
+
+class Collider;
+class SceneObject;
+struct PhysicsBackend;
+class ContactTracker;
+
+// The physics service: every enabled collider of the running world, ray and shape casts against
+// them, and, on each physics step, the trigger and contact callbacks. Headless by nature: it
+// needs no window. Reach it with PhysicsWorld::Current().
+//
+// Collider poses follow their objects at the start of every frame and at every physics step
+// (and a motor's at every move); call SyncTransforms() to query right after moving objects.
+//
+// Callbacks, sent to every component of both objects (disabled components too):
+// - OnTriggerEnter / OnTriggerExit when a mover (a collider moved by a character motor or a
+//   navigation agent) starts or stops overlapping a trigger volume;
+// - OnCollisionEnter, OnCollisionStay (every physics step while touching) and OnCollisionExit
+//   between a collider moved by an agent and any solid collider.
+// A collider that leaves the world (disabled, deactivated, destroyed) ends its touches: the side
+// still there gets the exit on the next step.
+class PhysicsWorld : public Subsystem {
+public:
+    PhysicsWorld();
+    ~PhysicsWorld() override;
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    // The physics world of the current runtime, or nullptr.
+    static PhysicsWorld* Current();
+
+    // The first solid collider along the ray within maxDistance. Trigger volumes are skipped, and
+    // so is any collider the ray starts inside. False for a zero or non-finite direction.
+    bool Raycast(const Vec3& origin, const Vec3& direction, float maxDistance, RaycastHit& hit) const;
+    bool Raycast(const Vec3& origin, const Vec3& direction, float maxDistance = kInfiniteDistance) const;
+    bool Raycast(const Vec3& origin, const Vec3& direction, float maxDistance, RaycastHit& hit,
+                 const QueryFilter& filter) const;
+    // Sweeps an upright-or-not capsule whose cap centres are point1 and point2 along direction;
+    // the first collider it would run into (touches it moves away from are ignored).
+    bool CapsuleCast(const Vec3& point1, const Vec3& point2, float radius, const Vec3& direction, float maxDistance,
+                     SweepHit& hit, const QueryFilter& filter = {}) const;
+
+    // Places every collider where its object stands now.
+    void SyncTransforms();
+    // World-space triangles of the solid colliders the navigation mesh is baked from.
+    void CollectNavGeometry(std::vector<Vec3>& vertices, std::vector<int>& indices);
+    std::size_t colliderCount() const { return colliders_.size(); }
+
+    void BeginFrame() override;
+    void PhysicsStep(float step) override;
+
+    // Engine side: colliders join while enabled and leave when disabled.
+    void Add(Collider& collider);
+    void Remove(Collider& collider);
+    // Re-reads which colliders under this object are movers (a motor or agent came or went).
+    void RefreshMovers(SceneObject& root);
+
+    PhysicsBackend& backend() { return *backend_; }
+    const PhysicsBackend& backend() const { return *backend_; }
+    // Places one collider at its object's pose now (the motor does this after each move).
+    void SyncCollider(Collider& collider);
+
+private:
+    void AdoptExisting();
+    bool BuildBody(Collider& collider);
+    void PlaceBody(Collider& collider);
+
+    std::unique_ptr<PhysicsBackend> backend_;
+    std::unique_ptr<ContactTracker> contacts_;
+    std::vector<Collider*> colliders_;
+    bool adopted_ = false;
+};
+
+}  // namespace pf

@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include "platform/log/Log.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/MeshCollider.h"
+#include "platform/physics/PhysicsScene.h"
+#include "platform/physics/SphereCollider.h"
+
+using pf::Vec3;
+
+namespace {
+
+struct Marker : pf::Component {};
+
+TEST(Raycast, StopsAtTheFirstSolidAndSkipsTriggers) {
+    testutil::PhysicsScene s;
+    s.Box("Volume", Vec3(0, 1, 3), Vec3(2, 2, 2), "Trigger", /*trigger=*/true);
+    pf::SceneObject& near = s.Box("Near", Vec3(0, 1, 6), Vec3(2, 2, 1), "Interactive");
+    near.AddComponent<Marker>();
+    s.Box("Far", Vec3(0, 1, 10), Vec3(2, 2, 1), "Player");
+
+    pf::RaycastHit hit;
+    ASSERT_TRUE(s.physics.Raycast(Vec3(0, 1, 0), Vec3(0, 0, 1), 100.0f, hit));
+    EXPECT_EQ(hit.object.get(), &near);
+    EXPECT_EQ(hit.tag, "Interactive");
+    EXPECT_TRUE(hit.CompareTag("Interactive"));
+    EXPECT_NE(hit.GetComponent<Marker>(), nullptr);
+    EXPECT_EQ(hit.collider.get(), near.GetComponent<pf::BoxCollider>());
+    EXPECT_NEAR(hit.distance, 5.5f, 1e-3f);
+    EXPECT_NEAR(hit.point.z, 5.5f, 1e-3f);
+    EXPECT_NEAR(hit.normal.z, -1.0f, 1e-3f);
+
+    // Out of reach, and pointing away.
+    EXPECT_FALSE(s.physics.Raycast(Vec3(0, 1, 0), Vec3(0, 0, 1), 5.4f, hit));
+    EXPECT_TRUE(s.physics.Raycast(Vec3(0, 1, 0), Vec3(0, 0, 1), 5.6f));
+    EXPECT_FALSE(s.physics.Raycast(Vec3(0, 1, 0), Vec3(0, 0, -1), 100.0f, hit));
+    // A ray that is told to see triggers stops at the volume.
+    pf::QueryFilter withTriggers;
+    withTriggers.includeTriggers = true;
+    ASSERT_TRUE(s.physics.Raycast(Vec3(0, 1, 0), Vec3(0, 0, 1), 100.0f, hit, withTriggers));
+    EXPECT_EQ(hit.tag, "Trigger");
+}
+
+TEST(Raycast, IgnoresTheColliderItStartsInside) {
+    testutil::PhysicsScene s;
+    pf::SceneObject& body = s.rt.world().CreateObject("Body");
+    body.SetTag("Player");
+    body.transform().SetPosition(Vec3(0, 1, 0));
+    body.AddComponent<pf::CapsuleCollider>(0.5f, 2.0f);
+    pf::SceneObject& ball = s.rt.world().CreateObject("Ball");
+    ball.transform().SetPosition(Vec3(0, 1, 4));
+    ball.AddComponent<pf::SphereCollider>(0.5f);
+    s.physics.SyncTransforms();
+
+    pf::RaycastHit hit;
+    // From the eye inside the capsule, forward: the ball, not the capsule.
+    ASSERT_TRUE(s.physics.Raycast(Vec3(0, 1.6f, 0), Vec3(0, -0.15f, 1), 10.0f, hit));
+    EXPECT_EQ(hit.object->name(), "Ball");
+    // From outside, the capsule is hit like anything else.
+    ASSERT_TRUE(s.physics.Raycast(Vec3(0, 1, -3), Vec3(0, 0, 1), 10.0f, hit));
+    EXPECT_EQ(hit.tag, "Player");
+    EXPECT_NEAR(hit.distance, 2.5f, 1e-2f);
+}
+
+TEST(Raycast, FollowsMovedAndDisabledColliders) {
+    testutil::PhysicsScene s;
+    pf::SceneObject& door = s.Box("Door", Vec3(0, 1, 3), Vec3(2, 2, 0.2f));
+    ASSERT_TRUE(s.physics.Raycast(Vec3(0, 1, 0), Vec3(0, 0, 1), 10.0f));
+
+    door.transform().SetPosition(Vec3(5, 1, 3));  // moved by code: seen from the next frame on
+    s.Step();
+    EXPECT_FALSE(s.physics.Raycast(Vec3(0, 1, 0), Vec3(0, 0, 1), 10.0f));
+    pf::RaycastHit hit;
+    ASSERT_TRUE(s.physics.Raycast(Vec3(5, 1, 0), Vec3(0, 0, 1), 10.0f, hit));
+    EXPECT_NEAR(hit.distance, 2.9f, 1e-3f);
+
+    door.GetComponent<pf::BoxCollider>()->SetEnabled(false);
+    EXPECT_FALSE(s.physics.Raycast(Vec3(5, 1, 0), Vec3(0, 0, 1), 10.0f));
+    door.GetComponent<pf::BoxCollider>()->SetEnabled(true);
+    EXPECT_TRUE(s.physics.Raycast(Vec3(5, 1, 0), Vec3(0, 0, 1), 10.0f));
+    door.SetActive(false);
+    EXPECT_FALSE(s.physics.Raycast(Vec3(5, 1, 0), Vec3(0, 0, 1), 10.0f));
+
+    // Scale and size changes rebuild the shape.
+    door.SetActive(true);
+    door.transform().SetLocalScale(Vec3(1, 1, 10));
+    s.physics.SyncTransforms();
+    ASSERT_TRUE(s.physics.Raycast(Vec3(5, 1, 0), Vec3(0, 0, 1), 10.0f, hit));
+    EXPECT_NEAR(hit.distance, 2.0f, 1e-3f);
+}
+
+TEST(Raycast, HitsMeshFacesFromBothSides) {
+    testutil::PhysicsScene s;
+    pf::SceneObject& level = s.rt.world().CreateObject("Level");
+    auto& mesh = level.AddComponent<pf::MeshCollider>();
+    mesh.SetMesh({{-5, 0, -5}, {-5, 0, 5}, {5, 0, 5}, {5, 0, -5}}, {0, 1, 2, 0, 2, 3});
+    s.physics.SyncTransforms();
+    pf::RaycastHit hit;
+    ASSERT_TRUE(s.physics.Raycast(Vec3(1, 2, 1), Vec3(0, -1, 0), 10.0f, hit));
+    EXPECT_NEAR(hit.distance, 2.0f, 1e-3f);
+    EXPECT_NEAR(std::abs(hit.normal.y), 1.0f, 1e-3f);
+    ASSERT_TRUE(s.physics.Raycast(Vec3(1, -2, 1), Vec3(0, 1, 0), 10.0f, hit));
+    EXPECT_NEAR(hit.distance, 2.0f, 1e-3f);
+}
+
+TEST(Raycast, RefusesBadRaysWithoutHarm) {
+    testutil::PhysicsScene s;
+    s.Floor();
+    pf::LogCapture cap;
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_FALSE(s.physics.Raycast(Vec3(nan, 1, 0), Vec3(0, -1, 0), 10.0f));
+    EXPECT_TRUE(cap.ContainsError("not a number"));
+    EXPECT_FALSE(s.physics.Raycast(Vec3(0, 1, 0), Vec3(0, 0, 0), 10.0f));
+    EXPECT_FALSE(s.physics.Raycast(Vec3(0, 1, 0), Vec3(0, -1, 0), 0.0f));
+    // An endless ray still finds the floor.
+    pf::RaycastHit hit;
+    ASSERT_TRUE(s.physics.Raycast(Vec3(0, 1, 0), Vec3(0, -1, 0), pf::kInfiniteDistance, hit));
+    EXPECT_NEAR(hit.distance, 1.0f, 1e-3f);
+}
+
+}  // namespace
