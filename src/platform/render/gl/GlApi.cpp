@@ -1,0 +1,30 @@
+#include "platform/render/gl/GlApi.h"
+
+#include <SDL.h>
+
+namespace pf::gl {
+
+#define PF_GL_DEFINE(type, name) type name = nullptr;
+PF_GL_FUNCTIONS(PF_GL_DEFINE)
+#undef PF_GL_DEFINE
+
+namespace {
+bool gContextAlive = false;
+}
+
+bool LoadFunctions(std::string& error) {
+#define PF_GL_LOAD(type, name)                                                    \
+    name = reinterpret_cast<type>(SDL_GL_GetProcAddress(#name));                  \
+    if (!name) {                                                                  \
+        error = "the OpenGL function " #name " is missing";                       \
+        return false;                                                             \
+    }
+    PF_GL_FUNCTIONS(PF_GL_LOAD)
+#undef PF_GL_LOAD
+    return true;
+}
+
+bool ContextAlive() { return gContextAlive; }
+void SetContextAlive(bool alive) { gContextAlive = alive; }
+
+}  // namespace pf::gl

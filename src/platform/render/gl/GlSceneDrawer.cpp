@@ -1,0 +1,217 @@
+#include "platform/render/gl/GlSceneDrawer.h"
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/render/ParticleBurst.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/gl/GlResources.h"
+
+namespace pf::gl {
+namespace {
+
+constexpr std::size_t kMaxParticles = 16384;
+constexpr int kParticleFloats = 9;  // position 3, uv 2, colour 4
+
+Vec4 FogParams() {
+    if (!RenderSettings::fog) return Vec4(0.0f);
+    const float mode = RenderSettings::fogMode == FogMode::Linear        ? 1.0f
+                       : RenderSettings::fogMode == FogMode::Exponential ? 2.0f
+                                                                         : 3.0f;
+    return Vec4(mode, RenderSettings::fogDensity, RenderSettings::fogStartDistance, RenderSettings::fogEndDistance);
+}
+
+std::shared_ptr<Texture> SoftDot() {
+    auto tex = std::make_shared<Texture>(32, 32);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            const float dx = (x + 0.5f) / 16.0f - 1.0f, dy = (y + 0.5f) / 16.0f - 1.0f;
+            const float a = std::clamp(1.0f - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
+            tex->SetPixel(x, y, Color(1.0f, 1.0f, 1.0f, a * a));
+        }
+    tex->wrap = TextureWrap::Clamp;
+    tex->Apply();
+    return tex;
+}
+
+}  // namespace
+
+GlSceneDrawer::GlSceneDrawer(GlShaderCache& shaders) : shaders_(shaders), dot_(SoftDot()) {
+    glGenVertexArrays(1, &emptyVao_);
+    glGenVertexArrays(1, &particleVao_);
+    glGenBuffers(1, &particleVbo_);
+    glBindVertexArray(particleVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, particleVbo_);
+    glBufferData(GL_ARRAY_BUFFER, kMaxParticles * 6 * kParticleFloats * sizeof(float), nullptr, GL_DYNAMIC_DRAW);
+    const GLsizei stride = kParticleFloats * sizeof(float);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(5 * sizeof(float)));
+    glBindVertexArray(0);
+    particleVertices_.reserve(kMaxParticles * 6 * kParticleFloats);
+}
+
+GlSceneDrawer::~GlSceneDrawer() {
+    if (!ContextAlive()) return;
+    glDeleteVertexArrays(1, &emptyVao_);
+    glDeleteVertexArrays(1, &particleVao_);
+    glDeleteBuffers(1, &particleVbo_);
+}
+
+void GlSceneDrawer::SetViewUniforms(GlProgram& p, const CameraView& view) {
+    if (p.viewSerial == serial_) return;
+    p.viewSerial = serial_;
+    glUniformMatrix4fv(p.at(Builtin::ViewProj), 1, GL_FALSE, glm::value_ptr(view.viewProjection));
+    glUniform3f(p.at(Builtin::CameraPos), view.position.x, view.position.y, view.position.z);
+    const Color& a = RenderSettings::ambientLight;
+    glUniform3f(p.at(Builtin::Ambient), a.r, a.g, a.b);
+    const Color& f = RenderSettings::fogColor;
+    glUniform4f(p.at(Builtin::FogColor), f.r, f.g, f.b, f.a);
+    const Vec4 fog = view.fog ? FogParams() : Vec4(0.0f);
+    glUniform4f(p.at(Builtin::FogParams), fog.x, fog.y, fog.z, fog.w);
+    glUniform1f(p.at(Builtin::Time), time_);
+    glUniform2f(p.at(Builtin::ScreenSize), static_cast<float>(view.size.x), static_cast<float>(view.size.y));
+}
+
+void GlSceneDrawer::SetBlend(BlendMode mode) {
+    if (mode == blend_) return;
+    blend_ = mode;
+    if (mode == BlendMode::Opaque) {
+        glDisable(GL_BLEND);
+        return;
+    }
+    glEnable(GL_BLEND);
+    if (mode == BlendMode::Alpha) glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    else glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+}
+
+void GlSceneDrawer::DrawMesh(const DrawItem& item, const CameraView& view, const DrawList& list, RenderStats& stats) {
+    const ShaderDesc& desc = item.material->shader();
+    GlProgram& p = shaders_.For(desc);
+    shaders_.Use(p);
+    SetViewUniforms(p, view);
+    shaders_.BindMaterial(p, *item.material);
+    glUniformMatrix4fv(p.at(Builtin::Model), 1, GL_FALSE, glm::value_ptr(item.model));
+    const Mat3 normal = glm::transpose(glm::inverse(Mat3(item.model)));
+    glUniformMatrix3fv(p.at(Builtin::NormalMatrix), 1, GL_FALSE, glm::value_ptr(normal));
+    if (desc.lit) {
+        Vec4 pos[kMaxLightsPerDraw], color[kMaxLightsPerDraw], dir[kMaxLightsPerDraw];
+        for (int k = 0; k < item.lightCount; ++k) {
+            const LightData& l = list.lights[item.lights[k]];
+            const float kind = l.type == LightType::Directional ? 0.0f : l.type == LightType::Point ? 1.0f : 2.0f;
+            pos[k] = Vec4(l.position, kind);
+            color[k] = Vec4(l.color, l.range);
+            dir[k] = Vec4(l.direction, l.cosOuter);
+        }
+        glUniform1i(p.at(Builtin::LightCount), item.lightCount);
+        if (item.lightCount > 0) {
+            glUniform4fv(p.at(Builtin::LightPos), item.lightCount, glm::value_ptr(pos[0]));
+            glUniform4fv(p.at(Builtin::LightColor), item.lightCount, glm::value_ptr(color[0]));
+            glUniform4fv(p.at(Builtin::LightDir), item.lightCount, glm::value_ptr(dir[0]));
+        }
+    }
+    SetBlend(desc.blend);
+    const bool cull = !desc.doubleSided;
+    if (cull != culling_) {
+        culling_ = cull;
+        cull ? glEnable(GL_CULL_FACE) : glDisable(GL_CULL_FACE);
+    }
+    const bool cw = !item.mirrored;
+    if (cw != frontCw_) {
+        frontCw_ = cw;
+        glFrontFace(cw ? GL_CW : GL_CCW);
+    }
+    GlMesh& mesh = MeshOf(*item.mesh);
+    glBindVertexArray(mesh.vao);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(item.submesh.indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(static_cast<std::uintptr_t>(item.submesh.firstIndex) * sizeof(std::uint32_t)));
+    ++stats.drawCalls;
+    stats.triangles += static_cast<int>(item.submesh.indexCount / 3);
+}
+
+void GlSceneDrawer::DrawSky(const CameraView& view) {
+    GlProgram& p = shaders_.sky();
+    shaders_.Use(p);
+    const Mat4 inv = glm::inverse(view.viewProjection);
+    glUniformMatrix4fv(p.at(Builtin::InvViewProj), 1, GL_FALSE, glm::value_ptr(inv));
+    glUniform3f(p.at(Builtin::CameraPos), view.position.x, view.position.y, view.position.z);
+    const Color s = RenderSettings::skyColor, h = RenderSettings::horizonColor, g = RenderSettings::groundColor;
+    glUniform4f(p.at(Builtin::SkyColor), s.r, s.g, s.b, 1.0f);
+    glUniform4f(p.at(Builtin::HorizonColor), h.r, h.g, h.b, 1.0f);
+    glUniform4f(p.at(Builtin::GroundColor), g.r, g.g, g.b, 1.0f);
+    SetBlend(BlendMode::Opaque);
+    glDepthMask(GL_FALSE);
+    glDepthFunc(GL_LEQUAL);
+    glBindVertexArray(emptyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDepthFunc(GL_LESS);
+    glDepthMask(GL_TRUE);
+}
+
+void GlSceneDrawer::DrawParticles(const CameraView& view, const DrawList& list, RenderStats& stats) {
+    if (list.particles.empty()) return;
+    GlProgram& p = shaders_.particle();
+    shaders_.Use(p);
+    glUniformMatrix4fv(p.at(Builtin::ViewProj), 1, GL_FALSE, glm::value_ptr(view.viewProjection));
+    const Mat4 camToWorld = glm::inverse(view.view);
+    const Vec3 right = Vec3(camToWorld[0]), up = Vec3(camToWorld[1]);
+    glBindVertexArray(particleVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, particleVbo_);
+    glDepthMask(GL_FALSE);
+    if (culling_) {
+        culling_ = false;
+        glDisable(GL_CULL_FACE);
+    }
+    for (const ParticleBurst* burst : list.particles) {
+        particleVertices_.clear();
+        const std::size_t n = std::min<std::size_t>(burst->particles().size(), kMaxParticles);
+        for (std::size_t i = 0; i < n; ++i) {
+            const auto& q = burst->particles()[i];
+            const Vec3 r = right * (q.size * 0.5f), u = up * (q.size * 0.5f);
+            const Vec3 corners[6] = {q.position - r - u, q.position - r + u, q.position + r + u,
+                                     q.position - r - u, q.position + r + u, q.position + r - u};
+            const Vec2 uvs[6] = {{0, 0}, {0, 1}, {1, 1}, {0, 0}, {1, 1}, {1, 0}};
+            for (int k = 0; k < 6; ++k)
+                particleVertices_.insert(particleVertices_.end(), {corners[k].x, corners[k].y, corners[k].z, uvs[k].x,
+                                                                   uvs[k].y, q.color.r, q.color.g, q.color.b, q.color.a});
+        }
+        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(particleVertices_.size() * sizeof(float)),
+                        particleVertices_.data());
+        shaders_.BindTexture(0, TextureId(burst->texture ? *burst->texture : *dot_));
+        SetBlend(burst->additive ? BlendMode::Additive : BlendMode::Alpha);
+        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(n * 6));
+        ++stats.drawCalls;
+    }
+    glDepthMask(GL_TRUE);
+}
+
+void GlSceneDrawer::Draw(const CameraView& view, const DrawList& list, float time, RenderStats& stats) {
+    ++serial_;
+    time_ = time;
+    shaders_.Invalidate();
+    blend_ = BlendMode::Opaque;
+    culling_ = true;
+    frontCw_ = true;
+    glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);
+    for (const DrawItem& item : list.opaque) DrawMesh(item, view, list, stats);
+    if (view.clear == CameraClearFlags::Skybox) DrawSky(view);
+    glDepthMask(GL_FALSE);
+    for (const DrawItem& item : list.transparent) DrawMesh(item, view, list, stats);
+    glDepthMask(GL_TRUE);
+    DrawParticles(view, list, stats);
+    SetBlend(BlendMode::Opaque);
+    glBindVertexArray(0);
+}
+
+}  // namespace pf::gl

@@ -1,0 +1,40 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "platform/render/DrawList.h"
+#include "platform/render/RenderBackend.h"
+#include "platform/render/gl/GlShaderCache.h"
+
+namespace pf::gl {
+
+// Draws one camera's draw list into the bound framebuffer: opaque meshes nearest first, the sky
+// where nothing was drawn, blended meshes farthest first, then particles.
+class GlSceneDrawer {
+public:
+    explicit GlSceneDrawer(GlShaderCache& shaders);
+    ~GlSceneDrawer();
+
+    void Draw(const CameraView& view, const DrawList& list, float time, RenderStats& stats);
+    void DrawSky(const CameraView& view);
+
+private:
+    void SetViewUniforms(GlProgram& p, const CameraView& view);
+    void DrawMesh(const DrawItem& item, const CameraView& view, const DrawList& list, RenderStats& stats);
+    void SetBlend(BlendMode mode);
+    void DrawParticles(const CameraView& view, const DrawList& list, RenderStats& stats);
+
+    GlShaderCache& shaders_;
+    unsigned serial_ = 0;
+    float time_ = 0.0f;
+    BlendMode blend_ = BlendMode::Opaque;
+    bool culling_ = true;
+    bool frontCw_ = true;
+    GLuint emptyVao_ = 0;
+    GLuint particleVao_ = 0;
+    GLuint particleVbo_ = 0;
+    std::vector<float> particleVertices_;
+    std::shared_ptr<Texture> dot_;
+};
+
+}  // namespace pf::gl

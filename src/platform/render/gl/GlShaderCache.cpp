@@ -1,0 +1,102 @@
+#include "platform/render/gl/GlShaderCache.h"
+
+#include "platform/log/Log.h"
+#include "platform/render/TextureGenerator.h"
+#include "platform/render/gl/GlResources.h"
+
+namespace pf::gl {
+
+std::unique_ptr<GlProgram> GlShaderCache::Build(const std::filesystem::path& dir, const std::string& vs,
+                                                const std::string& fs, const ShaderDesc* desc) {
+    std::string error;
+    auto p = GlProgram::Build(dir, vs, fs, desc, error);
+    if (!p) Log::Error("Shader " + (desc ? desc->name : fs) + ": " + error);
+    return p;
+}
+
+bool GlShaderCache::Load(const std::filesystem::path& dir, std::string& error) {
+    auto missing = Build(dir, "mesh.vert", "missing.frag", &ShaderLibrary::Missing());
+    if (!missing) {
+        error = "the shaders in " + dir.string() + " cannot be compiled";
+        return false;
+    }
+    missing_ = missing.get();
+    programs_["missing"] = std::move(missing);
+    for (const ShaderDesc& d : ShaderLibrary::All()) {
+        if (programs_.count(d.name)) continue;
+        if (auto p = Build(dir, d.vertexFile, d.fragmentFile, &d)) programs_[d.name] = std::move(p);
+    }
+    sky_ = Build(dir, "fullscreen.vert", "sky.frag", nullptr);
+    static const ShaderDesc textured{"sprite-texture", "", "", {{"_MainTex", PropertyKind::Texture, Vec4(0.0f), "white"}}};
+    particle_ = Build(dir, "particle.vert", "particle.frag", &textured);
+    overlay_ = Build(dir, "overlay.vert", "overlay.frag", &textured);
+    if (!sky_ || !particle_ || !overlay_) {
+        error = "the renderer's own shaders in " + dir.string() + " cannot be compiled";
+        return false;
+    }
+    return true;
+}
+
+GlProgram& GlShaderCache::For(const ShaderDesc& desc) {
+    auto it = programs_.find(desc.name);
+    return it != programs_.end() ? *it->second : *missing_;
+}
+
+bool GlShaderCache::Use(GlProgram& program) {
+    if (current_ == &program) return false;
+    glUseProgram(program.id);
+    current_ = &program;
+    return true;
+}
+
+void GlShaderCache::BindTexture(int unit, GLuint id) {
+    if (unit < 0 || unit >= static_cast<int>(units_.size()) || units_[unit] == id) return;
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, id);
+    units_[unit] = id;
+}
+
+GLuint GlShaderCache::DefaultTexture(const std::string& name) {
+    auto& tex = defaults_[name];
+    if (!tex) {
+        const Color c = name == "black" ? Color(0, 0, 0, 1) : name == "grey" ? Color(0.5f, 0.5f, 0.5f, 1) : Color(1.0f);
+        tex = TextureGenerator::Solid(c);
+    }
+    return TextureId(*tex);
+}
+
+void GlShaderCache::BindMaterial(GlProgram& program, const Material& material, GLuint source) {
+    const bool same = boundMaterial_ == &material && boundVersion_ == material.version() && boundFor_ == &program &&
+                      boundSource_ == source;
+    if (!program.desc) return;
+    const std::vector<ShaderProperty>& props = program.desc->properties;
+    for (std::size_t i = 0; i < props.size() && i < program.properties.size(); ++i) {
+        const GLint loc = program.properties[i];
+        if (props[i].kind == PropertyKind::Texture) {
+            // Textures are re-bound each time: another draw may have used the unit.
+            GLuint id = 0;
+            if (source && props[i].name == "_MainTex") id = source;
+            else if (const Texture* t = material.textureAt(i)) id = TextureId(*t);
+            else id = DefaultTexture(props[i].defaultTexture);
+            BindTexture(program.textureUnits[i], id);
+            continue;
+        }
+        if (same || loc < 0) continue;
+        const Vec4& v = material.valueAt(i);
+        if (props[i].kind == PropertyKind::Float) glUniform1f(loc, v.x);
+        else glUniform4f(loc, v.x, v.y, v.z, v.w);
+    }
+    boundMaterial_ = &material;
+    boundVersion_ = material.version();
+    boundFor_ = &program;
+    boundSource_ = source;
+}
+
+void GlShaderCache::Invalidate() {
+    current_ = nullptr;
+    boundMaterial_ = nullptr;
+    boundFor_ = nullptr;
+    units_.fill(0);
+}
+
+}  // namespace pf::gl
