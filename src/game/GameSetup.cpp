@@ -1,8 +1,10 @@
 #include "game/GameSetup.h"
 
+#include "platform/app/EngineServices.h"
+
 namespace rv {
 
-GameSetup::GameSetup(const pf::AppOptions& options) {
+GameSetup::GameSetup(const pf::AppOptions& options) : options_(options) {
     dataFolder_ = std::make_unique<pf::DataFolder>(options.dataDir.empty() ? pf::DataFolder::DefaultRoot()
                                                                             : options.dataDir);
     pf::DataFolder::SetCurrent(dataFolder_.get());
@@ -17,6 +19,7 @@ GameSetup::~GameSetup() {
 }
 
 void GameSetup::Attach(pf::AppRunner& runner) {
+    pf::EngineServices::AttachOutputs(runner, options_);
     runner.SetInstaller([this](pf::Runtime& rt, const pf::AppOptions& o, std::string& error) {
         return Install(rt, o, error);
     });
@@ -24,7 +27,8 @@ void GameSetup::Attach(pf::AppRunner& runner) {
 
 void GameSetup::RegisterGameComponents() {}
 
-bool GameSetup::Install(pf::Runtime&, const pf::AppOptions&, std::string&) {
+bool GameSetup::Install(pf::Runtime& rt, const pf::AppOptions& options, std::string& error) {
+    if (!pf::EngineServices::Install(rt, options, error)) return false;
     RegisterGameComponents();
     return true;
 }

@@ -21,6 +21,7 @@ public:
 private:
     bool Install(pf::Runtime& rt, const pf::AppOptions& options, std::string& error);
 
+    pf::AppOptions options_;
     std::unique_ptr<pf::DataFolder> dataFolder_;
     std::unique_ptr<pf::SettingsStore> settings_;
 };

@@ -57,9 +57,9 @@ bool AppOptions::Parse(const std::vector<std::string>& args, AppOptions& out, st
         } else if (a == "--headless") {
             out.headless = true;
         } else if (a == "--desktop") {
-            out.inputMode = InputMode::Desktop;
+            out.inputMode = InputModeChoice::Desktop;
         } else if (a == "--touch") {
-            out.inputMode = InputMode::Touch;
+            out.inputMode = InputModeChoice::Touch;
         } else if (a == "--mouse-as-touch") {
             out.mouseAsTouch = true;
         } else if (a == "--scene") {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-namespace pf {
+#include "platform/input/InputTypes.h"
 
-enum class InputMode { Auto, Desktop, Touch };
+namespace pf {
 
 // What the command line asks of a run.
 struct AppOptions {
@@ -22,7 +22,7 @@ struct AppOptions {
     std::string screenshot;          // PNG of the last frame (with --frames)
     std::string trace;               // one line per frame about the player and the HUD
     std::string audioOut;            // WAV file of the mixed sound
-    InputMode inputMode = InputMode::Auto;
+    InputModeChoice inputMode = InputModeChoice::Auto;
     bool mouseAsTouch = false;
     int width = 1280;
     int height = 720;

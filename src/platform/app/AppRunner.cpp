@@ -19,6 +19,7 @@ int AppRunner::Run() {
     }
     if (!rt.LoadSceneNow(options_.startScene)) return 1;
     Loop(rt);
+    for (auto& observe : shutdownObservers_) observe(rt);
     return 0;
 }
 

@@ -17,10 +17,13 @@ public:
     using Installer = std::function<bool(Runtime&, const AppOptions&, std::string& error)>;
     // Called after every frame (traces, screenshots).
     using FrameObserver = std::function<void(Runtime&, long long frame)>;
+    // Called once after the last frame, while the runtime still stands.
+    using ShutdownObserver = std::function<void(Runtime&)>;
 
     explicit AppRunner(AppOptions options) : options_(std::move(options)) {}
     void SetInstaller(Installer installer) { installer_ = std::move(installer); }
     void AddFrameObserver(FrameObserver observer) { observers_.push_back(std::move(observer)); }
+    void AddShutdownObserver(ShutdownObserver observer) { shutdownObservers_.push_back(std::move(observer)); }
 
     // Returns the process exit status.
     int Run();
@@ -31,6 +34,7 @@ private:
     AppOptions options_;
     Installer installer_;
     std::vector<FrameObserver> observers_;
+    std::vector<ShutdownObserver> shutdownObservers_;
 };
 
 }  // namespace pf
