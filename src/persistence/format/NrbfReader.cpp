@@ -1,8 +1,8 @@
 #include "persistence/format/NrbfReader.h"
 
 #include <bit>
-#include <unordered_map>
-#include <unordered_set>
+#include <algorithm>
+#include <utility>
 
 #include "persistence/format/ByteCursor.h"
 #include "persistence/format/NrbfRecordType.h"
@@ -23,11 +23,21 @@ const char* KindName(MemberKind k) {
     return "?";
 }
 
-std::string Quoted(std::string_view s) { return "'" + std::string(s) + "'"; }
+std::string Quoted(std::string_view s) {
+    std::string out;
+    out.reserve(s.size() + 2);
+    out += '\'';
+    out.append(s);
+    out += '\'';
+    return out;
+}
 
 class Parser {
 public:
-    Parser(std::span<const std::uint8_t> bytes, const RecordView& record) : in_(bytes), rec_(record) {}
+    Parser(std::span<const std::uint8_t> bytes, const RecordView& record) : in_(bytes), rec_(record) {
+        defined_.reserve(rec_.members.size() + 1);
+        arrays_.reserve(rec_.members.size());
+    }
 
     bool Run() {
         return ReadHeader() && ReadLibrary() && ReadClass() && ReadValues() && ReadObjects() &&
@@ -61,17 +71,23 @@ private:
         if (!I32(id)) return false;
         return id > 0 || Fail(std::string(what) + " has the invalid id " + std::to_string(id));
     }
-    bool Text(std::string_view& text, const char* what) {
+    // Names are compared with the expected ones, so only string values need a UTF-8 check.
+    bool Text(std::string_view& text, const char* what, bool checkUtf8 = false) {
         switch (in_.LengthPrefixed(text)) {
             case ByteCursor::PrefixResult::Ok: break;
             case ByteCursor::PrefixResult::Truncated: return Truncated();
             case ByteCursor::PrefixResult::BadLength:
                 return Fail(std::string("the length of ") + what + " is invalid");
         }
-        return IsValidUtf8(text) || Fail(std::string(what) + " is not valid UTF-8");
+        return !checkUtf8 || IsValidUtf8(text) || Fail(std::string(what) + " is not valid UTF-8");
+    }
+    bool IsDefined(std::int32_t id) const {
+        return std::find(defined_.begin(), defined_.end(), id) != defined_.end();
     }
     bool Define(std::int32_t id) {
-        return defined_.insert(id).second || Fail("object id " + std::to_string(id) + " is used twice");
+        if (IsDefined(id)) return Fail("object id " + std::to_string(id) + " is used twice");
+        defined_.push_back(id);
+        return true;
     }
     bool Expect(std::uint8_t type, const char* what) {
         recordStart_ = in_.offset();
@@ -224,9 +240,9 @@ private:
             if (!U8(t)) return false;
             if (t == kBinaryObjectString) {
                 std::string_view text;
-                if (!Id(id, "a string") || !Define(id) || !Text(text, "a string")) return false;
+                if (!Id(id, "a string") || !Define(id) || !Text(text, "a string", true)) return false;
                 slots[slot] = RecordString(std::string(text));
-                strings_.emplace(id, slots[slot]);
+                strings_.push_back({id, slots[slot]});
                 ++slot;
             } else if (t == kMemberReference) {
                 if (!Id(id, "a string reference")) return false;
@@ -255,14 +271,14 @@ private:
             if (ref.filled) continue;
             const MemberView& m = rec_.members[ref.member];
             return FailAt("member " + Quoted(m.name) + " refers to object " + std::to_string(ref.id) +
-                              (defined_.count(ref.id) ? ", which is not an array" : ", which is not in the file"),
+                              (IsDefined(ref.id) ? ", which is not an array" : ", which is not in the file"),
                           ref.offset);
         }
         for (const Fixup& f : fixups_) {
-            auto it = strings_.find(f.id);
+            auto it = std::find_if(strings_.begin(), strings_.end(), [&](const auto& s) { return s.first == f.id; });
             if (it == strings_.end())
                 return FailAt("a string slot refers to object " + std::to_string(f.id) +
-                                  (defined_.count(f.id) ? ", which is not a string" : ", which is not in the file"),
+                                  (IsDefined(f.id) ? ", which is not a string" : ", which is not in the file"),
                               f.offset);
             *f.slot = it->second;
         }
@@ -291,8 +307,10 @@ private:
     std::int32_t rootId_ = 0;
     std::int32_t libraryId_ = 0;
     std::vector<ArrayRef> arrays_;
-    std::unordered_set<std::int32_t> defined_;
-    std::unordered_map<std::int32_t, RecordString> strings_;
+    // Objects are few (the record's arrays and at most one string per string slot), so plain
+    // lists searched in order are the fastest lookup.
+    std::vector<std::int32_t> defined_;
+    std::vector<std::pair<std::int32_t, RecordString>> strings_;
     std::vector<Fixup> fixups_;
 };
 
