@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
@@ -24,6 +25,7 @@ struct ClipCase {
     int frequency;
     float seconds;
 };
+void PrintTo(const ClipCase& c, std::ostream* os) { *os << c.file; }
 
 class AudioClipLoading : public ::testing::TestWithParam<ClipCase> {};
 
@@ -46,7 +48,13 @@ INSTANTIATE_TEST_SUITE_P(Formats, AudioClipLoading,
                                            ClipCase{"tone_stereo24.wav", 2, 8000, 0.25f},
                                            ClipCase{"tone_float.wav", 1, 16000, 0.125f},
                                            ClipCase{"tone_u8.wav", 1, 11025, 0.2f},
-                                           ClipCase{"tone.ogg", 2, 22050, 0.5f}));
+                                           ClipCase{"tone.ogg", 2, 22050, 0.5f}),
+                         [](const ::testing::TestParamInfo<ClipCase>& info) {
+                             std::string name = info.param.file;
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             return name;
+                         });
 
 TEST(AudioClipLoadingErrors, bad_files_give_an_error_line_naming_the_file) {
     struct Bad {
