@@ -242,7 +242,13 @@ void ScriptedInputSource::Poll(const FrameInfo& frame, std::vector<InputEvent>& 
         lastFrame_ = frame.frame;
         lastTime_ = frame.realTime;
     }
-    out.insert(out.end(), pushed_.begin(), pushed_.end());
+    for (const InputEvent& e : pushed_) {
+        if (e.kind == InputEvent::Kind::ScreenSize) {  // the size this source reports from now on
+            width_ = static_cast<int>(e.position.x);
+            height_ = static_cast<int>(e.position.y);
+        }
+        out.push_back(e);
+    }
     pushed_.clear();
 }
 

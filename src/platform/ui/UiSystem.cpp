@@ -1,0 +1,78 @@
+#include "platform/ui/UiSystem.h"
+
+#include "platform/input/Input.h"
+#include "platform/object/Runtime.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/Screen.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RegisterUiComponents.h"
+#include "platform/ui/UiAssets.h"
+
+namespace pf {
+namespace {
+UiSystem* gCurrent = nullptr;
+}  // namespace
+
+UiSystem::UiSystem() {
+    RegisterUiComponents();
+    if (Runtime* rt = Runtime::CurrentOrNull()) RegisterUiAssetLoaders(rt->assets());
+    previous_ = gCurrent;
+    gCurrent = this;
+}
+
+UiSystem::~UiSystem() {
+    *alive_ = false;  // the render system may outlive us or go first: the hook just stops
+    if (gCurrent == this) gCurrent = previous_;
+}
+
+void UiSystem::AttachTo(RenderSystem& render) {
+    if (attached_) return;
+    attached_ = true;
+    std::shared_ptr<bool> alive = alive_;
+    render.AddOverlay(
+        [this, alive](OverlayPainter& painter) {
+            if (*alive) Paint(painter);
+        },
+        kOverlayOrder);
+}
+
+UiSystem* UiSystem::CurrentOrNull() { return gCurrent; }
+
+Vec2 UiSystem::ScreenSize() {
+    if (Input::CurrentOrNull())
+        return Vec2(static_cast<float>(Input::screenWidth()), static_cast<float>(Input::screenHeight()));
+    return Vec2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+}
+
+void UiSystem::BeginFrame() {
+    if (!attached_)
+        if (RenderSystem* render = RenderSystem::Current()) AttachTo(*render);
+    for (Canvas* c : Canvas::ActiveRootCanvases()) {
+        scratch_.clear();
+        CollectGraphics(*c, scratch_);  // brings every element's transform up to date
+    }
+}
+
+void UiSystem::DispatchUi() { events_.Dispatch(); }
+
+void UiSystem::BuildDrawList(UiDrawList& out) {
+    out.Clear(ScreenSize());
+    for (Canvas* c : Canvas::ActiveRootCanvases()) {
+        scratch_.clear();
+        CollectGraphics(*c, scratch_);
+        const UiDrawContext base{1.0f, c->scaleFactor()};
+        for (const UiTreeEntry& e : scratch_) {
+            UiDrawContext ctx = base;
+            ctx.alpha = e.alpha;
+            e.graphic->Populate(out, ctx);
+        }
+    }
+}
+
+void UiSystem::Paint(OverlayPainter& painter) {
+    BuildDrawList(drawList_);
+    drawList_.Paint(painter);
+}
+
+}  // namespace pf
