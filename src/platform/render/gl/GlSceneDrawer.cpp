@@ -145,6 +145,10 @@ void GlSceneDrawer::DrawSky(const CameraView& view) {
     glUniform4f(p.at(Builtin::HorizonColor), h.r, h.g, h.b, 1.0f);
     glUniform4f(p.at(Builtin::GroundColor), g.r, g.g, g.b, 1.0f);
     SetBlend(BlendMode::Opaque);
+    if (culling_) {
+        culling_ = false;
+        glDisable(GL_CULL_FACE);  // the screen triangle winds the other way
+    }
     glDepthMask(GL_FALSE);
     glDepthFunc(GL_LEQUAL);
     glBindVertexArray(emptyVao_);
