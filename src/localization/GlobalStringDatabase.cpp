@@ -4,6 +4,7 @@
 #include "platform/log/Log.h"
 #include "platform/object/SceneObject.h"
 #include "platform/object/World.h"
+#include "platform/ui/Text.h"
 
 namespace rv {
 
@@ -68,7 +69,25 @@ std::string GlobalStringDatabase::GetString(int index) const {
     return *ColumnOf(*entry, currentLanguage);
 }
 
+void GlobalStringDatabase::SetTextOnUi(pf::Text& element, int index) const {
+    element.SetText(GetString(index));
+    ApplyFontRule(element);
+}
+
+void GlobalStringDatabase::SetTextOnUiAdv(pf::Text& element, const std::string& prefix, const std::string& postfix,
+                                          int index) const {
+    element.SetText(prefix + GetString(index) + postfix);
+    ApplyFontRule(element);
+}
+
+void GlobalStringDatabase::ApplyFontRule(pf::Text& element) const {
+    // The scene's own fonts only cover English; switching back to English keeps the safe font,
+    // which draws English just as well.
+    if (currentLanguage != Language::English) element.SetFont(translationSafeFont);
+}
+
 void GlobalStringDatabase::DescribeFields(pf::FieldTable<GlobalStringDatabase>& t) {
+    t.Field("translationSafeFont", &GlobalStringDatabase::translationSafeFont);
     t.Field("currentLanguage", &GlobalStringDatabase::currentLanguage);
 }
 

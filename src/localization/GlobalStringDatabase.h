@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,11 @@
 #include "platform/data/FieldTable.h"
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
+#include "platform/ui/Font.h"
+
+namespace pf {
+class Text;
+}
 
 namespace rv {
 
@@ -18,6 +24,8 @@ public:
     static pf::Ref<GlobalStringDatabase> main;
 
     std::vector<StringEntry> entries;
+    // Non-English texts are drawn with this font, which has every letter of the other columns.
+    std::shared_ptr<pf::Font> translationSafeFont;
     Language currentLanguage = Language::English;
 
     // Appends every row of the game's string table, in table order.
@@ -29,10 +37,20 @@ public:
     // The row's text in the current language, exactly as stored (an empty column stays empty).
     std::string GetString(int index) const;
 
+    // Puts the row's text on the element; outside English also the translation-safe font. In
+    // English the element keeps whatever font it has.
+    void SetTextOnUi(pf::Text& element, int index) const;
+    // The same with text around the row's: prefix + row + postfix ("FORTUNE: $" + "120").
+    void SetTextOnUiAdv(pf::Text& element, const std::string& prefix, const std::string& postfix,
+                        int index) const;
+
     static void DescribeFields(pf::FieldTable<GlobalStringDatabase>& t);
 
 protected:
     void OnCreate() override;
+
+private:
+    void ApplyFontRule(pf::Text& element) const;
 };
 
 }  // namespace rv

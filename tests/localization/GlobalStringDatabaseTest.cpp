@@ -9,6 +9,7 @@
 #include "localization/GlobalStringDatabase.h"
 #include "localization/LocalizationComponents.h"
 #include "platform/object/Runtime.h"
+#include "platform/ui/UiAssets.h"
 
 namespace rv {
 namespace {
@@ -39,7 +40,8 @@ private:
 
 std::string SceneWithDatabase(const std::string& objectName, const std::string& language) {
     return R"({"name": "s", "objects": [{"name": ")" + objectName +
-           R"(", "components": [{"type": "GlobalStringDatabase", "currentLanguage": ")" + language + R"("}]}]})";
+           R"(", "components": [{"type": "GlobalStringDatabase", "currentLanguage": ")" + language +
+           R"(", "translationSafeFont": "fonts/DejaVuSans.ttf"}]}]})";
 }
 
 TEST(GlobalStringDatabase, the_first_copy_takes_main_and_fills_the_table) {
@@ -71,10 +73,13 @@ TEST(GlobalStringDatabase, the_first_copy_lives_on_across_scene_loads) {
     scenes.Write("0.json", SceneWithDatabase("Strings", "French"));
     scenes.Write("1.json", SceneWithDatabase("Strings again", "Russian"));
     pf::Runtime rt(scenes.Options());
+    pf::RegisterUiAssetLoaders(rt.assets());
     ASSERT_TRUE(rt.LoadSceneNow(0));
     GlobalStringDatabase* first = GlobalStringDatabase::main.get();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->currentLanguage, Language::French);
+    ASSERT_TRUE(first->translationSafeFont);
+    EXPECT_TRUE(first->translationSafeFont->HasGlyph(U'Ж'));
 
     pf::SceneManager::Load(1);
     rt.Frame(0.0);
