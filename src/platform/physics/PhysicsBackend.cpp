@@ -132,6 +132,21 @@ std::unique_ptr<btCollisionShape> MakeMeshShape(const ColliderShape& s, const st
     return shape;
 }
 
+struct OverlapTest : btCollisionWorld::ContactResultCallback {
+    explicit OverlapTest(const QueryFilter& f) : filter(f) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        const Collider* c = PhysicsBackend::ColliderOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        return c && PhysicsBackend::Passes(*c, filter);
+    }
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper*, int, int, const btCollisionObjectWrapper*,
+                             int, int) override {
+        if (cp.getDistance() < 0.0f) found = true;
+        return 0;
+    }
+    const QueryFilter& filter;
+    bool found = false;
+};
+
 }  // namespace
 
 PhysicsBackend::PhysicsBackend()
@@ -147,6 +162,7 @@ bool PhysicsBackend::Passes(const Collider& c, const QueryFilter& filter) {
     if (!body || body->inert) return false;
     if (c.isTrigger && !filter.includeTriggers) return false;
     if (filter.obstaclesOnly && (c.isTrigger || c.navRole != NavRole::Obstacle)) return false;
+    if (filter.levelOnly && (c.isTrigger || body->mover || c.navRole != NavRole::Static)) return false;
     if (filter.ignoreTree && IsUnder(&c.object(), filter.ignoreTree)) return false;
     return true;
 }
@@ -159,6 +175,12 @@ bool PhysicsBackend::Ray(const Vec3& from, const Vec3& to, const QueryFilter& fi
     result.fraction = cb.m_closestHitFraction;
     result.normal = FromBt(cb.normal);
     return result.collider != nullptr;
+}
+
+bool PhysicsBackend::Overlaps(btCollisionObject& probe, const QueryFilter& filter) const {
+    OverlapTest test(filter);
+    const_cast<btCollisionWorld&>(world).contactTest(&probe, test);
+    return test.found;
 }
 
 bool PhysicsBackend::Sweep(const btConvexShape& shape, const btTransform& from, const btTransform& to,

@@ -65,6 +65,9 @@ struct PhysicsBackend {
     // starts inside is not reported.
     bool Ray(const Vec3& from, const Vec3& to, const QueryFilter& filter, RayResult& result) const;
 
+    // Whether a shape placed by `probe` (not in the world) overlaps anything the filter lets through.
+    bool Overlaps(btCollisionObject& probe, const QueryFilter& filter) const;
+
     // Sweeps a convex shape from one pose to another; the first hit moving into a surface.
     bool Sweep(const btConvexShape& shape, const btTransform& from, const btTransform& to, const QueryFilter& filter,
                SweepHit& hit) const;

@@ -231,6 +231,18 @@ bool PhysicsWorld::CapsuleCast(const Vec3& point1, const Vec3& point2, float rad
     return backend_->Sweep(shape, from, to, filter, hit);
 }
 
+bool PhysicsWorld::CheckCapsule(const Vec3& point1, const Vec3& point2, float radius, const QueryFilter& filter) const {
+    if (!Finite(point1) || !Finite(point2) || !std::isfinite(radius) || radius <= 0.0f) return false;
+    const Vec3 axis = point2 - point1;
+    const float straight = glm::length(axis);
+    btCapsuleShape shape(radius, straight);
+    btCollisionObject probe;
+    probe.setCollisionShape(&shape);
+    probe.setWorldTransform(btTransform(ToBt(straight > 1e-6f ? TurnUpOnto(axis / straight) : kQuatIdentity),
+                                        ToBt((point1 + point2) * 0.5f)));
+    return backend_->Overlaps(probe, filter);
+}
+
 void PhysicsWorld::CollectNavGeometry(std::vector<Vec3>& vertices, std::vector<int>& indices) {
     SyncTransforms();
     for (Collider* c : colliders_) {

@@ -49,6 +49,9 @@ public:
     bool CapsuleCast(const Vec3& point1, const Vec3& point2, float radius, const Vec3& direction, float maxDistance,
                      SweepHit& hit, const QueryFilter& filter = {}) const;
 
+    // Whether a capsule with these cap centres overlaps any collider the filter lets through.
+    bool CheckCapsule(const Vec3& point1, const Vec3& point2, float radius, const QueryFilter& filter = {}) const;
+
     // Places every collider where its object stands now.
     void SyncTransforms();
     // World-space triangles of the solid colliders the navigation mesh is baked from.

@@ -42,6 +42,7 @@ struct QueryFilter {
     const SceneObject* ignoreTree = nullptr;  // skips colliders on this object and below it
     bool includeTriggers = false;
     bool obstaclesOnly = false;  // only colliders whose navRole is Obstacle
+    bool levelOnly = false;      // only the solids the navmesh is baked from (navRole Static, not movers)
 };
 
 inline constexpr float kInfiniteDistance = std::numeric_limits<float>::infinity();

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,7 +15,9 @@ struct PhysicsScene {
     pf::Runtime rt;
     pf::PhysicsWorld& physics;
 
-    PhysicsScene() : physics(rt.AddSubsystem(std::make_unique<pf::PhysicsWorld>())) {
+    // `servicesFirst` adds services that must step before the physics world.
+    explicit PhysicsScene(const std::function<void(pf::Runtime&)>& servicesFirst = nullptr)
+        : physics(AddPhysics(rt, servicesFirst)) {
         rt.Frame(0.0);  // the clock's first frame never owes a physics step
     }
 
@@ -32,6 +35,10 @@ struct PhysicsScene {
     // A floor slab whose top is at y = top.
     pf::SceneObject& Floor(float top = 0.0f, float width = 40.0f) {
         return Box("Floor", pf::Vec3(0.0f, top - 0.5f, 0.0f), pf::Vec3(width, 1.0f, width));
+    }
+    static pf::PhysicsWorld& AddPhysics(pf::Runtime& rt, const std::function<void(pf::Runtime&)>& first) {
+        if (first) first(rt);
+        return rt.AddSubsystem(std::make_unique<pf::PhysicsWorld>());
     }
     // Runs whole physics steps (one per frame).
     void Step(int steps = 1) {
