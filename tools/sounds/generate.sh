@@ -15,6 +15,7 @@ trap 'rm -rf "$work"' EXIT
 mkdir -p "$out"
 
 s() { sox -R -V1 "$@"; }                       # repeatable noise, quiet
+calc() { awk "BEGIN { printf \"%.9g\", $1 }"; }   # calc "0.25 * 2"
 gen() { s -n -r $rate -c 1 "$work/$1.wav" synth "${@:2}"; }   # gen NAME synth-args...
 silence() { s -n -r $rate -c 1 "$work/$1.wav" trim 0 "$2"; }
 mix() { local o=$1; shift; s -m "${@/#/$work/}" "$work/$o.wav"; }       # mix OUT IN...
@@ -30,7 +31,7 @@ save() {
 # --- footsteps: a dull thud on old boards, four variations ---
 footstep() {
     local n=$1 cut=$2 knock=$3 len=$4
-    gen "ft$n" "$len" brownnoise lowpass "$cut" fade q 0.002 "$len" "$(echo "$len - 0.01" | bc)"
+    gen "ft$n" "$len" brownnoise lowpass "$cut" fade q 0.002 "$len" "$(calc "$len - 0.01")"
     gen "fk$n" 0.09 sine "$knock-55" fade q 0.001 0.09 0.08
     gen "fs$n" "$len" pinknoise highpass 2500 fade q 0.001 0.05 0.045 gain -18
     mix "footstep_$n" "ft$n.wav" "fk$n.wav" "fs$n.wav"
@@ -48,7 +49,7 @@ latch() {  # latch NAME: a small metal click
     mix "$1" "$1a.wav" "$1b.wav"
 }
 thump() {  # thump NAME SECONDS: the leaf meeting the frame
-    gen "$1a" "$2" brownnoise lowpass 350 fade q 0.002 "$2" "$(echo "$2 - 0.02" | bc)"
+    gen "$1a" "$2" brownnoise lowpass 350 fade q 0.002 "$2" "$(calc "$2 - 0.02")"
     gen "$1b" 0.18 sine 90-45 fade q 0.002 0.18 0.17
     mix "$1" "$1a.wav" "$1b.wav"
 }
@@ -120,7 +121,7 @@ interface() {
 # are cross-faded with what would have followed its end, so it repeats without a seam (filters,
 # reverb tails and noise included).
 XF=0.25
-samples() { printf '%.0f' "$(echo "$1 * $rate" | bc -l)"; }
+samples() { awk "BEGIN { printf \"%.0f\", $1 * $rate }"; }
 # loopify RAW OUT SECONDS: RAW holds SECONDS + 2 XF of sound.
 loopify() {
     local raw=$work/$1.wav len xf
@@ -135,10 +136,10 @@ loopify() {
 # repeat IN OUT SECONDS: IN over and over, cut to SECONDS.
 repeat_to() {
     local n
-    n=$(echo "$3 / $(soxi -D "$work/$1.wav") + 1" | bc)
+    n=$(awk "BEGIN { print int($3 / $(soxi -D "$work/$1.wav")) + 1 }")
     s "$work/$1.wav" "$work/$2.wav" repeat "$n" trim 0 "$3"
 }
-span() { echo "$1 + 2 * $XF" | bc -l; }  # the raw length of a loop of $1 seconds
+span() { calc "$1 + 2 * $XF"; }  # the raw length of a loop of $1 seconds
 
 # heartbeat: lub-dub at 70 beats a minute; two beats make the loop (2 x 60/70 s).
 heartbeat() {
@@ -147,7 +148,7 @@ heartbeat() {
     gen dub 0.12 sine 50-36 fade q 0.004 0.12 0.1 gain -4
     at dub_d 0.2 dub
     mix hb1 lub.wav dub_d.wav
-    s "$work/hb1.wav" "$work/hb1p.wav" pad 0 "$(echo "$beat - 0.32" | bc)" trim 0 "$(samples $beat)s"
+    s "$work/hb1.wav" "$work/hb1p.wav" pad 0 "$(calc "$beat - 0.32")" trim 0 "$(samples $beat)s"
     repeat_to hb1p hb_raw0 "$(span $loop)"
     s "$work/hb_raw0.wav" "$work/hb_raw.wav" lowpass 400
     loopify hb_raw heartbeat_loop $loop
