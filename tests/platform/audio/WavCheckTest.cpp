@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -46,9 +47,16 @@ struct LoopbackRig {
     }
 };
 
+// Next to the test program, wherever it is run from.
+std::filesystem::path CheckFile() {
+    std::error_code ec;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return (ec ? std::filesystem::temp_directory_path() : exe.parent_path()) / "audio-check.wav";
+}
+
 // The CI check: a short mix through the real mixer, written to a WAV file next to the test
-// (audio-check.wav, for `sox audio-check.wav -n stat`), must be audible and must place a sound on
-// the right in the right channel.
+// program (audio-check.wav, for `sox audio-check.wav -n stat`), must be audible and must place a
+// sound on the right in the right channel.
 TEST(WavCheck, a_rendered_mix_is_audible_and_pans) {
     LoopbackRig rig;
     ASSERT_NE(rig.mix, nullptr) << "OpenAL Soft without loopback support";
@@ -58,7 +66,7 @@ TEST(WavCheck, a_rendered_mix_is_audible_and_pans) {
     flat.PlayOneShot(test::MakeTone(0.05f, 2000.0f, 0.9f));
     rig.Run(1.0);
 
-    const std::string file = "audio-check.wav";
+    const std::filesystem::path file = CheckFile();
     std::string error;
     ASSERT_TRUE(rig.mix->WriteWav(file, error)) << error;
     std::ifstream in(file, std::ios::binary);
