@@ -34,6 +34,9 @@ void Animator::OnEnable() {
 void Animator::OnDisable() {
     if (system_) system_->Unregister(*this);
     system_ = nullptr;
+    // Enabled again, it starts over from the default state with default parameters (the hands
+    // play their use animation from the start each time they are shown).
+    if (controller) bound_ = nullptr;
 }
 
 void Animator::Bind() const {

@@ -18,6 +18,8 @@ class AnimationSystem;
 // during the ticks are seen by the animation pass of the same frame. A trigger stays set until a
 // transition that tests it fires (or ResetTrigger). Without a controller the parameters are
 // plain named values, made on first use, so game logic runs without authored animation.
+// Disabling it (or its object) resets it: enabled again, it starts in the default state with the
+// parameters at their defaults.
 class Animator : public Component {
 public:
     std::shared_ptr<AnimatorController> controller;

@@ -125,8 +125,20 @@ TEST(AnimatorStates, any_state_transitions_do_not_re_enter_their_state) {
     a.SetTrigger("GrabPlayer");
     rig.Run(kFrame);
     EXPECT_EQ(a.currentState(), "Grab");
+}
+
+TEST(AnimatorStates, jumping_to_a_state_and_starting_over_when_shown_again) {
+    CreatureRig rig;
+    Animator& a = *rig.animator;
+    a.SetBool("FrozenByEffigy", true);
+    a.SetFloat("Mood", 2.0f);
     a.Play("Walk");
     EXPECT_EQ(a.currentState(), "Walk");
+    rig.body.SetActive(false);
+    rig.body.SetActive(true);
+    EXPECT_EQ(a.currentState(), "Idle");
+    EXPECT_FALSE(a.GetBool("FrozenByEffigy"));
+    EXPECT_EQ(a.GetFloat("Mood"), 0.5f);
 }
 
 TEST(AnimatorStates, mistakes_are_logged_once_and_change_nothing) {
