@@ -30,6 +30,8 @@ void UiSystem::AttachTo(RenderSystem& render) {
     if (attached_) return;
     attached_ = true;
     std::shared_ptr<bool> alive = alive_;
+    // Headless, nothing would show: the draw list is built only when a test asks for it.
+    if (render.headless()) return;
     render.AddOverlay(
         [this, alive](OverlayPainter& painter) {
             if (*alive) Paint(painter);

@@ -16,8 +16,8 @@ class RenderSystem;
 // frame, routes pointer events to the UI (and desktop mouse presses to objects) in the UI phase
 // of the frame, and paints the canvases over the cameras' picture through the render system's
 // overlay hook (it hooks itself to the running render system). Creating it registers the UI
-// component types and the font and sprite loaders. Without a render system it keeps the layout
-// and the model only.
+// component types and the font and sprite loaders. Headless (no render system, or a headless
+// one) it keeps the layout and the model only; BuildDrawList still shows what would be drawn.
 class UiSystem : public Subsystem {
 public:
     static constexpr int kOverlayOrder = 100;

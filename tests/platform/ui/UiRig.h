@@ -11,6 +11,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/PointerEvent.h"
 #include "platform/ui/UiRect.h"
+#include "platform/ui/UiAction.h"
 #include "platform/ui/UiSystem.h"
 
 namespace pf::test {
@@ -84,6 +85,23 @@ private:
     void Note(const std::string& what, const PointerEvent& e, const std::string& extra) {
         if (journal)
             journal->push_back(name() + " " + what + " " + std::to_string(e.pointerId) + (extra.empty() ? "" : " " + extra));
+    }
+};
+
+// A game component with actions that scene data binds buttons and sliders to.
+class MenuProbe : public Component {
+public:
+    std::vector<std::string> calls;
+    void StartGame() { calls.push_back("StartGame"); }
+    void GotoPagesLevel(int index) { calls.push_back("GotoPagesLevel " + std::to_string(index)); }
+    void UpdateValue_Brightness(float v) { calls.push_back("Brightness " + std::to_string(v)); }
+    void SetName(const std::string& s) { calls.push_back("SetName " + s); }
+
+    static void DescribeActions(ActionTable<MenuProbe>& t) {
+        t.Action("StartGame", &MenuProbe::StartGame);
+        t.Action("GotoPagesLevel", &MenuProbe::GotoPagesLevel);
+        t.Action("UpdateValue_Brightness", &MenuProbe::UpdateValue_Brightness);
+        t.Action("SetName", &MenuProbe::SetName);
     }
 };
 

@@ -9,25 +9,9 @@
 namespace pf {
 namespace {
 
+using test::MenuProbe;
 using test::UiRig;
 using K = InputEvent::Kind;
-
-// A game component with actions that scene data binds buttons and sliders to.
-class MenuProbe : public Component {
-public:
-    std::vector<std::string> calls;
-    void StartGame() { calls.push_back("StartGame"); }
-    void GotoPagesLevel(int index) { calls.push_back("GotoPagesLevel " + std::to_string(index)); }
-    void UpdateValue_Brightness(float v) { calls.push_back("Brightness " + std::to_string(v)); }
-    void SetName(const std::string& s) { calls.push_back("SetName " + s); }
-
-    static void DescribeActions(ActionTable<MenuProbe>& t) {
-        t.Action("StartGame", &MenuProbe::StartGame);
-        t.Action("GotoPagesLevel", &MenuProbe::GotoPagesLevel);
-        t.Action("UpdateValue_Brightness", &MenuProbe::UpdateValue_Brightness);
-        t.Action("SetName", &MenuProbe::SetName);
-    }
-};
 
 struct Widgets : ::testing::Test {
     Widgets() {
