@@ -37,8 +37,10 @@ std::unique_ptr<OpenAlBackend> OpenAlBackend::Open() {
         Log::Info("Sound: this machine has no sound device; the game plays silently");
         return nullptr;
     }
+#ifdef __linux__
     // OpenAL Soft's own log goes to stderr; our one line below says what matters.
     setenv("ALSOFT_LOGLEVEL", "0", 0);
+#endif
     ALCdevice* device = alcOpenDevice(nullptr);
     if (!device) {
         Log::Info("Sound: no sound device could be opened; the game plays silently");
