@@ -1,5 +1,6 @@
 #include "platform/app/EngineServices.h"
 
+#include "platform/anim/AnimModule.h"
 #include "platform/app/AppRunner.h"
 #include "platform/audio/AudioModule.h"
 #include "platform/audio/AudioSystem.h"
@@ -11,9 +12,12 @@
 #include "platform/object/Runtime.h"
 #include "platform/physics/PhysicsComponents.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/render/Camera.h"
 #include "platform/render/RegisterRenderComponents.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/gl/GlRenderSystem.h"
+#include "platform/ui/RegisterUiComponents.h"
+#include "platform/ui/UiSystem.h"
 
 namespace pf {
 namespace {
@@ -37,12 +41,33 @@ std::unique_ptr<AudioBackend> AudioFor(const AppOptions& o) {
 
 void AddWorldServices(Runtime& rt) { rt.AddSubsystem(std::make_unique<PhysicsWorld>()); }
 
+// In desktop mode a mouse press stands in for a tap: the object under the cursor, seen from the
+// main camera.
+SceneObject* PickUnderCursor(Vec2 screenPoint) {
+    Camera* camera = Camera::main();
+    PhysicsWorld* physics = PhysicsWorld::Current();
+    if (!camera || !physics) return nullptr;
+    Ray ray = camera->ScreenPointToRay(screenPoint);
+    RaycastHit hit;
+    if (!physics->Raycast(ray.origin, ray.direction, camera->farClipPlane, hit)) return nullptr;
+    return hit.object.get();
+}
+
+// UI and animation come after the world services, so that the UI paints over the cameras.
+void AddPresentationServices(Runtime& rt) {
+    UiSystem& ui = rt.AddSubsystem(std::make_unique<UiSystem>());
+    ui.events().SetWorldPicker(&PickUnderCursor);
+    InstallAnimation(rt);
+}
+
 }  // namespace
 
 void EngineServices::RegisterComponents() {
     RegisterPhysicsComponents();
     RegisterRenderComponents();
     RegisterAudioComponents();
+    RegisterUiComponents();
+    RegisterAnimComponents();
 }
 
 bool EngineServices::Install(Runtime& rt, const AppOptions& o, std::string& error) {
@@ -51,6 +76,7 @@ bool EngineServices::Install(Runtime& rt, const AppOptions& o, std::string& erro
         rt.AddSubsystem(std::make_unique<Input>(HeadlessInput(o), InputOptionsOf(o)));
         AddWorldServices(rt);
         RenderSystem::AddHeadless(rt, IVec2(o.width, o.height));
+        AddPresentationServices(rt);
     } else {
         auto& input = rt.AddSubsystem(std::make_unique<Input>(std::make_unique<SdlInputSource>(), InputOptionsOf(o)));
         AddWorldServices(rt);
@@ -60,6 +86,7 @@ bool EngineServices::Install(Runtime& rt, const AppOptions& o, std::string& erro
         RenderSystem* render = AddGlRenderSystem(rt, wo, error);
         if (!render) return false;
         static_cast<SdlInputSource&>(input.source()).SetWindow(static_cast<SDL_Window*>(render->nativeWindow()));
+        AddPresentationServices(rt);
     }
     InstallAudio(rt, AudioFor(o));
     return true;
@@ -80,7 +107,7 @@ void EngineServices::AttachOutputs(AppRunner& runner, const AppOptions& o) {
                 Log::Error("A screenshot needs a window: run without --headless (under Xvfb on a machine with no display)");
                 return;
             }
-            if (render->SaveScreenshot(path)) Log::Info("Screenshot written to " + path);
+            render->SaveScreenshot(path);
         });
     }
     if (!o.audioOut.empty()) {
