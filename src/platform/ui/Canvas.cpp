@@ -26,7 +26,9 @@ void Canvas::DescribeFields(FieldTable<Canvas>& t) {
 }
 
 void Canvas::OnCreate() {
-    if (!GetComponent<UiRect>()) object().AddComponent<UiRect>();
+    UiRect* rect = GetComponent<UiRect>();
+    if (!rect) rect = &object().AddComponent<UiRect>();
+    rect->driver_ = Ref<Canvas>(this);
 }
 
 void Canvas::OnEnable() {
@@ -51,9 +53,14 @@ float Canvas::scaleFactor() const {
 Vec2 Canvas::size() const { return UiSystem::ScreenSize() / scaleFactor(); }
 
 bool Canvas::isRootCanvas() const {
-    for (SceneObject* o = object().parent(); o; o = o->parent())
-        if (o->GetComponent<Canvas>()) return false;
-    return true;
+    const SceneObject* parent = object().parent();
+    if (parent != rootCheckedFor_ || !parent) {
+        rootCheckedFor_ = parent;
+        root_ = true;
+        for (const SceneObject* o = parent; o; o = o->parent())
+            if (o->GetComponent<Canvas>()) root_ = false;
+    }
+    return root_;
 }
 
 void Canvas::ApplyToTransform() const {

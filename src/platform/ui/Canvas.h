@@ -44,6 +44,11 @@ protected:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    // Whether a canvas is above this one, looked up again when the parent changes.
+    mutable const SceneObject* rootCheckedFor_ = nullptr;
+    mutable bool root_ = true;
 };
 
 }  // namespace pf

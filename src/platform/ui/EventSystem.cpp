@@ -72,15 +72,17 @@ EventSystem::Pointer* EventSystem::Find(int id) {
     return nullptr;
 }
 
-PointerEvent EventSystem::MakeEvent(const Pointer& p, Vec2 position, Vec2 delta) const {
+PointerEvent EventSystem::MakeEvent(const Pointer& p, Vec2 position, Vec2 delta, bool findOver) const {
     PointerEvent e;
     e.pointerId = p.id;
     e.position = position;
     e.delta = delta;
     e.pressPosition = p.pressPosition;
     e.pointerPress = p.press;
-    const auto hits = RaycastAll(position);
-    if (!hits.empty()) e.pointerOver = hits.front().object;
+    if (findOver) {
+        const auto hits = RaycastAll(position);
+        if (!hits.empty()) e.pointerOver = hits.front().object;
+    }
     return e;
 }
 
@@ -131,7 +133,8 @@ void EventSystem::Press(int id, Vec2 position) {
     p.press = down ? down : HandlerObject<PointerClickHandler>(over);
     p.drag = HandlerObject<DragHandler>(over);
     pointers_.push_back(p);
-    PointerEvent e = MakeEvent(p, position, Vec2(0.0f));
+    PointerEvent e = MakeEvent(p, position, Vec2(0.0f), false);
+    e.pointerOver = Ref<SceneObject>(over);
     Send<PointerDownHandler>(down, [&](PointerDownHandler& h) { h.OnPointerDown(e); });
 }
 
@@ -141,7 +144,7 @@ void EventSystem::Drag(int id, Vec2 position, Vec2 delta) {
     p->last = position;
     if (!p->drag) return;
     const Pointer copy = *p;
-    const PointerEvent e = MakeEvent(copy, position, delta);
+    const PointerEvent e = MakeEvent(copy, position, delta, false);
     Send<DragHandler>(copy.drag.get(), [&](DragHandler& h) { h.OnDrag(e); });
 }
 
@@ -150,7 +153,7 @@ void EventSystem::Lift(int id, Vec2 position, bool click) {
     if (!found) return;
     const Pointer p = *found;
     std::erase_if(pointers_, [id](const Pointer& q) { return q.id == id; });
-    const PointerEvent e = MakeEvent(p, position, position - p.last);
+    const PointerEvent e = MakeEvent(p, position, position - p.last, true);
     Send<PointerUpHandler>(p.press.get(), [&](PointerUpHandler& h) { h.OnPointerUp(e); });
     if (!click || !p.press) return;
     if (HandlerObject<PointerClickHandler>(e.pointerOver.get()) == p.press.get())

@@ -61,7 +61,7 @@ private:
     void DispatchMouse();
     void PickWorld();
     Pointer* Find(int id);
-    PointerEvent MakeEvent(const Pointer& p, Vec2 position, Vec2 delta) const;
+    PointerEvent MakeEvent(const Pointer& p, Vec2 position, Vec2 delta, bool findOver) const;
 
     std::vector<Pointer> pointers_;
     WorldPicker worldPicker_;

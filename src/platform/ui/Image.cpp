@@ -81,9 +81,9 @@ void Image::Populate(UiDrawList& list, const UiDrawContext& context) {
         }
         *extent *= fill;
     }
-    const Transform& t = transform();
+    const Mat4 toWorld = transform().localToWorld();
     auto world = [&](float x, float y) {
-        const Vec3 p = t.TransformPoint(Vec3(x, y, 0.0f));
+        const Vec4 p = toWorld * Vec4(x, y, 0.0f, 1.0f);
         return Vec2(p.x, p.y);
     };
     list.AddQuad({world(r.x, r.y), world(r.x, r.y + r.height), world(r.x + r.width, r.y + r.height),
@@ -112,10 +112,10 @@ void Image::PopulateRadial(UiDrawList& list, const Rect& r, const Color& color) 
 
     const Sprite* s = activeSprite();
     const Vec4 spriteUv = s ? s->uvRect() : Vec4(0.0f, 0.0f, 1.0f, 1.0f);
-    const Transform& t = transform();
+    const Mat4 toWorld = transform().localToWorld();
     std::vector<Vec2> points, uvs;
     auto add = [&](Vec2 p) {
-        const Vec3 w = t.TransformPoint(Vec3(p, 0.0f));
+        const Vec4 w = toWorld * Vec4(p, 0.0f, 1.0f);
         const Vec2 f = r.width > 0 && r.height > 0 ? (p - r.min()) / r.size() : Vec2(0.0f);
         points.emplace_back(w.x, w.y);
         uvs.push_back(Vec2(spriteUv.x, spriteUv.y) + f * Vec2(spriteUv.z - spriteUv.x, spriteUv.w - spriteUv.y));

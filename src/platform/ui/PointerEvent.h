@@ -18,7 +18,7 @@ struct PointerEvent {
     // The camera of the press: screen canvases draw over every camera, so it is nullptr there.
     const Camera* pressEventCamera = nullptr;
     Ref<SceneObject> pointerPress;  // the element that got the press
-    Ref<SceneObject> pointerOver;   // the top-most element under the pointer now
+    Ref<SceneObject> pointerOver;   // the top-most element under the pointer (presses and lifts)
 };
 
 // Implemented by components that want a pointer's events. The element found under the press

@@ -71,9 +71,9 @@ void Text::Populate(UiDrawList& list, const UiDrawContext& context) {
     const float unitsPerPixel = static_cast<float>(fontSize_) / static_cast<float>(pixelSize);
     GlyphAtlas& atlas = font->Atlas(pixelSize);
     const Vec2 corner = r->rect().min();
-    const Transform& t = transform();
+    const Mat4 toWorld = transform().localToWorld();
     auto world = [&](Vec2 p) {
-        const Vec3 w = t.TransformPoint(Vec3(p, 0.0f));
+        const Vec4 w = toWorld * Vec4(p, 0.0f, 1.0f);
         return Vec2(w.x, w.y);
     };
     for (const TextLayout::Glyph& g : layout().glyphs) {

@@ -17,8 +17,18 @@ void UiRect::DescribeFields(FieldTable<UiRect>& t) {
 }
 
 UiRect* UiRect::parentRect() const {
-    SceneObject* p = object().parent();
-    return p ? p->GetComponent<UiRect>() : nullptr;
+    const SceneObject* p = object().parent();
+    if (!p) return nullptr;
+    if (p != parentSeen_ || !parentRect_) {
+        parentSeen_ = p;
+        parentRect_ = Ref<UiRect>(p->GetComponent<UiRect>());
+    }
+    return parentRect_.get();
+}
+
+const Canvas* UiRect::ScreenDriver() const {
+    const Canvas* c = driver_.get();
+    return c && c->isRootCanvas() ? c : nullptr;
 }
 
 Canvas* UiRect::canvas() const {
@@ -34,7 +44,7 @@ Rect UiRect::ParentRect() const {
 }
 
 Rect UiRect::rect() const {
-    if (Canvas* c = GetComponent<Canvas>(); c && c->isRootCanvas()) {
+    if (const Canvas* c = ScreenDriver()) {
         const Vec2 size = c->size();
         return Rect{-size.x * 0.5f, -size.y * 0.5f, size.x, size.y};
     }
@@ -58,7 +68,7 @@ void UiRect::AdoptTransformMove() const {
 }
 
 void UiRect::SyncTransform() const {
-    if (Canvas* c = GetComponent<Canvas>(); c && c->isRootCanvas()) {
+    if (const Canvas* c = ScreenDriver()) {
         c->ApplyToTransform();
         return;
     }

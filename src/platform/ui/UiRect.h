@@ -69,7 +69,11 @@ protected:
     void OnEnable() override { SyncChain(); }
 
 private:
+    friend class Canvas;
+
     Rect ParentRect() const;
+    // The root canvas on this object that drives this rectangle over the screen, if any.
+    const Canvas* ScreenDriver() const;
     Vec2 AnchorReference() const;
     void AdoptTransformMove() const;
 
@@ -81,6 +85,10 @@ private:
     mutable Vec2 lastLocal_{0.0f};
     mutable Vec2 lastReference_{0.0f};
     mutable bool synced_ = false;
+    Ref<Canvas> driver_;  // set by a canvas on the same object
+    // The parent's rectangle, looked up again when the parent changes or it goes away.
+    mutable const SceneObject* parentSeen_ = nullptr;
+    mutable Ref<UiRect> parentRect_;
 };
 
 }  // namespace pf

@@ -50,9 +50,20 @@ Vec2 UiSystem::ScreenSize() {
 void UiSystem::BeginFrame() {
     if (!attached_)
         if (RenderSystem* render = RenderSystem::Current()) AttachTo(*render);
+    // Every element's transform follows the layout after a change of screen size; otherwise
+    // only the canvases are placed again (one may sit in a moving rig). Setters keep their own
+    // element up to date, and ray casts, drawing and every UiRect query bring what they read
+    // up to date first.
+    const Vec2 screen = ScreenSize();
+    const bool resized = screen != laidOutFor_;
+    laidOutFor_ = screen;
     for (Canvas* c : Canvas::ActiveRootCanvases()) {
+        if (!resized) {
+            c->ApplyToTransform();
+            continue;
+        }
         scratch_.clear();
-        CollectGraphics(*c, scratch_);  // brings every element's transform up to date
+        CollectGraphics(*c, scratch_);
     }
 }
 

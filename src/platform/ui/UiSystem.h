@@ -49,6 +49,7 @@ private:
     EventSystem events_;
     UiDrawList drawList_;
     std::vector<UiTreeEntry> scratch_;
+    Vec2 laidOutFor_{0.0f};
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // the overlay hook checks it
     bool attached_ = false;
     UiSystem* previous_ = nullptr;

@@ -129,6 +129,11 @@ TEST(UiLayout, setting_a_size_along_an_axis_keeps_the_anchors) {
     EXPECT_EQ(bar.rect().width, 300.0f);
     EXPECT_EQ(bar.sizeDelta(), Vec2(-700, 20));
     EXPECT_EQ(bar.anchorMin(), Vec2(0, 0.5f));
+
+    // A child stretched over the bar follows it.
+    UiRect& fill = rig.Element("fill", &bar.object(), Vec2(0), Vec2(0), Vec2(0), Vec2(0.5f, 1));
+    bar.SetSizeDelta(Vec2(-500, 20));  // 500 wide: 250..750
+    ExpectCorners(fill, Vec2(250, 240), Vec2(500, 260), "half of the bar");
 }
 
 }  // namespace
