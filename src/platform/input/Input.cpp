@@ -19,6 +19,7 @@ Input::Input(std::unique_ptr<InputSource> source, InputOptions options)
         case InputModeChoice::Touch: mode_ = InputMode::Touch; break;
         case InputModeChoice::Auto:
             mode_ = source_->TouchDevicePresent() ? InputMode::Touch : InputMode::Desktop;
+            detectMode_ = true;
             break;
     }
     int w = 0, h = 0;
@@ -35,6 +36,10 @@ Input::~Input() {
 Input* Input::CurrentOrNull() { return gCurrent; }
 
 void Input::BeginFrame() {
+    if (detectMode_) {
+        detectMode_ = false;
+        ApplyMode(source_->TouchDevicePresent() ? InputMode::Touch : InputMode::Desktop);
+    }
     state_.Advance();
     std::vector<InputEvent> polled;
     const InputSource::FrameInfo info{Time::frameCount(), Time::unscaledTime()};
@@ -53,7 +58,7 @@ void Input::BeginFrame() {
     state_.ApplyAll(events, deferred_);
 
     InputMode asked;
-    if (state_.modeRequested(asked)) SetMode(asked);
+    if (state_.modeRequested(asked)) ApplyMode(asked);
     if (state_.quitRequested())
         if (Runtime* rt = Runtime::CurrentOrNull()) rt->RequestQuit();
 }
@@ -149,8 +154,12 @@ Touch Input::GetTouch(int index) {
 InputMode Input::mode() { return gCurrent ? gCurrent->mode_ : InputMode::Desktop; }
 
 void Input::SetMode(InputMode mode) {
-    if (!gCurrent || gCurrent->mode_ == mode) return;
-    gCurrent->mode_ = mode;
+    if (gCurrent) gCurrent->ApplyMode(mode);
+}
+
+void Input::ApplyMode(InputMode mode) {
+    if (mode_ == mode) return;
+    mode_ = mode;
     Log::Info(std::string("Input mode: ") + (mode == InputMode::Touch ? "touch" : "desktop"));
 }
 

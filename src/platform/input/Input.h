@@ -80,6 +80,7 @@ private:
     void TranslateMouse(std::vector<InputEvent>& events);
     int FreeFingerId(const std::vector<InputEvent>& events) const;
     void ApplyCursor();
+    void ApplyMode(InputMode mode);
 
     std::unique_ptr<InputSource> source_;
     InputState state_;
@@ -87,6 +88,7 @@ private:
     std::vector<InputEvent> deferred_;
     std::vector<std::string> unknownAxes_;
     InputMode mode_ = InputMode::Desktop;
+    bool detectMode_ = false;  // automatic: asked again on the first frame, once the window is up
     bool mouseAsTouch_ = false;
     int mouseFinger_ = -1;
     Vec2 trackedMouse_{0.0f};

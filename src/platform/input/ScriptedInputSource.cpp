@@ -68,8 +68,9 @@ bool ParseAxis(const std::string& word, GamepadAxis& out) {
 ScriptedInputSource::ScriptedInputSource(int screenWidth, int screenHeight)
     : width_(screenWidth), height_(screenHeight) {}
 
-std::unique_ptr<ScriptedInputSource> ScriptedInputSource::FromFile(const std::filesystem::path& file) {
-    auto source = std::make_unique<ScriptedInputSource>();
+std::unique_ptr<ScriptedInputSource> ScriptedInputSource::FromFile(const std::filesystem::path& file,
+                                                                   int screenWidth, int screenHeight) {
+    auto source = std::make_unique<ScriptedInputSource>(screenWidth, screenHeight);
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         Log::Error("Input script " + file.string() + " cannot be read; no scripted input plays");

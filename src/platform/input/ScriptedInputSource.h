@@ -53,7 +53,8 @@ public:
     explicit ScriptedInputSource(int screenWidth = 1280, int screenHeight = 720);
 
     // A source playing the script in the file; an unreadable file is logged and plays nothing.
-    static std::unique_ptr<ScriptedInputSource> FromFile(const std::filesystem::path& file);
+    static std::unique_ptr<ScriptedInputSource> FromFile(const std::filesystem::path& file, int screenWidth = 1280,
+                                                         int screenHeight = 720);
     // Adds the lines of a script; false when some line could not be read (it is logged).
     bool AddScript(std::string_view text, std::string_view name = "script");
 
