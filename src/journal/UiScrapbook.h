@@ -1,0 +1,14 @@
+#pragma once
+#include "platform/data/FieldTable.h"
+#include "platform/object/Component.h"
+
+namespace rv {
+
+// The scrapbook screen, a sub-screen of the inventory that shows the journal book and the
+// letter being read. The HUD holds it; its pages and letters come with the journal.
+class UiScrapbook : public pf::Component {
+public:
+    static void DescribeFields(pf::FieldTable<UiScrapbook>&) {}
+};
+
+}  // namespace rv
