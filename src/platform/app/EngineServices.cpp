@@ -9,6 +9,8 @@
 #include "platform/input/ScriptedInputSource.h"
 #include "platform/input/SdlInputSource.h"
 #include "platform/log/Log.h"
+#include "platform/nav/NavComponents.h"
+#include "platform/nav/NavWorld.h"
 #include "platform/object/Runtime.h"
 #include "platform/physics/PhysicsComponents.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -39,7 +41,11 @@ std::unique_ptr<AudioBackend> AudioFor(const AppOptions& o) {
     return MakeAudioBackend(o.headless ? AudioBackendKind::Null : AudioBackendKind::Device);
 }
 
-void AddWorldServices(Runtime& rt) { rt.AddSubsystem(std::make_unique<PhysicsWorld>()); }
+// Navigation goes before physics so that touches are judged where the agents stand after a step.
+void AddWorldServices(Runtime& rt) {
+    rt.AddSubsystem(std::make_unique<NavWorld>());
+    rt.AddSubsystem(std::make_unique<PhysicsWorld>());
+}
 
 // In desktop mode a mouse press stands in for a tap: the object under the cursor, seen from the
 // main camera.
@@ -64,6 +70,7 @@ void AddPresentationServices(Runtime& rt) {
 
 void EngineServices::RegisterComponents() {
     RegisterPhysicsComponents();
+    RegisterNavComponents();
     RegisterRenderComponents();
     RegisterAudioComponents();
     RegisterUiComponents();
