@@ -24,8 +24,16 @@ constexpr float kPlacedByCode = 1e-3f;      // a position change this large was 
 
 inline bool Finite(const Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
+// "(x, y, z)"; appended piece by piece (g++ 12 warns wrongly about "literal" + string at -O2).
 inline std::string Describe(const Vec3& v) {
-    return "(" + std::to_string(v.x) + ", " + std::to_string(v.y) + ", " + std::to_string(v.z) + ")";
+    std::string text = "(";
+    text += std::to_string(v.x);
+    text += ", ";
+    text += std::to_string(v.y);
+    text += ", ";
+    text += std::to_string(v.z);
+    text += ")";
+    return text;
 }
 
 inline Vec3 ToVec(const float* p) { return Vec3(p[0], p[1], p[2]); }

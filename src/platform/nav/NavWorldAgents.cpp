@@ -24,7 +24,7 @@ dtCrowdAgentParams ParamsOf(const NavAgent& a) {
     p.pathOptimizationRange = p.radius * 30.0f;
     p.separationWeight = 2.0f;
     p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
-                    DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+                    DT_CROWD_SEPARATION;
     p.obstacleAvoidanceType = 0;
     p.queryFilterType = 0;
     return p;
@@ -150,6 +150,8 @@ void NavWorld::PrepareAgent(NavAgent& a) {
     if (a.crowdIndex_ < 0) return;
     dtCrowdAgent* ag = detour_->crowd->getEditableAgent(a.crowdIndex_);
     dtCrowdAgentParams params = ParamsOf(a);
+    // Steering round other agents costs; only pay for it with one nearby.
+    if (ag->nneis > 0) params.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
     if (a.isStopped) params.maxSpeed = 0.0f;
     if (a.hasDestination_ && a.stoppingDistance > 0.0f && RemainingDistance(a) <= a.stoppingDistance)
         params.maxSpeed = 0.0f;

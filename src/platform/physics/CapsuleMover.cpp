@@ -15,8 +15,12 @@ struct OverlapCallback : btCollisionWorld::ContactResultCallback {
     OverlapCallback(const btCollisionObject* self, const QueryFilter& f) : me(self), filter(f) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        const Collider* c = PhysicsBackend::ColliderOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-        return c && PhysicsBackend::Passes(*c, filter);
+        const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        const Collider* c = PhysicsBackend::ColliderOf(o);
+        if (!c || !PhysicsBackend::Passes(*c, filter)) return false;
+        btVector3 min, max;
+        me->getCollisionShape()->getAabb(me->getWorldTransform(), min, max);
+        return PhysicsBackend::BoundsMeet(*o, min, max);
     }
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
                              const btCollisionObjectWrapper*, int, int) override {
@@ -53,8 +57,11 @@ bool CapsuleMover::Sweep(const Vec3& from, const Vec3& motion, SweepHit& hit) co
 
 Vec3 CapsuleMover::Depenetrate(const Vec3& centre) const {
     Vec3 c = centre;
+    // A capsule a little slimmer than the body: resting on a floor is no overlap.
+    const float shrink = s_.skin * 0.5f;
+    btCapsuleShape slim(s_.radius - shrink, std::max(0.0f, s_.height - 2.0f * s_.radius));
     btCollisionObject probe;
-    probe.setCollisionShape(const_cast<btCapsuleShape*>(&shape_));
+    probe.setCollisionShape(&slim);
     for (int i = 0; i < kDepenetrateIterations; ++i) {
         btTransform t;
         t.setIdentity();
@@ -63,7 +70,7 @@ Vec3 CapsuleMover::Depenetrate(const Vec3& centre) const {
         OverlapCallback cb(&probe, filter_);
         const_cast<btCollisionWorld&>(backend_.world).contactTest(&probe, cb);
         if (cb.deepest >= -kPenetrationTolerance || glm::dot(cb.push, cb.push) < 1e-8f) break;
-        c += glm::normalize(cb.push) * (-cb.deepest + s_.skin * 0.5f);
+        c += glm::normalize(cb.push) * (-cb.deepest + shrink + s_.skin * 0.5f);
     }
     return c;
 }
@@ -81,7 +88,7 @@ float CapsuleMover::MoveUp(Vec3& c, float distance, bool& blocked) const {
     return travel;
 }
 
-void CapsuleMover::Slide(Vec3& c, const Vec3& motion, int& flags) const {
+void CapsuleMover::Slide(Vec3& c, const Vec3& motion, int& flags, float stepTop, bool& lowBlock) const {
     Vec3 remaining = motion;
     for (int i = 0; i < kSlideIterations; ++i) {
         const float length = glm::length(remaining);
@@ -103,6 +110,7 @@ void CapsuleMover::Slide(Vec3& c, const Vec3& motion, int& flags) const {
             rest -= n * glm::dot(rest, n);  // a walkable slope: carry on along it
         } else {
             flags |= kCollidedSides;
+            lowBlock = lowBlock || hit.point.y <= stepTop;
             Vec3 flat(n.x, 0.0f, n.z);
             if (glm::dot(flat, flat) < 1e-8f) return;
             flat = glm::normalize(flat);
@@ -133,6 +141,26 @@ bool CapsuleMover::Supports(const SweepHit& hit, const Vec3& centre, float start
     return WalkableBelow(hit.point + out * 0.05f);
 }
 
+bool CapsuleMover::SlideDown(Vec3& c, SweepHit hit, float travel, float budget, float startFoot, bool lifted) const {
+    c.y -= travel;
+    Vec3 rest(0.0f, -budget, 0.0f);
+    for (int i = 0; i < 3; ++i) {
+        rest -= hit.normal * glm::dot(rest, hit.normal);
+        const float length = glm::length(rest);
+        if (length < 1e-6f) return false;
+        const Vec3 dir = rest / length;
+        if (!Sweep(c, dir * (length + s_.skin), hit)) {
+            c += rest;
+            return false;
+        }
+        const float step = std::clamp(hit.distance - s_.skin / std::max(0.05f, -glm::dot(dir, hit.normal)), 0.0f, length);
+        c += dir * step;
+        if (Supports(hit, c, startFoot, lifted)) return true;
+        rest = dir * (length - step);
+    }
+    return false;
+}
+
 CapsuleMover::DownResult CapsuleMover::MoveDown(Vec3& c, float distance, float snap, float startFoot,
                                                 bool lifted) const {
     DownResult result;
@@ -149,34 +177,22 @@ CapsuleMover::DownResult CapsuleMover::MoveDown(Vec3& c, float distance, float s
         result.grounded = true;
         return result;
     }
+    // Too steep to stand on: a slope, or the rim of a step being walked off. Slide down along
+    // it, first as far as the snap reaches, to find the floor (the next step) beyond it.
+    if (snap > 0.0f) {
+        Vec3 probe = c;
+        if (SlideDown(probe, hit, travel, reach - travel, startFoot, lifted)) {
+            c = probe;
+            result.grounded = true;
+            return result;
+        }
+    }
     if (travel > distance) {
-        c.y -= distance;  // only the snap reach found it, and it is too steep to stand on
+        c.y -= distance;  // only the snap reach found it
         return result;
     }
-    // Too steep: slide down along it.
-    c.y -= travel;
-    result.steep = true;
-    Vec3 rest(0.0f, -(distance - travel), 0.0f);
-    Vec3 n = hit.normal;
-    for (int i = 0; i < 2; ++i) {
-        rest -= n * glm::dot(rest, n);
-        const float length = glm::length(rest);
-        if (length < 1e-6f) break;
-        const Vec3 dir = rest / length;
-        if (!Sweep(c, dir * (length + s_.skin), hit)) {
-            c += rest;
-            break;
-        }
-        const float step = std::clamp(hit.distance - s_.skin / std::max(0.05f, -glm::dot(dir, hit.normal)), 0.0f, length);
-        c += dir * step;
-        if (Supports(hit, c, startFoot, lifted)) {
-            result.grounded = true;
-            result.steep = false;
-            break;
-        }
-        rest = dir * (length - step);
-        n = hit.normal;
-    }
+    result.grounded = SlideDown(c, hit, travel, distance - travel, startFoot, lifted);
+    result.steep = !result.grounded;
     return result;
 }
 
@@ -189,12 +205,12 @@ CapsuleMover::Attempt CapsuleMover::Try(const Vec3& start, const Vec3& motion, f
     if (blocked && risen < up) a.flags |= kCollidedAbove;
     const float lifted = std::max(0.0f, risen - up);  // the jump goes first, the step lift after
     const Vec3 flat(motion.x, 0.0f, motion.z);
-    Slide(c, flat, a.flags);
+    const float startFoot = start.y - s_.height * 0.5f;
+    Slide(c, flat, a.flags, startFoot + s_.stepOffset + s_.skin, a.lowBlock);
     const float down = std::max(0.0f, -motion.y);
     const bool moving = glm::dot(flat, flat) > 1e-12f;
     // Standing on a floor, keep to it: follow steps down while walking, stay put otherwise.
     const float snap = (wasGrounded && motion.y <= 0.0f) ? (moving ? s_.stepOffset : 2.0f * s_.skin) : 0.0f;
-    const float startFoot = start.y - s_.height * 0.5f;
     const DownResult d = MoveDown(c, lifted + down, snap, startFoot, lift > 0.0f);
     if (d.grounded) a.flags |= kCollidedBelow;
     a.steep = d.steep;
@@ -205,10 +221,17 @@ CapsuleMover::Attempt CapsuleMover::Try(const Vec3& start, const Vec3& motion, f
 CapsuleMoveResult CapsuleMover::Move(const Vec3& centre, const Vec3& motion, bool wasGrounded) {
     const Vec3 start = Depenetrate(centre);
     const bool walking = motion.x * motion.x + motion.z * motion.z > 1e-12f;
-    const bool tryStep = wasGrounded && walking && s_.stepOffset > 0.0f;
-    Attempt a = Try(start, motion, tryStep ? s_.stepOffset : 0.0f, wasGrounded);
-    // The lift carried it onto something it cannot stand on (a steep slope): walk without it.
-    if (tryStep && !(a.flags & kCollidedBelow) && a.steep) a = Try(start, motion, 0.0f, wasGrounded);
+    Attempt a = Try(start, motion, 0.0f, wasGrounded);
+    // Stopped low down while walking on a floor: a step may be in the way. Try again lifted by
+    // the step height, and keep that if it gets further without landing on a steep slope.
+    if (wasGrounded && walking && s_.stepOffset > 0.0f && a.lowBlock) {
+        const Attempt lifted = Try(start, motion, s_.stepOffset, wasGrounded);
+        auto progress = [&](const Attempt& t) {
+            return glm::length(Vec3(t.centre.x - start.x, 0.0f, t.centre.z - start.z));
+        };
+        const bool landed = (lifted.flags & kCollidedBelow) || !lifted.steep;
+        if (landed && progress(lifted) > progress(a) + 1e-4f) a = lifted;
+    }
     return {a.centre, a.flags};
 }
 

@@ -37,7 +37,8 @@ private:
     struct Attempt {
         Vec3 centre{0.0f};
         int flags = kCollidedNone;
-        bool steep = false;  // it ended sliding on a surface too steep to stand on
+        bool steep = false;     // it ended sliding on a surface too steep to stand on
+        bool lowBlock = false;  // a wall stopped it below step height: a step may be in the way
     };
     struct DownResult {
         bool grounded = false;
@@ -48,8 +49,9 @@ private:
     Vec3 Depenetrate(const Vec3& centre) const;
     bool Sweep(const Vec3& from, const Vec3& motion, SweepHit& hit) const;
     float MoveUp(Vec3& c, float distance, bool& blocked) const;
-    void Slide(Vec3& c, const Vec3& motion, int& flags) const;
+    void Slide(Vec3& c, const Vec3& motion, int& flags, float stepTop, bool& lowBlock) const;
     DownResult MoveDown(Vec3& c, float distance, float snap, float startFoot, bool lifted) const;
+    bool SlideDown(Vec3& c, SweepHit hit, float travel, float budget, float startFoot, bool lifted) const;
     bool Supports(const SweepHit& hit, const Vec3& centre, float startFoot, bool lifted) const;
     bool WalkableBelow(const Vec3& point) const;
 

@@ -61,14 +61,14 @@ void ContactTracker::Step(PhysicsBackend& backend) {
 }
 
 void ContactTracker::Send(const Event& e) {
-    // A collider that has left the world hears nothing more; the side still there does.
+    // A collider that has left the world hears nothing more; the side still there hears it go,
+    // unless it went because it was destroyed (there is nothing left to tell about).
     Collider* a = e.a.get();
     Collider* b = e.b.get();
+    if (!a || !b) return;
     const bool trigger = e.kind == Kind::TriggerEnter || e.kind == Kind::TriggerExit;
-    if (a && a->inPhysicsWorld())
-        Deliver(e.kind, a, e.b, trigger && b ? b->transform().position() : e.point);
-    if (b && b->inPhysicsWorld())
-        Deliver(e.kind, b, e.a, trigger && a ? a->transform().position() : e.point);
+    if (a->inPhysicsWorld()) Deliver(e.kind, a, e.b, trigger ? b->transform().position() : e.point);
+    if (b->inPhysicsWorld()) Deliver(e.kind, b, e.a, trigger ? a->transform().position() : e.point);
 }
 
 void ContactTracker::Deliver(Kind kind, Collider* self, const Ref<Collider>& other, const Vec3& point) {

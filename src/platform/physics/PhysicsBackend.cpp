@@ -57,11 +57,13 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
 };
 
 struct SweepCallback : btCollisionWorld::ConvexResultCallback {
-    SweepCallback(const QueryFilter& f, const btVector3& dir) : filter(f), direction(dir) {}
+    SweepCallback(const QueryFilter& f, const btVector3& dir, const btVector3& mn, const btVector3& mx)
+        : filter(f), direction(dir), sweptMin(mn), sweptMax(mx) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        const Collider* c = PhysicsBackend::ColliderOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-        return c && PhysicsBackend::Passes(*c, filter);
+        const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        const Collider* c = PhysicsBackend::ColliderOf(o);
+        return c && PhysicsBackend::Passes(*c, filter) && PhysicsBackend::BoundsMeet(*o, sweptMin, sweptMax);
     }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
         btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
@@ -80,6 +82,7 @@ struct SweepCallback : btCollisionWorld::ConvexResultCallback {
 
     const QueryFilter& filter;
     btVector3 direction;
+    btVector3 sweptMin, sweptMax;
     const btCollisionObject* object = nullptr;
     btVector3 normal{0, 0, 0};
     btVector3 point{0, 0, 0};
@@ -167,6 +170,14 @@ bool PhysicsBackend::Passes(const Collider& c, const QueryFilter& filter) {
     return true;
 }
 
+bool PhysicsBackend::BoundsMeet(const btCollisionObject& o, const btVector3& min, const btVector3& max) {
+    btVector3 omin, omax;
+    o.getCollisionShape()->getAabb(o.getWorldTransform(), omin, omax);
+    constexpr float kSlack = 1e-4f;
+    return omin.x() <= max.x() + kSlack && omax.x() >= min.x() - kSlack && omin.y() <= max.y() + kSlack &&
+           omax.y() >= min.y() - kSlack && omin.z() <= max.z() + kSlack && omax.z() >= min.z() - kSlack;
+}
+
 bool PhysicsBackend::Ray(const Vec3& from, const Vec3& to, const QueryFilter& filter, RayResult& result) const {
     RayCallback cb(from, filter);
     world.rayTest(ToBt(from), ToBt(to), cb);
@@ -188,7 +199,12 @@ bool PhysicsBackend::Sweep(const btConvexShape& shape, const btTransform& from, 
     const btVector3 motion = to.getOrigin() - from.getOrigin();
     const btScalar length = motion.length();
     if (length < 1e-7f) return false;
-    SweepCallback cb(filter, motion / length);
+    btVector3 min0, max0, min1, max1;
+    shape.getAabb(from, min0, max0);
+    shape.getAabb(to, min1, max1);
+    min0.setMin(min1);
+    max0.setMax(max1);
+    SweepCallback cb(filter, motion / length, min0, max0);
     world.convexSweepTest(&shape, from, to, cb, 0.0f);
     if (!cb.object) return false;
     hit.collider = Ref<Collider>(ColliderOf(cb.object));

@@ -55,6 +55,9 @@ struct PhysicsBackend {
     static ColliderBody* BodyOf(const Collider& c) { return c.body_.get(); }
     // Whether a query with this filter sees the collider.
     static bool Passes(const Collider& c, const QueryFilter& filter);
+    // Whether the object's own bounds (not the broadphase's, which are padded) meet a box: the
+    // cheap test that spares an exact one against a floor a capsule merely hovers over.
+    static bool BoundsMeet(const btCollisionObject& o, const btVector3& min, const btVector3& max);
 
     struct RayResult {
         Collider* collider = nullptr;

@@ -141,12 +141,11 @@ void PhysicsWorld::RefreshMovers(SceneObject& root) {
     }
 }
 
-void PhysicsWorld::SyncCollider(Collider& c) {
+void PhysicsWorld::SyncCollider(Collider& c, bool checkShape) {
     if (c.world_ != this || !c.body_) return;
     ColliderBody& b = *c.body_;
     const Transform& t = c.transform();
-    const Vec3 scale = t.lossyScale();
-    if (scale != b.scale || c.Shape().Scaled(scale) != b.built) {
+    if (checkShape && (t.lossyScale() != b.scale || c.Shape().Scaled(t.lossyScale()) != b.built)) {
         // The shape changed size: build it anew.
         Remove(c);
         BuildBody(c);
@@ -164,17 +163,24 @@ void PhysicsWorld::SyncCollider(Collider& c) {
     backend_->world.updateSingleAabb(b.object.get());
 }
 
-void PhysicsWorld::SyncTransforms() {
+void PhysicsWorld::SyncAll(bool checkShapes) {
     AdoptExisting();
+    if (!checkShapes) {
+        for (Collider* c : colliders_) SyncCollider(*c, false);
+        return;
+    }
     // A rebuild moves the collider to the end of the list; walk a copy.
     const std::vector<Collider*> all = colliders_;
-    for (Collider* c : all) SyncCollider(*c);
+    for (Collider* c : all) SyncCollider(*c, true);
 }
 
-void PhysicsWorld::BeginFrame() { SyncTransforms(); }
+void PhysicsWorld::SyncTransforms() { SyncAll(true); }
+
+// Sizes are looked at once a frame; poses also at every step.
+void PhysicsWorld::BeginFrame() { SyncAll(true); }
 
 void PhysicsWorld::PhysicsStep(float /*step*/) {
-    SyncTransforms();
+    SyncAll(false);
     backend_->world.performDiscreteCollisionDetection();
     contacts_->Step(*backend_);
 }

@@ -19,15 +19,17 @@ class ContactTracker;
 // needs no window. Reach it with PhysicsWorld::Current().
 //
 // Collider poses follow their objects at the start of every frame and at every physics step
-// (and a motor's at every move); call SyncTransforms() to query right after moving objects.
+// (and a motor's at every move); a change of size or scale is taken up at the start of the next
+// frame. Call SyncTransforms() to query right after moving or resizing colliders.
 //
 // Callbacks, sent to every component of both objects (disabled components too):
 // - OnTriggerEnter / OnTriggerExit when a mover (a collider moved by a character motor or a
 //   navigation agent) starts or stops overlapping a trigger volume;
 // - OnCollisionEnter, OnCollisionStay (every physics step while touching) and OnCollisionExit
 //   between a collider moved by an agent and any solid collider.
-// A collider that leaves the world (disabled, deactivated, destroyed) ends its touches: the side
-// still there gets the exit on the next step.
+// A collider that leaves the world (disabled or deactivated) ends its touches: the side still
+// there gets the exit on the next step. A destroyed one simply stops being touched: no exit.
+// The Contact's handles are therefore never empty inside a callback.
 class PhysicsWorld : public Subsystem {
 public:
     PhysicsWorld();
@@ -69,11 +71,13 @@ public:
 
     PhysicsBackend& backend() { return *backend_; }
     const PhysicsBackend& backend() const { return *backend_; }
-    // Places one collider at its object's pose now (the motor does this after each move).
-    void SyncCollider(Collider& collider);
+    // Places one collider at its object's pose now (the motor does this after each move);
+    // with checkShape it also rebuilds the shape if its size or the object's scale changed.
+    void SyncCollider(Collider& collider, bool checkShape = true);
 
 private:
     void AdoptExisting();
+    void SyncAll(bool checkShapes);
     bool BuildBody(Collider& collider);
     void PlaceBody(Collider& collider);
 

@@ -102,6 +102,22 @@ TEST(CharacterMotor, ClimbsStepsUpToItsStepOffset) {
     }
 }
 
+TEST(CharacterMotor, WalksUpAndDownAFlightOfStairsWithoutLeavingThem) {
+    testutil::PhysicsScene s;
+    s.Floor();
+    for (int i = 1; i <= 5; ++i)  // 0.2 m rises, 0.3 m treads, from x = 2.3 on
+        s.Box("Step", Vec3(7.0f + i * 0.3f, i * 0.1f, 0), Vec3(10, i * 0.2f, 4));
+    pf::CharacterMotor& m = MakeMotor(s, Vec3(0, 0, 0));
+    m.Move(Vec3(0, -0.0075f, 0));
+    int airborne = 0;
+    for (int i = 0; i < 100; ++i) airborne += !(m.Move(Vec3(0.05f, -0.0075f, 0)) & pf::CharacterMotor::Below);
+    EXPECT_EQ(airborne, 0);
+    EXPECT_NEAR(Feet(m), 1.0f, kTolerance);
+    for (int i = 0; i < 100; ++i) airborne += !(m.Move(Vec3(-0.05f, -0.0075f, 0)) & pf::CharacterMotor::Below);
+    EXPECT_EQ(airborne, 0);  // it follows the steps down instead of dropping off each one
+    EXPECT_NEAR(Feet(m), 0.0f, kTolerance);
+}
+
 TEST(CharacterMotor, WalksUpGentleSlopesOnly) {
     struct Case {
         float degrees;

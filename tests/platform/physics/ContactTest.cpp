@@ -110,12 +110,23 @@ TEST(Contacts, EnterStayEveryStepAndExitForAMovedBody) {
     EXPECT_EQ(doorLog.Count("CollisionExit"), 1);
     EXPECT_EQ(monsterLog.Count("CollisionExit"), 1);
 
-    // A door destroyed while touched: the one still there hears it go.
+    // A door switched off while touched: the one still there hears it go.
     monster.transform().SetPosition(Vec3(0, 0, 2.6f));
     s.Step();
     ASSERT_EQ(monsterLog.Count("CollisionEnter"), 2);
-    s.rt.world().Destroy(door);  // gone at the end of the frame; heard gone on the next step
+    door.SetActive(false);
+    s.Step();
+    EXPECT_EQ(monsterLog.Count("CollisionExit"), 2);
+    EXPECT_EQ(doorLog.Count("CollisionExit"), 1);  // the door itself is out of the world
+    // Destroyed while touched: no exit, whose handles would be empty.
+    door.SetActive(true);
+    s.Step();
+    ASSERT_EQ(monsterLog.Count("CollisionEnter"), 3);
+    s.rt.world().Destroy(door);
+    s.Step();  // still touching in this frame's step; gone at its end
+    const int stays = monsterLog.Count("CollisionStay");
     s.Step(2);
+    EXPECT_EQ(monsterLog.Count("CollisionStay"), stays);
     EXPECT_EQ(monsterLog.Count("CollisionExit"), 2);
 }
 
