@@ -56,12 +56,16 @@ void Input::BeginFrame() {
     events.swap(deferred_);
     events.insert(events.end(), polled.begin(), polled.end());
     state_.ApplyAll(events, deferred_);
+    for (int k = 0; k < kKeyCount; ++k)
+        if (state_.keyDown(static_cast<KeyCode>(k))) downForPhysics_[static_cast<std::size_t>(k)] = true;
 
     InputMode asked;
     if (state_.modeRequested(asked)) ApplyMode(asked);
     if (state_.quitRequested())
         if (Runtime* rt = Runtime::CurrentOrNull()) rt->RequestQuit();
 }
+
+void Input::PhysicsStep(float) { downForPhysics_.fill(false); }
 
 // With the mouse-as-finger switch, the left button and the motion while it is held also make a
 // touch. The mouse events stay, so the mouse itself still reads as usual.
@@ -118,6 +122,10 @@ const InputState& State() { return gCurrent ? gCurrent->state() : gNoInput; }
 bool Input::GetKey(KeyCode key) { return State().key(key); }
 bool Input::GetKeyDown(KeyCode key) { return State().keyDown(key); }
 bool Input::GetKeyUp(KeyCode key) { return State().keyUp(key); }
+bool Input::GetKeyDownSinceLastPhysicsTick(KeyCode key) {
+    const auto i = static_cast<std::size_t>(key);
+    return gCurrent && i < gCurrent->downForPhysics_.size() && gCurrent->downForPhysics_[i];
+}
 bool Input::anyKeyDown() { return State().anyKeyDown(); }
 bool Input::GetMouseButton(MouseButton button) { return State().mouseButton(button); }
 bool Input::GetMouseButtonDown(MouseButton button) { return State().mouseButtonDown(button); }

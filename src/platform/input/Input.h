@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -37,6 +38,7 @@ public:
     Input& operator=(const Input&) = delete;
 
     void BeginFrame() override;
+    void PhysicsStep(float step) override;
 
     InputSource& source() { return *source_; }
     InputState& state() { return state_; }
@@ -46,6 +48,10 @@ public:
     static bool GetKey(KeyCode key);      // held
     static bool GetKeyDown(KeyCode key);  // went down this frame
     static bool GetKeyUp(KeyCode key);    // went up this frame
+    // For code that runs in physics ticks: the key went down since the last physics tick. A
+    // frame may run no physics tick (the press then waits for the next one) or several (only
+    // the first sees it), so GetKeyDown alone can miss a press there or see it twice.
+    static bool GetKeyDownSinceLastPhysicsTick(KeyCode key);
     static bool anyKeyDown();
     static bool GetMouseButton(MouseButton button);
     static bool GetMouseButtonDown(MouseButton button);
@@ -86,6 +92,7 @@ private:
     InputState state_;
     InputAxes axes_;
     std::vector<InputEvent> deferred_;
+    std::array<bool, kKeyCount> downForPhysics_{};
     std::vector<std::string> unknownAxes_;
     InputMode mode_ = InputMode::Desktop;
     bool detectMode_ = false;  // automatic: asked again on the first frame, once the window is up

@@ -102,6 +102,34 @@ TEST(InputKeys, keys_and_buttons_report_down_held_and_up_once) {
     }
 }
 
+// Counts the physics ticks that see Space as just pressed.
+class JumpProbe : public Component {
+public:
+    int seen = 0;
+    int downInTick = 0;
+
+protected:
+    void OnPhysicsTick() override {
+        seen += Input::GetKeyDownSinceLastPhysicsTick(KeyCode::Space);
+        downInTick += Input::GetKeyDown(KeyCode::Space);
+    }
+};
+
+TEST(InputKeys, a_press_reaches_exactly_one_physics_tick_however_the_frames_fall) {
+    // Frame 1 runs no physics tick (the first frame measures no time, and 0.01 s is half a
+    // step); frame 3 runs two.
+    InputRig rig("0 key tap Space\n3 key tap Space\n");
+    JumpProbe& probe = rig.rt.world().CreateObject("player").AddComponent<JumpProbe>();
+    rig.rt.Frame(0.0);
+    rig.rt.Frame(0.01);
+    rig.rt.Frame(0.01);
+    EXPECT_EQ(probe.seen, 1);
+    EXPECT_EQ(probe.downInTick, 0);  // GetKeyDown was over by then
+    rig.rt.Frame(0.04);
+    EXPECT_EQ(probe.seen, 2);
+    EXPECT_EQ(probe.downInTick, 2);  // both ticks of that frame see GetKeyDown
+}
+
 TEST(InputAxes, movement_axes_come_from_keys_and_the_left_stick) {
     struct Case {
         const char* script;
