@@ -7,7 +7,9 @@
 #   rv_bench(NAME [DEPS ...])
 #     a Google Benchmark executable from every .cpp in the calling folder (never run as a test).
 
-set(RV_WARNINGS -Wall -Wextra -Werror)
+# g++ 12 reports false overlaps and overflows inside std::string and std::vector at -O2/-O3
+# (its own bugs 105329, 105651); the sanitizer build finds the real ones.
+set(RV_WARNINGS -Wall -Wextra -Werror -Wno-restrict -Wno-stringop-overflow)
 
 function(rv_library name)
   cmake_parse_arguments(A "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
