@@ -1,6 +1,15 @@
 #include "game/GameSetup.h"
 
+#include "audio/AudioComponents.h"
+#include "hud/HudComponents.h"
+#include "items/ItemComponents.h"
+#include "levels/LevelComponents.h"
+#include "menus/MenuComponents.h"
+#include "monster/MonsterComponents.h"
 #include "platform/app/EngineServices.h"
+#include "player/PlayerComponents.h"
+#include "security/SecurityComponents.h"
+#include "world/WorldComponents.h"
 
 namespace rv {
 
@@ -25,7 +34,17 @@ void GameSetup::Attach(pf::AppRunner& runner) {
     });
 }
 
-void GameSetup::RegisterGameComponents() {}
+void GameSetup::RegisterGameComponents() {
+    RegisterPlayerComponents();
+    RegisterMonsterComponents();
+    RegisterWorldComponents();
+    RegisterItemComponents();
+    RegisterSecurityComponents();
+    RegisterMenuComponents();
+    RegisterLevelComponents();
+    RegisterHudComponents();
+    RegisterAudioComponents();
+}
 
 bool GameSetup::Install(pf::Runtime& rt, const pf::AppOptions& options, std::string& error) {
     if (!pf::EngineServices::Install(rt, options, error)) return false;

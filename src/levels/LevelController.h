@@ -1,0 +1,47 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/audio/AudioSource.h"
+#include "platform/data/FieldTable.h"
+#include "platform/object/Component.h"
+#include "platform/object/Ref.h"
+#include "platform/object/SceneObject.h"
+#include "platform/sequence/Sequence.h"
+
+namespace rv {
+
+// A level's own settings: its name, where arriving players are placed, its ambient sounds
+// (faded in on start and out on exit) and its camera options. Each level brings its own and the
+// newest one takes the static field.
+class LevelController : public pf::Component {
+public:
+    static pf::Ref<LevelController> main;
+
+    std::string levelName;                // shown in upper case on arrival when not empty
+    bool useDreamFx = false;              // copied to the player on the level's first tick
+    std::vector<pf::Ref<pf::AudioSource>> fadeSources;
+    std::vector<float> fadeSourcesTarget;  // each fade source's authored volume
+    float cameraOverrideClipping = 0.0f;  // 0: the camera's default far clip
+    bool ignoreSettingSkybox = false;
+    bool isVaultLevel = false;
+    bool playerInVault = false;
+    std::vector<pf::Ref<pf::SceneObject>> spawnPoints;
+
+    // Fades the level's sounds out within about a second.
+    void ExitAudioFade();
+    // Only a vault level keeps track of the player being inside the vault.
+    void SetPlayerInVault(bool setTo);
+
+    static void DescribeFields(pf::FieldTable<LevelController>& t);
+
+protected:
+    void OnCreate() override;
+    void OnFirstTick() override;
+
+private:
+    pf::Sequence FadeSourcesTimed(bool fadeIn);
+    pf::SequenceHandle fade_;
+};
+
+}  // namespace rv

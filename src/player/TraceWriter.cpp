@@ -1,0 +1,80 @@
+#include "player/TraceWriter.h"
+
+#include <cstdio>
+
+#include "hud/UiController.h"
+#include "platform/log/Log.h"
+#include "platform/time/Time.h"
+#include "platform/ui/Text.h"
+#include "player/PlayerController.h"
+#include "player/PlayerLook.h"
+#include "player/PlayerVitals.h"
+
+namespace rv {
+
+namespace {
+
+std::string Format(const char* pattern, double value) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, pattern, value);
+    return buffer;
+}
+
+std::string PlayerPart() {
+    const PlayerController* hub = PlayerController::main.get();
+    if (!hub) return "pos=- yaw=- pitch=- sanity=- fortune=-";
+    const pf::Vec3 p = hub->transform().position();
+    std::string line = "pos=" + Format("%.3f", p.x) + "," + Format("%.3f", p.y) + "," + Format("%.3f", p.z);
+    const PlayerLook* look = hub->playerLookComponent.get();
+    line += look ? " yaw=" + Format("%.2f", look->rotX) + " pitch=" + Format("%.2f", look->rotY) : " yaw=- pitch=-";
+    const PlayerVitals* vitals = hub->playerVitalsComponent.get();
+    line += vitals ? " sanity=" + Format("%.2f", vitals->currentSanity) + " fortune=" + std::to_string(vitals->currentFortune)
+                   : " sanity=- fortune=-";
+    return line;
+}
+
+std::string Showing(const pf::Ref<pf::Text>& text) {
+    if (!text || !text->object().activeInHierarchy()) return "";
+    return text->text();
+}
+
+std::string HudPart() {
+    const UiController* ui = UiController::ui.get();
+    if (!ui) return R"(key="" generic="" inventory="" tutorial="")";
+    return "key=" + TraceWriter::Quote(Showing(ui->uiKeyPrompt)) +
+           " generic=" + TraceWriter::Quote(Showing(ui->uiGenericPrompt)) +
+           " inventory=" + TraceWriter::Quote(Showing(ui->uiInventoryPrompt)) +
+           " tutorial=" + TraceWriter::Quote(Showing(ui->uiTutorialText));
+}
+
+}  // namespace
+
+TraceWriter::TraceWriter(const std::string& path) : out_(path, std::ios::out | std::ios::trunc) {
+    if (!out_.is_open()) pf::Log::Error("Cannot write the trace file " + path);
+}
+
+std::string TraceWriter::Quote(const std::string& text) {
+    std::string quoted = "\"";
+    for (char c : text) {
+        if (c == '"' || c == '\\') quoted += '\\';
+        if (c == '\n') {
+            quoted += "\\n";
+            continue;
+        }
+        quoted += c;
+    }
+    return quoted + "\"";
+}
+
+std::string TraceWriter::FrameLine(long long frame) {
+    return "frame=" + std::to_string(frame) + " time=" + Format("%.3f", pf::Time::time()) + " " + PlayerPart() + " " +
+           HudPart();
+}
+
+void TraceWriter::WriteFrame(long long frame) {
+    if (!out_.is_open()) return;
+    out_ << FrameLine(frame) << '\n';
+    out_.flush();
+}
+
+}  // namespace rv

@@ -1,0 +1,34 @@
+#pragma once
+#include <fstream>
+#include <string>
+
+namespace rv {
+
+// Writes one line per frame about the player and the HUD, for checking a headless run from the
+// outside. A line is made of space-separated key=value pairs in this order:
+//
+//   frame=120 time=2.000 pos=0.000,0.920,3.512 yaw=90.00 pitch=-4.50 sanity=100.00 fortune=0
+//   key="" generic="Game Saved..." inventory="" tutorial="Use the Joystick to move..."
+//
+// (on one line). time is the scaled game time in seconds; pos the player object's world position
+// in metres; yaw and pitch the look's angles in degrees (yaw unbounded, pitch up positive);
+// sanity and fortune the player's vitals. Without a player rig the five player values read "-".
+// The four texts are the key, generic and inventory prompts and the tutorial line, each the
+// text on screen while its element is showing and "" otherwise; '"', '\' and line breaks in
+// them are written as \", \\ and \n.
+class TraceWriter {
+public:
+    explicit TraceWriter(const std::string& path);
+
+    bool isOpen() const { return out_.is_open(); }
+    // Appends the line of the frame that just ended.
+    void WriteFrame(long long frame);
+
+    static std::string FrameLine(long long frame);
+    static std::string Quote(const std::string& text);
+
+private:
+    std::ofstream out_;
+};
+
+}  // namespace rv

@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include <unistd.h>
+
+#include "hud/UiController.h"
+#include "persistence/SaveState.h"
+#include "platform/input/Input.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Text.h"
+#include "player/PlayerController.h"
+#include "player/PlayerTestWorld.h"
+#include "world/Interactive.h"
+#include "world/InteractiveSaveGame.h"
+
+namespace rvtest {
+namespace {
+
+using pf::Vec3;
+
+// Counts the actions that taps start.
+class Probe : public rv::Interactive {
+public:
+    int actions = 0;
+    void Interact() override {
+        Interactive::Interact();
+        ++actions;
+    }
+};
+
+// A player with a HUD on a floor, and a probe 2 m in front of the camera.
+class Tap : public ::testing::Test {
+protected:
+    void SetUp() override {
+        w.Floor();
+        hud = w.MakeHud();
+        rig = w.MakeRig(Vec3(0.0f));
+        pf::SceneObject& o = w.Box("Probe", Vec3(0.0f, 1.6f, 2.0f), Vec3(0.5f), "Interactive");
+        auto& renderer = o.AddComponent<pf::MeshRenderer>();
+        renderer.materials.push_back(std::make_shared<pf::Material>("lit"));
+        probe = &o.AddComponent<Probe>();
+        w.Step(2);
+    }
+    float Glow() { return probe->baseMaterial->material()->GetFloat(rv::Interactive::kHighlightProperty); }
+
+    PlayerTestWorld w;
+    TestHud hud;
+    TestRig rig;
+    Probe* probe = nullptr;
+};
+
+TEST_F(Tap, taps_are_ignored_while_busy_and_an_object_in_use_only_clears_the_interact_tutorial) {
+    hud.ui->DisplayTutorialPrompt("Tap the box...", rv::TutorialPrompt::Interact);
+    hud.ui->keypadUp = true;
+    probe->TouchInteractive();
+    EXPECT_EQ(probe->actions, 0);
+    EXPECT_EQ(hud.ui->currentTutorialPrompt, rv::TutorialPrompt::Interact);  // the prompt stays
+    hud.ui->keypadUp = false;
+    probe->interactiveInUse = true;
+    probe->TouchInteractive();
+    EXPECT_EQ(probe->actions, 0);
+    EXPECT_EQ(hud.ui->currentTutorialPrompt, rv::TutorialPrompt::None);
+    probe->SetInteractiveReady();
+    probe->TouchInteractive();
+    EXPECT_EQ(probe->actions, 1);
+    EXPECT_TRUE(probe->interactiveInUse);
+    probe->TouchInteractive();
+    EXPECT_EQ(probe->actions, 1);
+}
+
+TEST_F(Tap, the_range_cue_glows_within_range_switches_only_on_change_and_holds_at_exactly_the_range) {
+    const float eyeToProbe = 2.0f;  // the camera stands at z 0, the probe at z 2
+    EXPECT_TRUE(probe->interactiveRangeDisplayActive);
+    EXPECT_FLOAT_EQ(Glow(), 1.0f);
+    probe->interactiveRange = eyeToProbe;  // exactly at the range: nothing changes
+    w.Step();
+    EXPECT_TRUE(probe->interactiveRangeDisplayActive);
+    probe->interactiveRange = 1.5f;
+    w.Step();
+    EXPECT_FALSE(probe->interactiveRangeDisplayActive);
+    EXPECT_FLOAT_EQ(Glow(), 0.0f);
+    probe->interactiveRange = 3.0f;
+    probe->TouchInteractive();  // in use: the cue goes off at once and cannot come back
+    EXPECT_FLOAT_EQ(Glow(), 0.0f);
+    w.Step(3);
+    EXPECT_FALSE(probe->interactiveRangeDisplayActive);
+    probe->SetInteractiveReady();
+    w.Step();
+    EXPECT_TRUE(probe->interactiveRangeDisplayActive);
+}
+
+TEST_F(Tap, in_desktop_mode_a_mouse_press_on_an_object_in_range_stands_in_for_a_tap) {
+    pf::Camera* camera = rig.camera->GetComponent<pf::Camera>();
+    pf::EventSystem::Current()->SetWorldPicker([camera](pf::Vec2 at) -> pf::SceneObject* {
+        const pf::Ray ray = camera->ScreenPointToRay(at);
+        pf::RaycastHit hit;
+        return pf::PhysicsWorld::Current()->Raycast(ray.origin, ray.direction, 100.0f, hit) ? hit.object.get() : nullptr;
+    });
+    auto click = [&] {
+        pf::InputEvent move = pf::InputEvent::MouseAt(pf::Vec2(640.0f, 360.0f));
+        w.Push(move);
+        w.Push(pf::InputEvent::Mouse(pf::InputEvent::Kind::MouseDown, pf::MouseButton::Left));
+        w.Step();
+        w.Push(pf::InputEvent::Mouse(pf::InputEvent::Kind::MouseUp, pf::MouseButton::Left));
+        w.Step();
+    };
+    w.SetTouchMode(false);
+    click();
+    EXPECT_EQ(probe->actions, 1);
+    probe->SetInteractiveReady();
+    probe->interactiveRange = 1.0f;  // out of range: the press does nothing
+    click();
+    EXPECT_EQ(probe->actions, 1);
+    probe->interactiveRange = 3.0f;
+    w.SetTouchMode(true);  // on devices only the look code's taps count
+    click();
+    EXPECT_EQ(probe->actions, 1);
+}
+
+// A tape recorder in front of the player, saving into a fresh data folder.
+class Recorder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = std::filesystem::temp_directory_path() / ("rv-recorder-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
+        data_ = std::make_unique<pf::DataFolder>(folder_.string());
+        previous_ = pf::DataFolder::SetCurrent(data_.get());
+        w = std::make_unique<PlayerTestWorld>();
+        w->Floor();
+        hud = w->MakeHud();
+        rig = w->MakeRig(Vec3(0.0f));
+        w->rt().world().CreateObject("Save").AddComponent<rv::SaveState>().loadGameStart = false;
+        recorder = &w->Box("Recorder", Vec3(0.0f, 1.6f, 1.0f), Vec3(0.3f), "Interactive").AddComponent<rv::InteractiveSaveGame>();
+        w->Step(2);
+    }
+    void TearDown() override {
+        w.reset();
+        pf::DataFolder::SetCurrent(previous_);
+        std::filesystem::remove_all(folder_);
+    }
+    bool Saved() const { return std::filesystem::exists(folder_ / "gamesave.dat"); }
+    std::string Prompt() const { return hud.generic->object().activeInHierarchy() ? hud.generic->text() : ""; }
+
+    std::filesystem::path folder_;
+    std::unique_ptr<pf::DataFolder> data_;
+    pf::DataFolder* previous_ = nullptr;
+    std::unique_ptr<PlayerTestWorld> w;
+    TestHud hud;
+    TestRig rig;
+    rv::InteractiveSaveGame* recorder = nullptr;
+};
+
+TEST_F(Recorder, a_tap_saves_the_game_and_says_so_and_a_second_tap_within_three_seconds_does_not) {
+    recorder->TouchInteractive();
+    EXPECT_TRUE(Saved());
+    EXPECT_EQ(Prompt(), "Game Saved...");
+    EXPECT_EQ(rv::SaveState::main->coreGameData.currentLevel, w->rt().scenes().activeSceneIndex());
+    std::filesystem::remove(folder_ / "gamesave.dat");
+    w->Step(100);
+    recorder->TouchInteractive();
+    EXPECT_FALSE(Saved());
+    w->Step(60);
+    recorder->TouchInteractive();
+    EXPECT_TRUE(Saved());
+}
+
+TEST_F(Recorder, during_the_endgame_it_refuses_to_save) {
+    rig.hub->isEndgame = true;
+    recorder->TouchInteractive();
+    EXPECT_FALSE(Saved());
+    EXPECT_EQ(Prompt(), "Cannot save at this time...");
+    EXPECT_FALSE(recorder->interactiveInUse);
+}
+
+}  // namespace
+}  // namespace rvtest
