@@ -26,6 +26,23 @@ std::string LineText(const TextLayout& layout, std::size_t line) {
     return EncodeUtf8(s);
 }
 
+TEST(Utf8, malformed_text_becomes_replacement_characters_and_nothing_is_lost_around_it) {
+    struct Case {
+        const char* bytes;
+        std::u32string want;
+    };
+    const Case cases[] = {
+        {"caf\xc3\xa9", U"café"},
+        {"\xd0\x96!", U"Ж!"},
+        {"a\xff" "b", U"a\uFFFDb"},
+        {"\xc0\xaf", U"\uFFFD\uFFFD"},        // an overlong '/'
+        {"\xed\xa0\x80" "x", U"\uFFFD\uFFFD\uFFFDx"},  // a surrogate half
+        {"ok\xd0", U"ok\uFFFD"},               // cut off at the end
+    };
+    for (const Case& c : cases) EXPECT_EQ(DecodeUtf8(c.bytes), c.want) << c.bytes;
+    EXPECT_EQ(EncodeUtf8(DecodeUtf8("Привет, café")), "Привет, café");
+}
+
 TEST(Font, the_translation_safe_font_has_accented_latin_and_cyrillic) {
     auto font = LoadDejaVu();
     ASSERT_TRUE(font);
