@@ -52,7 +52,9 @@ bool CapsuleMover::Sweep(const Vec3& from, const Vec3& motion, SweepHit& hit) co
     b.setIdentity();
     a.setOrigin(ToBt(from));
     b.setOrigin(ToBt(from + motion));
-    return backend_.Sweep(shape_, a, b, filter_, hit);
+    const float straight = std::max(0.0f, s_.height - 2.0f * s_.radius);
+    const UprightCapsule upright{from - Vec3(0.0f, straight * 0.5f, 0.0f), straight, s_.radius};
+    return backend_.Sweep(shape_, a, b, filter_, hit, &upright);
 }
 
 Vec3 CapsuleMover::Depenetrate(const Vec3& centre) const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace pf {
 namespace {
@@ -137,6 +138,105 @@ bool ColliderShape::Contains(const Vec3& local) const {
             return false;
     }
     return false;
+}
+
+namespace {
+
+// Ray against a ball: the entry point only (a ray from inside never reaches here).
+bool RayBall(const Vec3& o, const Vec3& d, const Vec3& centre, float radius, float& t) {
+    const Vec3 m = o - centre;
+    const float b = glm::dot(m, d);
+    const float c = glm::dot(m, m) - radius * radius;
+    if (c > 0.0f && b > 0.0f) return false;
+    const float disc = b * b - c;
+    if (disc < 0.0f) return false;
+    t = std::max(0.0f, -b - std::sqrt(disc));
+    return true;
+}
+
+bool RayBox(const Vec3& o, const Vec3& d, const Vec3& h, float& t, Vec3& normal) {
+    float enter = 0.0f, leave = std::numeric_limits<float>::max();
+    int axis = -1;
+    for (int i = 0; i < 3; ++i) {
+        if (std::abs(d[i]) < 1e-9f) {
+            if (o[i] < -h[i] || o[i] > h[i]) return false;
+            continue;
+        }
+        float t0 = (-h[i] - o[i]) / d[i], t1 = (h[i] - o[i]) / d[i];
+        if (t0 > t1) std::swap(t0, t1);
+        if (t0 > enter) {
+            enter = t0;
+            axis = i;
+        }
+        leave = std::min(leave, t1);
+        if (enter > leave) return false;
+    }
+    if (axis < 0) return false;
+    t = enter;
+    normal = Vec3(0.0f);
+    normal[axis] = d[axis] > 0.0f ? -1.0f : 1.0f;
+    return true;
+}
+
+bool RayCapsule(const Vec3& o, const Vec3& d, int axis, float half, float radius, float& t, Vec3& normal) {
+    float best = std::numeric_limits<float>::max();
+    // The straight part: a cylinder about the axis, between the caps.
+    const int b = (axis + 1) % 3, c = (axis + 2) % 3;
+    const float A = d[b] * d[b] + d[c] * d[c];
+    if (A > 1e-12f) {
+        const float B = o[b] * d[b] + o[c] * d[c];
+        const float C = o[b] * o[b] + o[c] * o[c] - radius * radius;
+        const float disc = B * B - A * C;
+        if (disc >= 0.0f) {
+            const float tc = (-B - std::sqrt(disc)) / A;
+            const float along = o[axis] + d[axis] * tc;
+            if (tc >= 0.0f && along >= -half && along <= half) {
+                best = tc;
+                normal = o + d * tc;
+                normal[axis] = 0.0f;
+            }
+        }
+    }
+    for (const float end : {-half, half}) {
+        Vec3 cap(0.0f);
+        cap[axis] = end;
+        float tc;
+        if (RayBall(o, d, cap, radius, tc) && tc < best) {
+            best = tc;
+            normal = o + d * tc - cap;
+        }
+    }
+    if (best == std::numeric_limits<float>::max()) return false;
+    t = best;
+    normal = glm::normalize(normal);
+    return true;
+}
+
+}  // namespace
+
+bool ColliderShape::RaycastLocal(const Vec3& origin, const Vec3& direction, float maxDistance, float& distance,
+                                 Vec3& normal) const {
+    const Vec3 o = origin - center;
+    float t = 0.0f;
+    bool hit = false;
+    switch (kind) {
+        case Kind::Box:
+            hit = RayBox(o, direction, halfExtents, t, normal);
+            break;
+        case Kind::Sphere:
+            hit = RayBall(o, direction, Vec3(0.0f), radius, t);
+            if (hit) normal = glm::normalize(o + direction * t);
+            break;
+        case Kind::Capsule:
+            hit = RayCapsule(o, direction, axis, std::max(0.0f, height * 0.5f - radius), radius, t, normal);
+            break;
+        case Kind::Mesh:
+        case Kind::None:
+            return false;
+    }
+    if (!hit || t > maxDistance) return false;
+    distance = t;
+    return true;
 }
 
 void ColliderShape::AppendTriangles(const Mat4& toWorld, std::vector<Vec3>& verts, std::vector<int>& tris) const {

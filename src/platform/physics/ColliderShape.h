@@ -29,6 +29,10 @@ struct ColliderShape {
     // Whether a point in the shape's space lies strictly inside (never for meshes: a level mesh
     // has no inside).
     bool Contains(const Vec3& local) const;
+    // The first point where a ray (in the shape's space, unit direction) enters the shape within
+    // maxDistance: its distance and the surface normal there. Boxes, spheres and capsules only.
+    bool RaycastLocal(const Vec3& origin, const Vec3& direction, float maxDistance, float& distance,
+                      Vec3& normal) const;
     // Appends the surface as triangles in world space, faces clockwise seen from outside.
     void AppendTriangles(const Mat4& toWorld, std::vector<Vec3>& vertices, std::vector<int>& indices) const;
 };

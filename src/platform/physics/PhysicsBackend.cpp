@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/log/Log.h"
 #include "platform/object/SceneObject.h"
@@ -36,12 +37,29 @@ struct PairFilter : btOverlapFilterCallback {
     }
 };
 
+// Boxes, balls and capsules are hit analytically as the broadphase finds them (much cheaper than
+// Bullet's general convex cast); meshes go through Bullet's triangle tree.
 struct RayCallback : btCollisionWorld::RayResultCallback {
-    RayCallback(const Vec3& o, const QueryFilter& f) : origin(o), filter(f) {}
+    RayCallback(const Vec3& o, const Vec3& to, const QueryFilter& f)
+        : origin(o), length(glm::length(to - o)), direction((to - o) / glm::length(to - o)), filter(f) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        const Collider* c = PhysicsBackend::ColliderOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-        return c && PhysicsBackend::Passes(*c, filter) && !c->ContainsPoint(origin);
+        const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        Collider* c = PhysicsBackend::ColliderOf(o);
+        // A ray that starts inside a collider does not report it.
+        if (!c || !PhysicsBackend::Passes(*c, filter) || c->ContainsPoint(origin)) return false;
+        const ColliderBody& body = *PhysicsBackend::BodyOf(*c);
+        if (body.built.kind == ColliderShape::Kind::Mesh) return true;
+        const Quat inverse = glm::inverse(body.rotation);
+        float t;
+        Vec3 n;
+        if (body.built.RaycastLocal(inverse * (origin - body.position), inverse * direction, length, t, n) &&
+            t < shapeDistance) {
+            shapeDistance = t;
+            shapeCollider = c;
+            shapeNormal = body.rotation * n;
+        }
+        return false;
     }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
         m_closestHitFraction = r.m_hitFraction;
@@ -52,8 +70,13 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
     }
 
     Vec3 origin;
+    float length;
+    Vec3 direction;
     const QueryFilter& filter;
     btVector3 normal{0, 0, 0};
+    mutable float shapeDistance = std::numeric_limits<float>::max();
+    mutable Collider* shapeCollider = nullptr;
+    mutable Vec3 shapeNormal{0.0f};
 };
 
 struct SweepCallback : btCollisionWorld::ConvexResultCallback {
@@ -62,8 +85,20 @@ struct SweepCallback : btCollisionWorld::ConvexResultCallback {
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        const Collider* c = PhysicsBackend::ColliderOf(o);
-        return c && PhysicsBackend::Passes(*c, filter) && PhysicsBackend::BoundsMeet(*o, sweptMin, sweptMax);
+        Collider* c = PhysicsBackend::ColliderOf(o);
+        if (!c || !PhysicsBackend::Passes(*c, filter) || !PhysicsBackend::BoundsMeet(*o, sweptMin, sweptMax)) return false;
+        const ColliderBody& body = *PhysicsBackend::BodyOf(*c);
+        if (!upright || body.built.kind != ColliderShape::Kind::Box || !IsUpright(body.rotation)) return true;
+        const UprightBox box{body.position + body.rotation * body.built.center, body.rotation, body.built.halfExtents};
+        UprightSweepHit h;
+        bool handled = false;
+        const bool found = SweepUprightCapsule(*upright, motion, box, h, handled);
+        if (!handled) return true;  // Bullet works it out
+        if (found && h.distance < exactDistance && glm::dot(h.normal, FromBt(direction)) < -1e-3f) {
+            exactDistance = h.distance;
+            exact = {Ref<Collider>(c), h.point, h.normal, h.distance};
+        }
+        return false;
     }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
         btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
@@ -83,6 +118,10 @@ struct SweepCallback : btCollisionWorld::ConvexResultCallback {
     const QueryFilter& filter;
     btVector3 direction;
     btVector3 sweptMin, sweptMax;
+    const UprightCapsule* upright = nullptr;
+    Vec3 motion{0.0f};
+    mutable float exactDistance = std::numeric_limits<float>::max();
+    mutable SweepHit exact;
     const btCollisionObject* object = nullptr;
     btVector3 normal{0, 0, 0};
     btVector3 point{0, 0, 0};
@@ -179,8 +218,16 @@ bool PhysicsBackend::BoundsMeet(const btCollisionObject& o, const btVector3& min
 }
 
 bool PhysicsBackend::Ray(const Vec3& from, const Vec3& to, const QueryFilter& filter, RayResult& result) const {
-    RayCallback cb(from, filter);
+    if (glm::length(to - from) < 1e-7f) return false;
+    RayCallback cb(from, to, filter);
     world.rayTest(ToBt(from), ToBt(to), cb);
+    const float meshDistance = cb.hasHit() ? cb.m_closestHitFraction * cb.length : std::numeric_limits<float>::max();
+    if (cb.shapeCollider && cb.shapeDistance <= meshDistance) {
+        result.collider = cb.shapeCollider;
+        result.fraction = cb.shapeDistance / cb.length;
+        result.normal = cb.shapeNormal;
+        return true;
+    }
     if (!cb.hasHit()) return false;
     result.collider = ColliderOf(cb.m_collisionObject);
     result.fraction = cb.m_closestHitFraction;
@@ -195,7 +242,7 @@ bool PhysicsBackend::Overlaps(btCollisionObject& probe, const QueryFilter& filte
 }
 
 bool PhysicsBackend::Sweep(const btConvexShape& shape, const btTransform& from, const btTransform& to,
-                           const QueryFilter& filter, SweepHit& hit) const {
+                           const QueryFilter& filter, SweepHit& hit, const UprightCapsule* upright) const {
     const btVector3 motion = to.getOrigin() - from.getOrigin();
     const btScalar length = motion.length();
     if (length < 1e-7f) return false;
@@ -205,7 +252,14 @@ bool PhysicsBackend::Sweep(const btConvexShape& shape, const btTransform& from, 
     min0.setMin(min1);
     max0.setMax(max1);
     SweepCallback cb(filter, motion / length, min0, max0);
+    cb.upright = upright;
+    cb.motion = FromBt(motion);
     world.convexSweepTest(&shape, from, to, cb, 0.0f);
+    const float general = cb.object ? cb.m_closestHitFraction * length : std::numeric_limits<float>::max();
+    if (cb.exact.collider && cb.exactDistance <= general) {
+        hit = cb.exact;
+        return true;
+    }
     if (!cb.object) return false;
     hit.collider = Ref<Collider>(ColliderOf(cb.object));
     hit.distance = cb.m_closestHitFraction * length;

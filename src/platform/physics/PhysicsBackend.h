@@ -9,6 +9,7 @@
 #include "platform/math/Vec.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RaycastHit.h"
+#include "platform/physics/UprightSweep.h"
 
 namespace pf {
 
@@ -71,9 +72,11 @@ struct PhysicsBackend {
     // Whether a shape placed by `probe` (not in the world) overlaps anything the filter lets through.
     bool Overlaps(btCollisionObject& probe, const QueryFilter& filter) const;
 
-    // Sweeps a convex shape from one pose to another; the first hit moving into a surface.
+    // Sweeps a convex shape from one pose to another; the first hit moving into a surface. When
+    // the shape is an upright capsule, `upright` describes it at `from` and upright boxes are
+    // swept exactly without Bullet.
     bool Sweep(const btConvexShape& shape, const btTransform& from, const btTransform& to, const QueryFilter& filter,
-               SweepHit& hit) const;
+               SweepHit& hit, const UprightCapsule* upright = nullptr) const;
 };
 
 // Builds the Bullet shape for a scaled collider shape; nullptr (after logging) when it is degenerate.

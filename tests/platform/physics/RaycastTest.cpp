@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/log/Log.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/MeshCollider.h"
@@ -87,6 +89,61 @@ TEST(Raycast, FollowsMovedAndDisabledColliders) {
     s.physics.SyncTransforms();
     ASSERT_TRUE(s.physics.Raycast(Vec3(5, 1, 0), Vec3(0, 0, 1), 10.0f, hit));
     EXPECT_NEAR(hit.distance, 2.0f, 1e-3f);
+}
+
+TEST(Raycast, FindsTheSurfaceOfEveryShape) {
+    struct Case {
+        const char* name;
+        std::function<void(pf::SceneObject&)> make;
+        Vec3 origin, direction;
+        float distance;  // < 0: a miss
+        Vec3 normal;     // zero: not checked
+    };
+    const Case cases[] = {
+        {"TurnedBoxCorner", [](pf::SceneObject& o) {
+             o.transform().SetEulerAngles(Vec3(0, 45, 0));
+             o.AddComponent<pf::BoxCollider>(Vec3(2, 2, 2));
+         }, Vec3(-5, 0, 0), Vec3(1, 0, 0), 5.0f - std::sqrt(2.0f), Vec3(0)},
+        {"BoxFaceFromAbove", [](pf::SceneObject& o) { o.AddComponent<pf::BoxCollider>(Vec3(2, 1, 2), Vec3(0, 0.5f, 0)); },
+         Vec3(0.3f, 5, 0.2f), Vec3(0, -1, 0), 4.0f, Vec3(0, 1, 0)},
+        {"BallOffCentre", [](pf::SceneObject& o) { o.AddComponent<pf::SphereCollider>(1.0f); },
+         Vec3(-5, 0.6f, 0), Vec3(1, 0, 0), 4.2f, Vec3(-0.8f, 0.6f, 0)},
+        {"ScaledBall", [](pf::SceneObject& o) {
+             o.transform().SetLocalScale(Vec3(2.0f));
+             o.AddComponent<pf::SphereCollider>(0.5f);
+         }, Vec3(0, 0, -5), Vec3(0, 0, 1), 4.0f, Vec3(0, 0, -1)},
+        {"CapsuleTop", [](pf::SceneObject& o) { o.AddComponent<pf::CapsuleCollider>(0.5f, 3.0f); },
+         Vec3(0, 5, 0), Vec3(0, -1, 0), 3.5f, Vec3(0, 1, 0)},
+        {"CapsuleSide", [](pf::SceneObject& o) { o.AddComponent<pf::CapsuleCollider>(0.5f, 3.0f); },
+         Vec3(-5, 0.7f, 0), Vec3(1, 0, 0), 4.5f, Vec3(-1, 0, 0)},
+        {"CapsuleOverTheTop", [](pf::SceneObject& o) { o.AddComponent<pf::CapsuleCollider>(0.5f, 3.0f); },
+         Vec3(-5, 1.45f, 0), Vec3(1, 0, 0), 5.0f - std::sqrt(0.25f - 0.45f * 0.45f), Vec3(0)},
+        {"CapsuleMissedAbove", [](pf::SceneObject& o) { o.AddComponent<pf::CapsuleCollider>(0.5f, 3.0f); },
+         Vec3(-5, 2.1f, 0), Vec3(1, 0, 0), -1.0f, Vec3(0)},
+        {"CapsuleAlongX", [](pf::SceneObject& o) {
+             auto& c = o.AddComponent<pf::CapsuleCollider>(0.5f, 3.0f);
+             c.direction = 0;
+         }, Vec3(5, 0, 0), Vec3(-1, 0, 0), 3.5f, Vec3(1, 0, 0)},
+        {"OffsetCentre", [](pf::SceneObject& o) { o.AddComponent<pf::SphereCollider>(0.5f, Vec3(0, 0, 2)); },
+         Vec3(0, 0, -5), Vec3(0, 0, 1), 6.5f, Vec3(0, 0, -1)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testutil::PhysicsScene s;
+        c.make(s.rt.world().CreateObject(c.name));
+        s.physics.SyncTransforms();
+        pf::RaycastHit hit;
+        const bool found = s.physics.Raycast(c.origin, c.direction, 20.0f, hit);
+        ASSERT_EQ(found, c.distance >= 0.0f);
+        if (!found) continue;
+        EXPECT_NEAR(hit.distance, c.distance, 1e-3f);
+        EXPECT_NEAR(glm::length(hit.point - (c.origin + c.direction * c.distance)), 0.0f, 1e-3f);
+        if (c.normal != Vec3(0)) {
+            EXPECT_NEAR(glm::length(hit.normal - c.normal), 0.0f, 1e-3f);
+        }
+        // Just short of the surface, the ray reaches nothing.
+        EXPECT_FALSE(s.physics.Raycast(c.origin, c.direction, c.distance - 0.01f));
+    }
 }
 
 TEST(Raycast, HitsMeshFacesFromBothSides) {
