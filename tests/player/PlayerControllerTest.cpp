@@ -12,6 +12,8 @@
 #include "menus/GameSettings.h"
 #include "monster/AiController.h"
 #include "monster/Ruveva.h"
+#include "persistence/SaveState.h"
+#include "platform/ui/Text.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/object/SceneManager.h"
 #include "platform/physics/CharacterMotor.h"
@@ -245,13 +247,13 @@ TEST(HubStart, first_tick_notes_the_level_and_sets_the_frame_rate_from_the_setti
     std::filesystem::remove_all(folder);
 }
 
-// Scenes 10, 16 and 24 with one named marker object each, in a fresh assets folder.
+// Scenes 10, 12, 16 and 24 with one named marker object each, in a fresh assets folder.
 class Restart : public ::testing::Test {
 protected:
     void SetUp() override {
         root_ = std::filesystem::temp_directory_path() / ("rv-restart-" + std::to_string(::getpid()));
         std::filesystem::create_directories(root_ / "scenes");
-        for (int index : {10, 16, 24}) {
+        for (int index : {10, 12, 16, 24}) {
             std::ofstream(root_ / "scenes" / (std::to_string(index) + ".json"))
                 << R"({"name": "s", "objects": [{"name": "Scene)" << index << R"("}]})";
         }
@@ -293,6 +295,44 @@ TEST_F(Restart, a_pages_death_loads_24_and_leaves_the_rig_alone) {
     w.Step(100);
     EXPECT_EQ(w.rt().scenes().activeSceneIndex(), 24);
     EXPECT_TRUE(root);
+}
+
+TEST_F(Restart, continuing_a_save_loads_its_level_and_places_the_player_from_the_record) {
+    PlayerTestWorld w(Options());
+    TestHud hud = w.MakeHud();
+    TestRig rig = w.MakeRig(Vec3(0.0f));
+    w.rt().world().KeepAcrossLoads(*hud.root);
+    pf::SceneObject& tabletButton = w.rt().world().CreateObject("TabletButton", hud.root);
+    tabletButton.SetActive(false);
+    hud.ui->uiButtonSecurityTabletButton = pf::Ref<pf::SceneObject>(&tabletButton);
+    auto& save = w.rt().world().CreateObject("Save", rig.root).AddComponent<rv::SaveState>();
+    save.loadGameStart = false;
+    w.Step();
+    rig.look->rotY = 25.0f;
+    rv::GameData record;
+    record.currentLevel = 12;
+    record.currentSanity = 42.5f;
+    record.currentFortune = 77;
+    record.playerX = 3.0f;
+    record.playerY = 5.0f;
+    record.playerZ = 4.0f;
+    record.playerAngleY = 90.0f;
+    record.tabletUnlocked = 1;
+    save.coreGameData = record;
+    rig.hub->CollectedSaveData(record);
+    EXPECT_TRUE(tabletButton.activeSelf());
+    w.Step();
+    EXPECT_EQ(w.rt().scenes().activeSceneIndex(), 12);
+    EXPECT_NE(w.rt().world().Find("Scene12"), nullptr);
+    EXPECT_FLOAT_EQ(rig.vitals->currentSanity, 42.5f);
+    EXPECT_EQ(hud.sanity->text(), "SANITY: 42%");
+    EXPECT_EQ(hud.fortune->text(), "FORTUNE: $77");
+    const Vec3 p = rig.player->transform().position();
+    EXPECT_NEAR(p.x, 3.0f, 1e-4f);
+    EXPECT_NEAR(p.z, 4.0f, 1e-4f);
+    EXPECT_FLOAT_EQ(rig.look->rotX, 90.0f);
+    EXPECT_FLOAT_EQ(rig.look->rotY, 0.0f);  // the pitch comes back level
+    EXPECT_TRUE(rig.motor->enabled());
 }
 
 }  // namespace

@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include "audio/AudioComponents.h"
+#include "game/GameSetup.h"
+#include "hud/HudComponents.h"
+#include "hud/UiController.h"
+#include "hud/UiVitals.h"
+#include "localization/LocalizationComponents.h"
+#include "persistence/PersistenceComponents.h"
+#include "persistence/SaveState.h"
+#include "platform/app/EngineServices.h"
+#include "platform/object/Runtime.h"
+#include "platform/ui/Text.h"
+#include "player/LeftJoystick.h"
+#include "player/PlayerController.h"
+#include "player/PlayerMove.h"
+
+namespace {
+
+TEST(PlayerRig, the_test_level_builds_the_rig_whose_second_copy_in_a_later_scene_destroys_itself) {
+    pf::Runtime rt;
+    pf::EngineServices::InstallHeadless(rt);
+    rv::GameSetup::RegisterGameComponents();
+    rv::RegisterHudComponents();
+    rv::RegisterAudioComponents();
+    rv::RegisterLocalizationComponents();
+    rv::RegisterPersistenceComponents();
+    ASSERT_TRUE(rt.LoadSceneNow(99));
+    rt.RunFrames(30, 1.0 / 60.0);
+
+    rv::PlayerController* hub = rv::PlayerController::main.get();
+    ASSERT_NE(hub, nullptr);
+    EXPECT_TRUE(hub->PlayerRig().keptAcrossLoads());
+    EXPECT_TRUE(hub->thisCamera);
+    ASSERT_TRUE(hub->playerMoveComponent);
+    EXPECT_TRUE(hub->playerMoveComponent->joystick);  // the HUD's joystick, inside the rig
+    EXPECT_TRUE(hub->playerMoveComponent->control);
+    EXPECT_EQ(hub->playerMoveComponent->soundFootsteps.size(), 4u);
+    ASSERT_TRUE(rv::UiController::ui);
+    EXPECT_EQ(rv::UiController::ui->uiVitals->uiSanityAmount->text(), "SANITY: 100%");
+    EXPECT_TRUE(rv::SaveState::main);
+    const pf::Vec3 p = hub->transform().position();
+    EXPECT_NEAR(p.x, 0.0f, 1e-3f);
+    EXPECT_NEAR(p.z, -2.0f, 1e-3f);
+    EXPECT_NEAR(p.y, 0.9f, 0.05f);  // standing on the hall floor
+
+    rt.scenes().LoadScene(99);
+    rt.RunFrames(3, 1.0 / 60.0);
+    EXPECT_EQ(rv::PlayerController::main.get(), hub);
+    EXPECT_EQ(rt.world().FindComponents<rv::PlayerController>().size(), 1u);
+    EXPECT_EQ(rt.world().FindComponents<rv::UiController>().size(), 1u);
+    EXPECT_EQ(rv::UiController::ui.get(), rt.world().FindComponent<rv::UiController>());
+}
+
+}  // namespace
