@@ -32,6 +32,16 @@ NavWorld* NavWorld::Current() {
 
 bool NavWorld::hasNavMesh() const { return detour_ != nullptr; }
 
+void NavWorld::AdoptExisting() {
+    if (adopted_) return;
+    adopted_ = true;
+    Runtime* rt = Runtime::CurrentOrNull();
+    if (!rt || rt->Find<NavWorld>() != this) return;
+    // Agents enabled before this service existed.
+    for (NavAgent* a : rt->world().FindComponents<NavAgent>())
+        if (a->isActiveAndEnabled() && !a->world_) Register(*a);
+}
+
 bool NavWorld::Build() {
     NavBuildSettings s = defaults_;
     if (Runtime* rt = Runtime::CurrentOrNull())
@@ -40,6 +50,7 @@ bool NavWorld::Build() {
 }
 
 bool NavWorld::Build(const NavBuildSettings& settings) {
+    AdoptExisting();
     buildTried_ = true;
     Clear();
     buildTried_ = true;
@@ -88,6 +99,7 @@ void NavWorld::Clear() {
 void NavWorld::SceneUnloading() { Clear(); }
 
 void NavWorld::SceneLoaded(int) {
+    AdoptExisting();
     Runtime* rt = Runtime::CurrentOrNull();
     const bool wanted = !agents_.empty() || (rt && rt->world().FindComponent<NavMeshSettings>());
     if (wanted) Build();

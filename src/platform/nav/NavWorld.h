@@ -54,6 +54,7 @@ public:
 private:
     struct Detour;
 
+    void AdoptExisting();
     void JoinCrowd(NavAgent& agent);
     void LeaveCrowd(NavAgent& agent);
     void MoveAgent(NavAgent& agent, float step, const Vec3& before);
@@ -65,6 +66,7 @@ private:
     std::vector<NavAgent*> agents_;
     int polygons_ = 0;
     bool buildTried_ = false;
+    bool adopted_ = false;
 };
 
 }  // namespace pf

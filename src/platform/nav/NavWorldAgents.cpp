@@ -215,6 +215,7 @@ void NavWorld::MoveAgent(NavAgent& a, float step, const Vec3& before) {
 }
 
 void NavWorld::PhysicsStep(float step) {
+    AdoptExisting();
     if (!detour_ && !buildTried_ && !agents_.empty()) Build();
     const std::vector<NavAgent*> agents = agents_;
     if (!detour_) {

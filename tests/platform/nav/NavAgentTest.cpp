@@ -137,6 +137,26 @@ TEST(NavAgent, PlacedByCodeItWalksOnFromThere) {
     EXPECT_TRUE(s.WalkTo(agent, Vec3(0, 0, 10), 8.0f));
 }
 
+TEST(NavAgent, ServicesAddedLateTakeUpWhatIsAlreadyThere) {
+    pf::Runtime rt;
+    pf::SceneObject& floor = rt.world().CreateObject("Floor");
+    floor.transform().SetPosition(Vec3(0, -0.5f, 0));
+    floor.AddComponent<pf::BoxCollider>(Vec3(20, 1, 20));
+    pf::SceneObject& ruveva = rt.world().CreateObject("Ruveva");
+    auto& agent = ruveva.AddComponent<pf::NavAgent>();
+    EXPECT_FALSE(agent.SetDestination(Vec3(5, 0, 0)));  // no service yet
+
+    rt.AddSubsystem(std::make_unique<pf::NavWorld>());
+    auto& physics = rt.AddSubsystem(std::make_unique<pf::PhysicsWorld>());
+    rt.Frame(0.0);
+    EXPECT_TRUE(physics.Raycast(Vec3(0, 1, 0), Vec3(0, -1, 0), 2.0f));
+    rt.RunFrames(2, 0.02);
+    ASSERT_TRUE(agent.isOnNavMesh());
+    ASSERT_TRUE(agent.SetDestination(Vec3(5, 0, 0)));
+    rt.RunFrames(150, 0.02);
+    EXPECT_NEAR(agent.transform().position().x, 5.0f, 0.2f);
+}
+
 TEST(NavAgent, BadInputIsReportedAndHarmless) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     {
