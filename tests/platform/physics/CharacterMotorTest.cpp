@@ -43,6 +43,19 @@ TEST(CharacterMotor, StandsOnAFloorAfterFalling) {
     EXPECT_TRUE(m.isGrounded());
 }
 
+TEST(CharacterMotor, AJumpStopsUnderACeiling) {
+    testutil::PhysicsScene s;
+    s.Floor();
+    s.Box("Ceiling", Vec3(0, 3.0f, 0), Vec3(10, 1, 10));  // underside at y = 2.5
+    pf::CharacterMotor& m = MakeMotor(s, Vec3(0, 0, 0));
+    m.Move(Vec3(0, -0.01f, 0));
+    const int flags = m.Move(Vec3(0.1f, 1.0f, 0));
+    EXPECT_TRUE(flags & pf::CharacterMotor::Above);
+    EXPECT_FALSE(m.isGrounded());
+    EXPECT_NEAR(m.transform().position().y + 1.0f, 2.5f, kTolerance);  // head against the ceiling
+    EXPECT_NEAR(m.transform().position().x, 0.1f, 1e-3f);
+}
+
 TEST(CharacterMotor, SlidesAlongAWall) {
     testutil::PhysicsScene s;
     s.Floor();
@@ -193,6 +206,13 @@ TEST(CharacterMotor, RefusesBadMovesAndClimbsOutOfOverlaps) {
     EXPECT_NEAR(Feet(m), 0.0f, kTolerance);
     EXPECT_GE(Feet(m), -0.005f);
     EXPECT_TRUE(m.isGrounded());
+    // A door swung into it: the next move pushes it out sideways.
+    pf::SceneObject& door = s.Box("Door", Vec3(0.6f, 1.1f, 0), Vec3(0.1f, 2.2f, 1.0f));  // 0.15 m into the body
+    m.Move(Vec3(0, -0.01f, 0));
+    EXPECT_LT(m.transform().position().x, 0.55f - 0.5f + 1e-3f);
+    EXPECT_FALSE(s.physics.CheckCapsule(m.transform().position() - Vec3(0, 0.5f, 0),
+                                        m.transform().position() + Vec3(0, 0.5f, 0), 0.5f, {&m.object()}));
+    door.SetActive(false);
     // Placed by code while enabled: the next move starts from there.
     m.transform().SetPosition(Vec3(3, 1.5f, 0));
     m.Move(Vec3(0, -0.1f, 0));
