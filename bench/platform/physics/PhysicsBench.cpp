@@ -108,13 +108,19 @@ void PhysicsTick50CollidersOneAgent(benchmark::State& state) {
     auto& agent = ruveva.AddComponent<pf::NavAgent>();
     ruveva.AddComponent<pf::CapsuleCollider>(0.5f, 2.0f, Vec3(0, 1, 0));
     pf::SceneObject& player = level.rt.world().CreateObject("Player");
-    player.transform().SetPosition(Vec3(18, 1.05f, 18));
-    player.AddComponent<pf::CharacterMotor>();
-    const Vec3 ends[2] = {Vec3(18, 0, 18), Vec3(-18, 0, -18)};
-    int leg = 0;
-    agent.SetDestination(ends[leg]);
+    player.SetTag("Player");
+    player.transform().SetPosition(Vec3(10, 1.05f, 10));
+    auto& motor = player.AddComponent<pf::CharacterMotor>();
+    // As in play: the player walks, and the creature heads for the player on every tick and
+    // looks for it along a sight ray.
+    int tick = 0;
     for (auto _ : state) {
-        if (agent.remainingDistance() < 0.5f) agent.SetDestination(ends[leg ^= 1]);
+        const float a = static_cast<float>(tick++) * 0.01f;
+        motor.Move(Vec3(std::cos(a) * 0.072f, -0.0075f, std::sin(a) * 0.072f));
+        agent.SetDestination(player.transform().position());
+        pf::RaycastHit hit;
+        level.physics.Raycast(ruveva.transform().position() + Vec3(0, 2.25f, 0),
+                              player.transform().position() - ruveva.transform().position(), 1000.0f, hit);
         level.rt.Frame(0.02);  // exactly one physics tick
     }
     state.counters["colliders"] = static_cast<double>(level.physics.colliderCount());

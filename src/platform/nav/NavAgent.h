@@ -60,6 +60,8 @@ private:
     Vec3 destination_{0.0f};
     Vec3 queuedTarget_{0.0f};
     Vec3 lastWritten_{0.0f};
+    Vec3 lastRequest_{0.0f};     // the target as asked for, before snapping to the mesh
+    float sincePlan_ = 0.0f;     // seconds since the path was last planned in full
     bool hasDestination_ = false;
     bool queued_ = false;
     bool warnedOffMesh_ = false;

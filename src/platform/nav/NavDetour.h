@@ -21,6 +21,9 @@ constexpr int kQueryNodes = 4096;
 constexpr float kJoinDistance = 4.0f;       // how far off the mesh an agent may stand and still join it
 constexpr float kObstacleGap = 0.005f;      // an agent stops this close to a closed door
 constexpr float kPlacedByCode = 1e-3f;      // a position change this large was made by someone else
+constexpr float kSameTarget = 0.02f;        // a destination this close to the last one asked for is the same
+constexpr float kNearTarget = 1.0f;         // a destination moved this little keeps its path
+constexpr float kReplanInterval = 0.5f;     // seconds between full plans while a target keeps moving
 
 inline bool Finite(const Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 

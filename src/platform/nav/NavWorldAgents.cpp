@@ -76,13 +76,27 @@ bool NavWorld::SetAgentDestination(NavAgent& a, const Vec3& target) {
         return false;
     }
     a.queued_ = false;
+    dtCrowdAgent* ag = detour_->crowd->getEditableAgent(a.crowdIndex_);
+    const bool following = a.hasDestination_ && ag->targetState == DT_CROWDAGENT_TARGET_VALID;
+    // Asked again for the same place (a chase asks every step): nothing to do.
+    if (following && glm::length(target - a.lastRequest_) < kSameTarget) return true;
     dtPolyRef endRef = 0;
     Vec3 end;
     if (!detour_->Snap(settings_, target, kInfiniteDistance, endRef, end)) {
         Log::Error("NavAgent '" + a.name() + "': no point of the navmesh near the destination " + Describe(target));
         return false;
     }
-    dtCrowdAgent* ag = detour_->crowd->getEditableAgent(a.crowdIndex_);
+    a.lastRequest_ = target;
+    // A target that moved a little: slide the path's end after it; plan afresh now and then.
+    if (following && a.sincePlan_ < kReplanInterval && glm::length(end - a.destination_) < kNearTarget &&
+        !ag->partial) {
+        ag->corridor.moveTargetPosition(&end.x, detour_->query, &detour_->filter());
+        dtVcopy(ag->targetPos, ag->corridor.getTarget());
+        ag->targetRef = ag->corridor.getLastPoly();
+        a.destination_ = ToVec(ag->corridor.getTarget());
+        return true;
+    }
+    a.sincePlan_ = 0.0f;
     const dtNavMeshQuery& q = *detour_->query;
     dtPolyRef path[kMaxPathPolys];
     int count = 0;
@@ -228,6 +242,7 @@ void NavWorld::PhysicsStep(float step) {
             JoinCrowd(*a);
             if (a->crowdIndex_ >= 0 && a->queued_) SetAgentDestination(*a, a->queuedTarget_);
         }
+    for (NavAgent* a : agents) a->sincePlan_ += step;
     std::vector<Vec3> before(agents.size(), Vec3(0.0f));
     for (std::size_t i = 0; i < agents.size(); ++i) {
         PrepareAgent(*agents[i]);

@@ -32,8 +32,12 @@ struct PairFilter : btOverlapFilterCallback {
         if (!ba || !bb) return false;
         if (ba->moverRoot && ba->moverRoot == bb->moverRoot) return false;
         if (a->isTrigger && b->isTrigger) return false;
-        if (!a->isTrigger && !b->isTrigger && !ba->reportsContacts && !bb->reportsContacts) return false;
-        return true;
+        if (a->isTrigger || b->isTrigger) return true;
+        // Touches are reported for agents, against anything but the level's baked solids
+        // (an agent always stands on a floor; nobody needs to hear about it).
+        if (!ba->reportsContacts && !bb->reportsContacts) return false;
+        auto level = [](const Collider& c, const ColliderBody& body) { return !body.mover && c.navRole == NavRole::Static; };
+        return !level(*a, *ba) && !level(*b, *bb);
     }
 };
 

@@ -26,7 +26,8 @@ class ContactTracker;
 // - OnTriggerEnter / OnTriggerExit when a mover (a collider moved by a character motor or a
 //   navigation agent) starts or stops overlapping a trigger volume;
 // - OnCollisionEnter, OnCollisionStay (every physics step while touching) and OnCollisionExit
-//   between a collider moved by an agent and any solid collider.
+//   between a collider moved by an agent and any solid collider that is not part of the baked
+//   level (navRole Obstacle or Ignore: doors, props, other bodies).
 // A collider that leaves the world (disabled or deactivated) ends its touches: the side still
 // there gets the exit on the next step. A destroyed one simply stops being touched: no exit.
 // The Contact's handles are therefore never empty inside a callback.

@@ -51,6 +51,27 @@ TEST(NavAgent, WalksAroundAnObstacleToItsDestination) {
     EXPECT_LT(agent.remainingDistance(), 0.3f);
 }
 
+TEST(NavAgent, ChasesATargetThatMovesEveryStep) {
+    testutil::NavScene s;
+    s.Floor(0.0f, 30.0f);
+    s.Box("Pillar", Vec3(0, 1.5f, 0), Vec3(2, 3, 8));
+    ASSERT_TRUE(s.nav.Build(s.Settings()));
+    pf::NavAgent& agent = s.Agent(Vec3(-6, 0, 0));
+    agent.speed = 3.0f;
+    Vec3 target(6, 0, -6);
+    for (int i = 0; i < 400; ++i) {  // 8 s; the target walks 1 m/s along z behind the pillar
+        target.z = -6.0f + 0.02f * static_cast<float>(i);
+        if (target.z > 6.0f) target.z = 6.0f;
+        ASSERT_TRUE(agent.SetDestination(target));
+        s.Step();
+        const Vec3 p = agent.transform().position();
+        const float dx = std::max(std::abs(p.x) - 1.0f, 0.0f), dz = std::max(std::abs(p.z) - 4.0f, 0.0f);
+        ASSERT_GT(std::sqrt(dx * dx + dz * dz), agent.radius - 0.15f) << "at " << p.x << ", " << p.z;
+    }
+    EXPECT_LT(Flat(agent.transform().position() - target), 0.5f);
+    EXPECT_LT(Flat(agent.destination() - target), 0.05f);
+}
+
 TEST(NavAgent, StopsWhenStoppedAndResumes) {
     testutil::NavScene s;
     s.Floor(0.0f, 30.0f);

@@ -83,7 +83,9 @@ TEST(Triggers, PlacingTheMotorAcrossTheLevelLeavesOneVolumeAndEntersAnother) {
 
 TEST(Contacts, EnterStayEveryStepAndExitForAMovedBody) {
     testutil::PhysicsScene s;
+    auto& floorLog = s.Floor().AddComponent<ContactLog>();  // the level it stands on is never reported
     pf::SceneObject& door = s.Box("Door", Vec3(0, 1, 3), Vec3(1.2f, 2, 0.1f));
+    door.GetComponent<pf::BoxCollider>()->navRole = pf::NavRole::Obstacle;
     auto& doorLog = door.AddComponent<ContactLog>();
     pf::SceneObject& monster = s.rt.world().CreateObject("Ruveva");
     monster.SetTag("Monster");
@@ -109,6 +111,8 @@ TEST(Contacts, EnterStayEveryStepAndExitForAMovedBody) {
     s.Step();
     EXPECT_EQ(doorLog.Count("CollisionExit"), 1);
     EXPECT_EQ(monsterLog.Count("CollisionExit"), 1);
+    EXPECT_TRUE(floorLog.entries.empty());
+    EXPECT_EQ(monsterLog.Count("CollisionEnter"), 1);
 
     // A door switched off while touched: the one still there hears it go.
     monster.transform().SetPosition(Vec3(0, 0, 2.6f));
