@@ -1,8 +1,10 @@
 #include "player/TraceWriter.h"
 
 #include <cstdio>
+#include <memory>
 
 #include "hud/UiController.h"
+#include "platform/app/AppRunner.h"
 #include "platform/log/Log.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Text.h"
@@ -51,6 +53,12 @@ std::string HudPart() {
 
 TraceWriter::TraceWriter(const std::string& path) : out_(path, std::ios::out | std::ios::trunc) {
     if (!out_.is_open()) pf::Log::Error("Cannot write the trace file " + path);
+}
+
+void TraceWriter::AttachTo(pf::AppRunner& runner, const std::string& path) {
+    if (path.empty()) return;
+    auto trace = std::make_shared<TraceWriter>(path);
+    runner.AddFrameObserver([trace](pf::Runtime&, long long frame) { trace->WriteFrame(frame); });
 }
 
 std::string TraceWriter::Quote(const std::string& text) {

@@ -2,6 +2,10 @@
 #include <fstream>
 #include <string>
 
+namespace pf {
+class AppRunner;
+}
+
 namespace rv {
 
 // Writes one line per frame about the player and the HUD, for checking a headless run from the
@@ -19,6 +23,9 @@ namespace rv {
 class TraceWriter {
 public:
     explicit TraceWriter(const std::string& path);
+
+    // Traces every frame of the runner's run into `path`; nothing when the path is empty.
+    static void AttachTo(pf::AppRunner& runner, const std::string& path);
 
     bool isOpen() const { return out_.is_open(); }
     // Appends the line of the frame that just ended.

@@ -66,9 +66,8 @@ protected:
         rv::GameSetup setup(o);
         pf::AppRunner runner(o);
         setup.Attach(runner);
-        rv::TraceWriter trace(o.trace);
+        rv::TraceWriter::AttachTo(runner, o.trace);
         runner.AddFrameObserver([&](pf::Runtime&, long long frame) {
-            trace.WriteFrame(frame);
             Sample s;
             s.frame = frame;
             if (rv::PlayerController* hub = rv::PlayerController::main.get()) {
