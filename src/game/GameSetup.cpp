@@ -4,10 +4,13 @@
 #include "hud/HudComponents.h"
 #include "items/ItemComponents.h"
 #include "levels/LevelComponents.h"
+#include "localization/LocalizationComponents.h"
 #include "menus/MenuComponents.h"
 #include "monster/MonsterComponents.h"
+#include "persistence/PersistenceComponents.h"
 #include "platform/app/EngineServices.h"
 #include "player/PlayerComponents.h"
+#include "player/TraceWriter.h"
 #include "security/SecurityComponents.h"
 #include "world/WorldComponents.h"
 
@@ -29,12 +32,15 @@ GameSetup::~GameSetup() {
 
 void GameSetup::Attach(pf::AppRunner& runner) {
     pf::EngineServices::AttachOutputs(runner, options_);
+    TraceWriter::AttachTo(runner, options_.trace);
     runner.SetInstaller([this](pf::Runtime& rt, const pf::AppOptions& o, std::string& error) {
         return Install(rt, o, error);
     });
 }
 
 void GameSetup::RegisterGameComponents() {
+    RegisterLocalizationComponents();
+    RegisterPersistenceComponents();
     RegisterPlayerComponents();
     RegisterMonsterComponents();
     RegisterWorldComponents();
