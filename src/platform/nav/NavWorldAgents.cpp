@@ -194,9 +194,11 @@ void NavWorld::MoveAgent(NavAgent& a, float step, const Vec3& before) {
     const Vec3 motion = after - before;
     const float length = glm::length(motion);
     PhysicsWorld* physics = PhysicsWorld::Current();
-    if (length > 1e-6f && physics) {
-        const float r = std::max(0.05f, a.radius);
-        const float h = std::max(2.0f * r, a.height);
+    const float r = std::max(0.05f, a.radius);
+    const float h = std::max(2.0f * r, a.height);
+    const Vec3 reach(r + 0.05f, 0.05f, r + 0.05f);
+    if (length > 1e-6f && physics &&
+        physics->ObstacleWithin(glm::min(before, after) - reach, glm::max(before, after) + reach + Vec3(0.0f, h, 0.0f))) {
         QueryFilter obstacles;
         obstacles.obstaclesOnly = true;
         obstacles.ignoreTree = &a.object();

@@ -29,7 +29,8 @@ struct ColliderBody {
     std::unique_ptr<btCollisionObject> object;
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btTriangleMesh> mesh;
-    ColliderShape built;           // the scaled shape the Bullet shape was made from
+    ColliderShape authored;        // the collider's shape when the body was built
+    ColliderShape built;           // the same, scaled: what the Bullet shape was made from
     Vec3 position{0.0f};           // the object's pose the body was last placed at
     Quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
     Vec3 scale{1.0f};

@@ -13,6 +13,7 @@ namespace pf {
 namespace {
 
 constexpr float kLongestRay = 100000.0f;
+constexpr int kShapeStride = 4;
 
 bool Finite(const Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
@@ -82,7 +83,8 @@ bool PhysicsWorld::BuildBody(Collider& c) {
     body->position = t.position();
     body->rotation = t.rotation();
     body->scale = t.lossyScale();
-    body->built = c.Shape().Scaled(body->scale);
+    body->authored = c.Shape();
+    body->built = body->authored.Scaled(body->scale);
     const ColliderMover* mover = FindMover(c.object(), body->moverRoot);
     body->mover = mover != nullptr;
     body->reportsContacts = mover && mover->reportsContacts();
@@ -145,7 +147,7 @@ void PhysicsWorld::SyncCollider(Collider& c, bool checkShape) {
     if (c.world_ != this || !c.body_) return;
     ColliderBody& b = *c.body_;
     const Transform& t = c.transform();
-    if (checkShape && (t.lossyScale() != b.scale || c.Shape().Scaled(t.lossyScale()) != b.built)) {
+    if (checkShape && (t.lossyScale() != b.scale || c.Shape() != b.authored)) {
         // The shape changed size: build it anew.
         Remove(c);
         BuildBody(c);
@@ -163,24 +165,27 @@ void PhysicsWorld::SyncCollider(Collider& c, bool checkShape) {
     backend_->world.updateSingleAabb(b.object.get());
 }
 
-void PhysicsWorld::SyncAll(bool checkShapes) {
+void PhysicsWorld::SyncAll(int shapeStride) {
     AdoptExisting();
-    if (!checkShapes) {
+    if (shapeStride == 0) {
         for (Collider* c : colliders_) SyncCollider(*c, false);
         return;
     }
     // A rebuild moves the collider to the end of the list; walk a copy.
     const std::vector<Collider*> all = colliders_;
-    for (Collider* c : all) SyncCollider(*c, true);
+    for (std::size_t i = 0; i < all.size(); ++i)
+        SyncCollider(*all[i], shapeStride > 0 && (i + shapeRound_) % shapeStride == 0);
+    ++shapeRound_;
 }
 
-void PhysicsWorld::SyncTransforms() { SyncAll(true); }
+void PhysicsWorld::SyncTransforms() { SyncAll(1); }
 
-// Sizes are looked at once a frame; poses also at every step.
-void PhysicsWorld::BeginFrame() { SyncAll(true); }
+// Poses are looked at every frame and every step; sizes, which hardly ever change, a quarter of
+// the colliders a frame.
+void PhysicsWorld::BeginFrame() { SyncAll(kShapeStride); }
 
 void PhysicsWorld::PhysicsStep(float /*step*/) {
-    SyncAll(false);
+    SyncAll(0);
     backend_->world.performDiscreteCollisionDetection();
     contacts_->Step(*backend_);
 }
@@ -235,6 +240,19 @@ bool PhysicsWorld::CapsuleCast(const Vec3& point1, const Vec3& point2, float rad
     btTransform from(ToBt(turn), ToBt(middle));
     btTransform to(ToBt(turn), ToBt(middle + dir * std::min(maxDistance, kLongestRay)));
     return backend_->Sweep(shape, from, to, filter, hit);
+}
+
+bool PhysicsWorld::ObstacleWithin(const Vec3& min, const Vec3& max) const {
+    for (const Collider* c : colliders_) {
+        if (c->isTrigger || c->navRole != NavRole::Obstacle) continue;
+        const ColliderBody* b = c->body_.get();
+        if (!b || b->inert) continue;
+        const btBroadphaseProxy* proxy = b->object->getBroadphaseHandle();
+        const Vec3 lo = FromBt(proxy->m_aabbMin), hi = FromBt(proxy->m_aabbMax);
+        if (lo.x <= max.x && hi.x >= min.x && lo.y <= max.y && hi.y >= min.y && lo.z <= max.z && hi.z >= min.z)
+            return true;
+    }
+    return false;
 }
 
 bool PhysicsWorld::CheckCapsule(const Vec3& point1, const Vec3& point2, float radius, const QueryFilter& filter) const {

@@ -19,8 +19,8 @@ class ContactTracker;
 // needs no window. Reach it with PhysicsWorld::Current().
 //
 // Collider poses follow their objects at the start of every frame and at every physics step
-// (and a motor's at every move); a change of size or scale is taken up at the start of the next
-// frame. Call SyncTransforms() to query right after moving or resizing colliders.
+// (and a motor's at every move); a change of size or scale is taken up within four frames. Call
+// SyncTransforms() to query right after moving or resizing colliders.
 //
 // Callbacks, sent to every component of both objects (disabled components too):
 // - OnTriggerEnter / OnTriggerExit when a mover (a collider moved by a character motor or a
@@ -52,6 +52,8 @@ public:
     bool CapsuleCast(const Vec3& point1, const Vec3& point2, float radius, const Vec3& direction, float maxDistance,
                      SweepHit& hit, const QueryFilter& filter = {}) const;
 
+    // Whether any collider marked as a navigation obstacle comes near a box (a cheap first look).
+    bool ObstacleWithin(const Vec3& min, const Vec3& max) const;
     // Whether a capsule with these cap centres overlaps any collider the filter lets through.
     bool CheckCapsule(const Vec3& point1, const Vec3& point2, float radius, const QueryFilter& filter = {}) const;
 
@@ -78,13 +80,15 @@ public:
 
 private:
     void AdoptExisting();
-    void SyncAll(bool checkShapes);
+    // Places every collider; every `shapeStride`-th one (none for 0) also has its size checked.
+    void SyncAll(int shapeStride);
     bool BuildBody(Collider& collider);
     void PlaceBody(Collider& collider);
 
     std::unique_ptr<PhysicsBackend> backend_;
     std::unique_ptr<ContactTracker> contacts_;
     std::vector<Collider*> colliders_;
+    std::size_t shapeRound_ = 0;
     bool adopted_ = false;
 };
 
