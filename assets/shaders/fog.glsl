@@ -1,11 +1,11 @@
 // Scene fog: x = mode (0 off, 1 linear, 2 exponential, 3 exponential squared), y = density,
-// z = start, w = end of linear fog.
+// z = start, w = end of linear fog. FogVisible is how much of the surface shows through.
 uniform vec4 pf_FogColor;
 uniform vec4 pf_FogParams;
 uniform vec3 pf_CameraPos;
 
-vec3 ApplyFog(vec3 color, vec3 worldPos) {
-    if (pf_FogParams.x < 0.5) return color;
+float FogVisible(vec3 worldPos) {
+    if (pf_FogParams.x < 0.5) return 1.0;
     float d = distance(worldPos, pf_CameraPos);
     float visible;
     if (pf_FogParams.x < 1.5) {
@@ -16,5 +16,5 @@ vec3 ApplyFog(vec3 color, vec3 worldPos) {
         float k = pf_FogParams.y * d;
         visible = exp(-k * k);
     }
-    return mix(pf_FogColor.rgb, color, clamp(visible, 0.0, 1.0));
+    return clamp(visible, 0.0, 1.0);
 }

@@ -6,9 +6,8 @@ uniform sampler2D _MainTex;
 uniform float _BulgeAmount;
 uniform float _Gamma;
 uniform float _Vignette;
-uniform vec2 pf_ScreenSize;
 
-#include "gamma.glsl"
+#include "grade.glsl"
 
 vec2 Bulge(vec2 uv, float amount) {
     vec2 c = uv - 0.5;
@@ -20,12 +19,11 @@ vec2 Bulge(vec2 uv, float amount) {
 }
 
 void main() {
+    // Without bulge the surfaces do this effect themselves (see grade.glsl), so this pass bulges.
     float b = clamp(_BulgeAmount, 0.0, 1.0);
     vec3 color;
     color.r = texture(_MainTex, Bulge(vUv, b * 1.06)).r;
     color.g = texture(_MainTex, Bulge(vUv, b)).g;
     color.b = texture(_MainTex, Bulge(vUv, b * 0.94)).b;
-    vec2 c = vUv - 0.5;
-    float vignette = 1.0 - _Vignette * dot(c, c) * 2.2;
-    fragColor = vec4(ApplyGamma(color * vignette, _Gamma), 1.0);
+    fragColor = vec4(HorrorGrade(color, vUv, _Vignette, _Gamma), 1.0);
 }

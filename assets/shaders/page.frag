@@ -14,6 +14,8 @@ uniform float _Reveal2;
 uniform float _Reveal3;
 uniform float _Reveal4;
 
+#include "grade.glsl"
+
 void main() {
     vec4 paper = texture(_MainTex, vUv) * _Color;
     vec4 print = texture(_Overlay, vUv);
@@ -24,5 +26,5 @@ void main() {
     float hide = mix(mix(_Reveal3, _Reveal4, right), mix(_Reveal1, _Reveal2, right), top);
     vec3 shown = mix(paper.rgb, print.rgb, print.a);
     vec3 blank = paper.rgb * 0.72;
-    fragColor = vec4(mix(shown, blank, clamp(hide, 0.0, 1.0)), paper.a);
+    fragColor = vec4(Grade(mix(shown, blank, clamp(hide, 0.0, 1.0))), paper.a);
 }

@@ -8,6 +8,9 @@ uniform vec4 _Color;
 uniform sampler2D _MainTex;
 uniform float _Tiling;
 
+#include "grade.glsl"
+
 void main() {
-    fragColor = texture(_MainTex, vUv * _Tiling) * _Color;
+    vec4 c = texture(_MainTex, vUv * _Tiling) * _Color;
+    fragColor = vec4(Grade(c.rgb), c.a);
 }

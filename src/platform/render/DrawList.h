@@ -8,6 +8,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/ScreenGrade.h"
 
 namespace pf {
 
@@ -26,6 +27,9 @@ struct CameraView {
     Color background{0.0f};
     RenderTexture* target = nullptr;
     bool fog = false;
+    // The camera's one image effect is done by the surfaces as they are drawn (see ScreenGrade).
+    bool graded = false;
+    ScreenGrade grade;
 
     static CameraView For(const Camera& camera);
 };

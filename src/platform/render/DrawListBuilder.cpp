@@ -128,12 +128,13 @@ void DrawListBuilder::Build(const CameraView& view, World& world, const StaticBa
         }
         const Mat4 model = r->transform().localToWorld();
         const bool mirrored = glm::determinant(Mat3(model)) < 0.0f;
+        const Mesh& mesh = StaticBatcher::Finer(*r->mesh, r->transform().lossyScale());
         for (std::size_t s = 0; s < r->mesh->submeshCount(); ++s) {
             if (StaticBatcher::Batches(*r, s)) continue;
             const Material* m = r->materialFor(s);
             DrawItem item;
-            item.mesh = r->mesh.get();
-            item.submesh = r->mesh->submesh(s);
+            item.mesh = &mesh;
+            item.submesh = mesh.submesh(s);
             item.material = r->mesh->isMissing() ? &MissingMaterial() : (m ? m : &DefaultMaterial());
             item.model = model;
             item.mirrored = mirrored;

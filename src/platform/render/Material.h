@@ -19,11 +19,17 @@ namespace pf {
 // Authored as assets/materials/<name>.json:
 //   {"shader": "lit", "floats": {"_WorldTiling": 0.5}, "colors": {"_Color": "#c8b090"},
 //    "textures": {"_MainTex": "gen/wood"}}
-class Material : public Asset {
+class Material : public Asset, public std::enable_shared_from_this<Material> {
 public:
     explicit Material(std::string_view shader = "lit");
-    Material(const Material& other) = default;
-    Material& operator=(const Material& other) = default;
+    Material(const Material& other) : Asset(other), std::enable_shared_from_this<Material>() { CopyFrom(other); }
+    Material& operator=(const Material& other) {
+        if (this != &other) {
+            Asset::operator=(other);
+            CopyFrom(other);
+        }
+        return *this;
+    }
 
     const ShaderDesc& shader() const { return *shader_; }
     const std::string& shaderName() const { return shader_->name; }
@@ -53,6 +59,14 @@ public:
     void MarkMissing() { missing_ = true; }
 
 private:
+    void CopyFrom(const Material& other) {
+        shader_ = other.shader_;
+        values_ = other.values_;
+        textures_ = other.textures_;
+        extras_ = other.extras_;
+        version_ = other.version_ + 1;
+        missing_ = other.missing_;
+    }
     struct Extra {
         std::string name;
         Vec4 value{0.0f};

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/data/Asset.h"
@@ -27,6 +28,8 @@ public:
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
     std::vector<SubMesh> submeshes;  // empty: one submesh of every index
+    // "box" or "plane" for the built-in solids that static batching can rebuild finer.
+    std::string solidName;
 
     // Recomputes the bounds and tells the backend to upload again.
     void Apply();

@@ -17,15 +17,22 @@ void AddQuad(Mesh& m, std::uint32_t bl, std::uint32_t tl, std::uint32_t tr, std:
     m.indices.insert(m.indices.end(), {bl, tl, tr, bl, tr, br});
 }
 
-// A unit face with outward normal n and up direction v, centred at `center`.
-void AddFace(Mesh& m, const Vec3& center, const Vec3& n, const Vec3& v, float width = 1.0f, float height = 1.0f) {
-    const Vec3 r = glm::cross(v, -n) * (0.5f * width);
-    const Vec3 u = v * (0.5f * height);
-    const auto bl = Add(m, center - r - u, n, {0, 0});
-    const auto tl = Add(m, center - r + u, n, {0, 1});
-    const auto tr = Add(m, center + r + u, n, {1, 1});
-    const auto br = Add(m, center + r - u, n, {1, 0});
-    AddQuad(m, bl, tl, tr, br);
+// A unit face with outward normal n and up direction v, centred at `center`, as a grid of
+// across x up cells.
+void AddFace(Mesh& m, const Vec3& center, const Vec3& n, const Vec3& v, int across = 1, int up = 1) {
+    const Vec3 r = glm::cross(v, -n);
+    const auto first = static_cast<std::uint32_t>(m.vertices.size());
+    for (int j = 0; j <= up; ++j)
+        for (int i = 0; i <= across; ++i) {
+            const float s = static_cast<float>(i) / across, t = static_cast<float>(j) / up;
+            Add(m, center + r * (s - 0.5f) + v * (t - 0.5f), n, {s, t});
+        }
+    const auto row = static_cast<std::uint32_t>(across + 1);
+    for (int j = 0; j < up; ++j)
+        for (int i = 0; i < across; ++i) {
+            const std::uint32_t bl = first + j * row + i;
+            AddQuad(m, bl, bl + row, bl + row + 1, bl + 1);
+        }
 }
 
 Vec3 Around(float phi) { return {std::sin(phi), 0.0f, std::cos(phi)}; }
@@ -63,18 +70,27 @@ std::shared_ptr<Mesh> Finish(std::shared_ptr<Mesh> m) {
 
 }  // namespace
 
-std::shared_ptr<Mesh> MeshBuilder::Box() {
+std::shared_ptr<Mesh> MeshBuilder::Box() { return Box(IVec3(1)); }
+
+std::shared_ptr<Mesh> MeshBuilder::Box(IVec3 seg) {
+    seg = glm::max(seg, IVec3(1));
     auto m = std::make_shared<Mesh>();
     const Vec3 up(0, 1, 0), fwd(0, 0, 1);
-    for (const Vec3 n : {Vec3(1, 0, 0), Vec3(-1, 0, 0), Vec3(0, 0, 1), Vec3(0, 0, -1)}) AddFace(*m, n * 0.5f, n, up);
-    AddFace(*m, up * 0.5f, up, fwd);
-    AddFace(*m, -up * 0.5f, -up, -fwd);
+    AddFace(*m, Vec3(0.5f, 0, 0), Vec3(1, 0, 0), up, seg.z, seg.y);
+    AddFace(*m, Vec3(-0.5f, 0, 0), Vec3(-1, 0, 0), up, seg.z, seg.y);
+    AddFace(*m, Vec3(0, 0, 0.5f), Vec3(0, 0, 1), up, seg.x, seg.y);
+    AddFace(*m, Vec3(0, 0, -0.5f), Vec3(0, 0, -1), up, seg.x, seg.y);
+    AddFace(*m, up * 0.5f, up, fwd, seg.x, seg.z);
+    AddFace(*m, -up * 0.5f, -up, -fwd, seg.x, seg.z);
+    m->solidName = "box";
     return Finish(m);
 }
 
-std::shared_ptr<Mesh> MeshBuilder::Plane() {
+std::shared_ptr<Mesh> MeshBuilder::Plane(IVec2 seg) {
+    seg = glm::max(seg, IVec2(1));
     auto m = std::make_shared<Mesh>();
-    AddFace(*m, Vec3(0.0f), Vec3(0, 1, 0), Vec3(0, 0, 1));
+    AddFace(*m, Vec3(0.0f), Vec3(0, 1, 0), Vec3(0, 0, 1), seg.x, seg.y);
+    m->solidName = "plane";
     return Finish(m);
 }
 

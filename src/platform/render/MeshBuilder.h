@@ -6,6 +6,8 @@
 
 namespace pf {
 
+using IVec3 = glm::ivec3;
+
 // The built-in solids, centred on the origin, in metres. Triangles wind clockwise seen from the
 // front (the side their normals face).
 //   box       1 x 1 x 1
@@ -17,7 +19,9 @@ namespace pf {
 class MeshBuilder {
 public:
     static std::shared_ptr<Mesh> Box();
-    static std::shared_ptr<Mesh> Plane();
+    // A box whose faces are grids of this many cells along X, Y and Z (level walls lit per vertex).
+    static std::shared_ptr<Mesh> Box(IVec3 segments);
+    static std::shared_ptr<Mesh> Plane(IVec2 segments = IVec2(1, 1));
     static std::shared_ptr<Mesh> Quad();
     static std::shared_ptr<Mesh> Sphere(int segments = 24, int rings = 16);
     static std::shared_ptr<Mesh> Cylinder(int segments = 24);

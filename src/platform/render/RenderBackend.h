@@ -45,10 +45,16 @@ public:
     // Writes the last finished frame as a PNG; false with the reason.
     virtual bool SaveScreenshot(const std::string& path, std::string& error) = 0;
 
+    // Screen cameras draw the 3D picture at this fraction of the screen's size (0.25..1) and
+    // scale it up; the overlay stays sharp. Target textures keep their own size.
+    virtual void SetRenderScale(float scale) { renderScale_ = scale < 0.25f ? 0.25f : (scale > 1.0f ? 1.0f : scale); }
+    float renderScale() const { return renderScale_; }
+
     RenderStats& stats() { return stats_; }
 
 private:
     RenderStats stats_;
+    float renderScale_ = 1.0f;
 };
 
 }  // namespace pf

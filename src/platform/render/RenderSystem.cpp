@@ -66,10 +66,37 @@ int RenderSystem::CollectEffects(const Camera& camera) {
     return static_cast<int>(effects_.size());
 }
 
+std::shared_ptr<const Material> RenderSystem::PredictedEffect(const Camera& camera) const {
+    for (const auto& [cam, material] : lastEffects_)
+        if (cam == &camera) return material.lock();
+    return nullptr;
+}
+
+void RenderSystem::RememberEffect(const Camera& camera, const Material* material) {
+    std::weak_ptr<const Material> weak;
+    if (material) weak = material->weak_from_this();
+    for (auto& entry : lastEffects_)
+        if (entry.first == &camera) {
+            entry.second = weak;
+            return;
+        }
+    lastEffects_.emplace_back(&camera, weak);
+}
+
+void RenderSystem::ForgetStaleEffects() {
+    lastEffects_.erase(std::remove_if(lastEffects_.begin(), lastEffects_.end(),
+                                      [this](const auto& e) {
+                                          return std::find(cameras_.begin(), cameras_.end(), e.first) == cameras_.end();
+                                      }),
+                       lastEffects_.end());
+}
+
 void RenderSystem::RenderCamera(const Camera& camera, World& world) {
     CameraView view = CameraView::For(camera);
     view.fog = RenderSettings::fog;
     const int effectCount = CollectEffects(camera);
+    if (effectCount == 1)
+        if (auto predicted = PredictedEffect(camera)) view.graded = ScreenGrade::For(*predicted, view.grade);
     backend_->BeginCamera(view, effectCount);
     if (backend_->wantsDrawLists()) {
         builder_.Build(view, world, batcher_, drawList_);
@@ -79,6 +106,7 @@ void RenderSystem::RenderCamera(const Camera& camera, World& world) {
     for (int i = 0; i < effectCount; ++i) {
         ImageEffectPass& pass = backend_->BeginEffect(i);
         effects_[i]->OnRenderImage(pass);
+        if (effectCount == 1) RememberEffect(camera, pass.lastMaterial());
         backend_->EndEffect();
     }
     backend_->EndCamera();
@@ -106,6 +134,7 @@ void RenderSystem::Render() {
         if (std::find(live.begin(), live.end(), cameras_[i]) == live.end()) continue;
         RenderCamera(*cameras_[i], world);
     }
+    ForgetStaleEffects();
     OverlayPainter& painter = backend_->BeginOverlay();
     for (std::size_t i = 0; i < overlays_.size(); ++i) overlays_[i].hook(painter);
     backend_->EndOverlay();

@@ -42,6 +42,12 @@ public:
     // Writes the last rendered frame as a PNG; false (logged) when it cannot.
     bool SaveScreenshot(const std::string& path);
 
+    // The 3D picture's resolution as a fraction of the screen (see RenderBackend::SetRenderScale).
+    void SetRenderScale(float scale) { backend_->SetRenderScale(scale); }
+    float renderScale() const { return backend_->renderScale(); }
+    // The render scale the graphics quality levels use: Low 0.5, Medium 0.75, High and above 1.
+    static float RenderScaleForQuality(int level) { return level <= 0 ? 0.5f : level == 1 ? 0.75f : 1.0f; }
+
     bool headless() const { return backend_->headless(); }
     IVec2 screenSize() const { return screenSize_; }
     const RenderStats& stats() const { return backend_->stats(); }
@@ -58,6 +64,10 @@ private:
     };
     void RenderCamera(const Camera& camera, World& world);
     int CollectEffects(const Camera& camera);
+    // The material the camera's effect drew with last frame: what it will most likely draw with now.
+    std::shared_ptr<const Material> PredictedEffect(const Camera& camera) const;
+    void RememberEffect(const Camera& camera, const Material* material);
+    void ForgetStaleEffects();
 
     std::unique_ptr<RenderBackend> backend_;
     std::vector<Overlay> overlays_;
@@ -69,6 +79,7 @@ private:
     DrawList drawList_;
     std::vector<Camera*> cameras_;
     std::vector<ImageEffect*> effects_;
+    std::vector<std::pair<const Camera*, std::weak_ptr<const Material>>> lastEffects_;
 };
 
 }  // namespace pf

@@ -12,7 +12,7 @@ ShaderProperty Tex(const char* name, const char* fallback = "white") {
 std::vector<ShaderDesc> MakeShaders() {
     const Vec4 white(1.0f);
     std::vector<ShaderDesc> all;
-    ShaderDesc lit{"lit", "mesh.vert", "lit.frag",
+    ShaderDesc lit{"lit", "lit.vert", "lit.frag",
                    {Colour("_Color", white), Tex("_MainTex"), Float("_Tiling", 1.0f), Float("_WorldTiling", 0.0f),
                     Colour("_EmissionColor", Vec4(0, 0, 0, 1)), Float("_HighlightGlow", 0.0f),
                     Colour("_HighlightColor", Vec4(1.0f, 0.85f, 0.45f, 1.0f))}};

@@ -6,6 +6,7 @@
 
 #include "platform/object/Transform.h"
 #include "platform/object/World.h"
+#include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderRegistry.h"
 
@@ -32,6 +33,18 @@ void StaticBatcher::Clear() {
     builtFor_ = nullptr;
 }
 
+const Mesh& StaticBatcher::Finer(const Mesh& mesh, const Vec3& scale) {
+    const std::string& solid = mesh.solidName;
+    if (solid != "box" && solid != "plane") return mesh;
+    IVec3 seg = glm::clamp(IVec3(glm::ceil(glm::abs(scale) / kVertexSpacing)), IVec3(1), IVec3(64));
+    if (solid == "plane") seg.y = 1;
+    if (seg == IVec3(1)) return mesh;
+    static std::map<std::tuple<bool, int, int, int>, std::shared_ptr<Mesh>> cache;
+    auto& finer = cache[{solid == "box", seg.x, seg.y, seg.z}];
+    if (!finer) finer = solid == "box" ? MeshBuilder::Box(seg) : MeshBuilder::Plane(IVec2(seg.x, seg.z));
+    return *finer;
+}
+
 void StaticBatcher::Rebuild(World& world) {
     using Key = std::tuple<const Material*, int, int, int>;
     std::map<Key, std::size_t> byKey;
@@ -55,7 +68,7 @@ void StaticBatcher::Rebuild(World& world) {
                 batches_.push_back(std::move(b));
                 it = byKey.emplace(key, batches_.size() - 1).first;
             }
-            batches_[it->second].mesh->Append(*r->mesh, model, s);
+            batches_[it->second].mesh->Append(Finer(*r->mesh, r->transform().lossyScale()), model, s);
         }
     }
     for (Batch& b : batches_) {

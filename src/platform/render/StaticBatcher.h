@@ -24,10 +24,14 @@ public:
     };
 
     static constexpr float kCellSize = 8.0f;
+    static constexpr float kVertexSpacing = 1.0f;
 
     // Rebuilds when needed; returns true when it did.
     bool Update(World& world);
     const std::vector<Batch>& batches() const { return batches_; }
+    // Surfaces are lit at their vertices, so a big built-in box or plane is drawn as a finer one
+    // with a vertex about every kVertexSpacing metres of its size; other meshes as they are.
+    static const Mesh& Finer(const Mesh& mesh, const Vec3& scale);
     // Whether a renderer is drawn through a batch (static, opaque, with a mesh).
     static bool Batches(const MeshRenderer& renderer, std::size_t submesh);
     void Clear();

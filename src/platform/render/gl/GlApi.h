@@ -30,6 +30,7 @@ namespace pf::gl {
     X(PFNGLREADPIXELSPROC, glReadPixels)                                                        \
     X(PFNGLREADBUFFERPROC, glReadBuffer)                                                        \
     X(PFNGLFINISHPROC, glFinish)                                                                \
+    X(PFNGLFLUSHPROC, glFlush)                                                                  \
     X(PFNGLGENTEXTURESPROC, glGenTextures)                                                      \
     X(PFNGLDELETETEXTURESPROC, glDeleteTextures)                                                \
     X(PFNGLBINDTEXTUREPROC, glBindTexture)                                                      \

@@ -10,11 +10,13 @@ const char* const kBuiltinNames[] = {"pf_Model",     "pf_ViewProj",   "pf_Normal
                                      "pf_CameraPos", "pf_Ambient",    "pf_FogColor",     "pf_FogParams",
                                      "pf_Time",      "pf_ScreenSize", "pf_LightCount",   "pf_LightPos",
                                      "pf_LightColor", "pf_LightDir",  "pf_SkyColor",     "pf_HorizonColor",
-                                     "pf_GroundColor"};
+                                     "pf_GroundColor", "pf_SkyMode",      "pf_Grade",        "pf_GradeParams",
+                                     "pf_GradeTint",  "pf_InvScreenSize", "pf_GlowPulse"};
 static_assert(sizeof(kBuiltinNames) / sizeof(kBuiltinNames[0]) == static_cast<int>(Builtin::Count));
 
-GLuint Compile(GLenum kind, const std::string& source, const std::string& file, std::string& error) {
-    const std::string full = "#version 330 core\n#line 1\n" + source;
+GLuint Compile(GLenum kind, const std::string& source, const std::string& defines, const std::string& file,
+               std::string& error) {
+    const std::string full = "#version 330 core\n" + defines + "#line 1\n" + source;
     GLuint shader = glCreateShader(kind);
     const char* text = full.c_str();
     glShaderSource(shader, 1, &text, nullptr);
@@ -59,12 +61,12 @@ GlProgram::~GlProgram() {
 
 std::unique_ptr<GlProgram> GlProgram::Build(const std::filesystem::path& dir, const std::string& vertexFile,
                                             const std::string& fragmentFile, const ShaderDesc* desc,
-                                            std::string& error) {
+                                            const std::string& defines, std::string& error) {
     std::string vs, fs;
     if (!ReadShaderSource(dir, vertexFile, vs, error) || !ReadShaderSource(dir, fragmentFile, fs, error)) return nullptr;
-    const GLuint v = Compile(GL_VERTEX_SHADER, vs, vertexFile, error);
+    const GLuint v = Compile(GL_VERTEX_SHADER, vs, defines, vertexFile, error);
     if (!v) return nullptr;
-    const GLuint f = Compile(GL_FRAGMENT_SHADER, fs, fragmentFile, error);
+    const GLuint f = Compile(GL_FRAGMENT_SHADER, fs, defines, fragmentFile, error);
     if (!f) {
         glDeleteShader(v);
         return nullptr;

@@ -12,7 +12,8 @@ namespace pf::gl {
 // The uniforms every program may read, set by the renderer rather than by materials.
 enum class Builtin {
     Model, ViewProj, NormalMatrix, InvViewProj, CameraPos, Ambient, FogColor, FogParams, Time, ScreenSize,
-    LightCount, LightPos, LightColor, LightDir, SkyColor, HorizonColor, GroundColor, Count
+    LightCount, LightPos, LightColor, LightDir, SkyColor, HorizonColor, GroundColor, SkyMode, Grade, GradeParams,
+    GradeTint, InvScreenSize, GlowPulse, Count
 };
 
 // A linked shader program with its uniform locations: the built-ins, and the material
@@ -21,9 +22,10 @@ class GlProgram {
 public:
     ~GlProgram();
     // Compiles from assets/shaders/; nullptr with the compiler's message on failure.
+    // `defines` go before the source ("#define GRADE 1\n").
     static std::unique_ptr<GlProgram> Build(const std::filesystem::path& shaderDir, const std::string& vertexFile,
                                             const std::string& fragmentFile, const ShaderDesc* desc,
-                                            std::string& error);
+                                            const std::string& defines, std::string& error);
 
     GLuint id = 0;
     GLint builtin[static_cast<int>(Builtin::Count)];

@@ -2,6 +2,8 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include <cmath>
+
 #include "platform/log/Log.h"
 #include "platform/render/PngFile.h"
 #include "platform/render/RenderSettings.h"
@@ -62,9 +64,17 @@ void GlRenderBackend::BeginCamera(const CameraView& view, int effectCount) {
     effectCount_ = effectCount;
     effectIndex_ = 0;
     destination_ = view.target ? &RenderTargetOf(*view.target) : nullptr;
-    const IVec2 size = destination_ ? destination_->size : screen_;
+    const IVec2 full = destination_ ? destination_->size : screen_;
+    const float scale = destination_ ? 1.0f : renderScale();
+    const IVec2 size = scale < 1.0f ? glm::max(IVec2(Vec2(full) * scale + 0.5f), IVec2(1)) : full;
     view_.size = size;
-    if (effectCount > 0) {
+    graded_ = view.graded && effectCount == 1;
+    view_.graded = graded_;
+    // A graded camera at full size draws straight into its destination; otherwise the picture
+    // goes through the offscreen one, for the effects or for scaling up.
+    direct_ = size == full && (effectCount == 0 || graded_);
+    resolve_ = !direct_ && (effectCount == 0 || graded_);
+    if (!direct_) {
         scene_.Resize(size);
         if (view.clear == CameraClearFlags::Depth || view.clear == CameraClearFlags::Nothing) CopyDestinationInto(scene_);
         glBindFramebuffer(GL_FRAMEBUFFER, scene_.framebuffer);
@@ -76,6 +86,10 @@ void GlRenderBackend::BeginCamera(const CameraView& view, int effectCount) {
     switch (view.clear) {
         case CameraClearFlags::Skybox: glClear(GL_DEPTH_BUFFER_BIT); break;  // the sky covers the rest
         case CameraClearFlags::SolidColor:
+            if (graded_) {
+                glClear(GL_DEPTH_BUFFER_BIT);  // the background is drawn, graded, after the surfaces
+                break;
+            }
             glClearColor(view.background.r, view.background.g, view.background.b, 1.0f);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             break;
@@ -106,13 +120,27 @@ ImageEffectPass& GlRenderBackend::BeginEffect(int index) {
 }
 
 void GlRenderBackend::EndEffect() {
-    if (!pass_.blitted()) RunBlit(nullptr);  // an effect that drew nothing passes the picture on
+    // An effect that drew nothing passes the picture on (a graded one is in place already).
+    if (!pass_.blitted() && !graded_) RunBlit(nullptr);
     ++stats().effectPasses;
 }
 
 void GlRenderBackend::Pass::Blit(const Material* material) {
     Record(material);
-    owner_.RunBlit(material);
+    GlRenderBackend& o = owner_;
+    if (o.graded_) {
+        if (material == o.view_.grade.material && material && material->version() == o.view_.grade.version) return;
+        // Not what the surfaces did after all (the effect changed its mind): run the real pass on
+        // the picture as it stands. It was graded once already; this happens for single frames.
+        if (o.direct_) {
+            o.scene_.Resize(o.destination_ ? o.destination_->size : o.screen_);
+            o.CopyDestinationInto(o.scene_);
+        }
+        o.source_ = &o.scene_;
+        o.graded_ = false;
+        o.resolve_ = false;
+    }
+    o.RunBlit(material);
 }
 
 IVec2 GlRenderBackend::Pass::size() const { return owner_.view_.size; }
@@ -137,10 +165,13 @@ void GlRenderBackend::RunBlit(const Material* material) {
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     shaders_.Invalidate();
-    GlProgram& p = shaders_.For(m.shader());
+    ShaderVariant variant;
+    variant.gamma = m.HasProperty("_Gamma") && std::abs(m.GetFloat("_Gamma") - 1.0f) > 0.001f;
+    GlProgram& p = shaders_.For(m.shader(), variant);
     shaders_.Use(p);
     const IVec2 size = target_ ? target_->size : screen_;
     glUniform2f(p.at(Builtin::ScreenSize), static_cast<float>(size.x), static_cast<float>(size.y));
+    glUniform2f(p.at(Builtin::InvScreenSize), 1.0f / static_cast<float>(size.x), 1.0f / static_cast<float>(size.y));
     glUniform1f(p.at(Builtin::Time), std::chrono::duration<float>(std::chrono::steady_clock::now() - start_).count());
     shaders_.BindMaterial(p, m, source_->color);
     glBindVertexArray(emptyVao_);
@@ -152,6 +183,13 @@ void GlRenderBackend::RunBlit(const Material* material) {
 }
 
 void GlRenderBackend::EndCamera() {
+    graded_ = false;
+    if (resolve_) {
+        source_ = &scene_;
+        target_ = destination_;
+        RunBlit(nullptr);
+        resolve_ = false;
+    }
     if (view_.target) ++view_.target->framesDrawn;
 }
 
@@ -179,6 +217,8 @@ void GlRenderBackend::ReadBack() {
 
 void GlRenderBackend::EndFrame() {
     if (keepFrames_) ReadBack();
+    // An offscreen surface's swap does not submit the frame: without this, frames pile up.
+    glFlush();
     window_->SwapBuffers();
 }
 

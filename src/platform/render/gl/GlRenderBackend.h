@@ -73,6 +73,9 @@ private:
     IVec2 screen_{1, 1};
     CameraView view_;
     int effectCount_ = 0;
+    bool resolve_ = false;  // a scaled picture without effects, to be scaled up into the destination
+    bool graded_ = false;   // the surfaces did the camera's one effect (view_.grade)
+    bool direct_ = false;   // the camera drew straight into its destination
     int effectIndex_ = 0;
     GlRenderTarget* source_ = nullptr;   // the picture the current effect reads
     GlRenderTarget* target_ = nullptr;   // where the current effect writes (nullptr: the window)

@@ -76,6 +76,17 @@ void GlSceneDrawer::SetViewUniforms(GlProgram& p, const CameraView& view) {
     glUniform4f(p.at(Builtin::FogParams), fog.x, fog.y, fog.z, fog.w);
     glUniform1f(p.at(Builtin::Time), time_);
     glUniform2f(p.at(Builtin::ScreenSize), static_cast<float>(view.size.x), static_cast<float>(view.size.y));
+    glUniform1f(p.at(Builtin::GlowPulse), 0.75f + 0.25f * std::sin(time_ * 4.0f));
+    SetGradeUniforms(p, view);
+}
+
+void GlSceneDrawer::SetGradeUniforms(GlProgram& p, const CameraView& view) {
+    glUniform2f(p.at(Builtin::InvScreenSize), 1.0f / static_cast<float>(view.size.x), 1.0f / static_cast<float>(view.size.y));
+    if (!view.graded || view.grade.kind == ScreenGrade::None) return;
+    const Vec4& g = view.grade.params;
+    glUniform4f(p.at(Builtin::GradeParams), g.x, g.y, g.z, g.w);
+    const Vec4& t = view.grade.tint;
+    glUniform4f(p.at(Builtin::GradeTint), t.x, t.y, t.z, t.w);
 }
 
 void GlSceneDrawer::SetBlend(BlendMode mode) {
@@ -92,7 +103,7 @@ void GlSceneDrawer::SetBlend(BlendMode mode) {
 
 void GlSceneDrawer::DrawMesh(const DrawItem& item, const CameraView& view, const DrawList& list, RenderStats& stats) {
     const ShaderDesc& desc = item.material->shader();
-    GlProgram& p = shaders_.For(desc);
+    GlProgram& p = shaders_.For(desc, variant_);
     shaders_.Use(p);
     SetViewUniforms(p, view);
     shaders_.BindMaterial(p, *item.material);
@@ -135,12 +146,19 @@ void GlSceneDrawer::DrawMesh(const DrawItem& item, const CameraView& view, const
 }
 
 void GlSceneDrawer::DrawSky(const CameraView& view) {
-    GlProgram& p = shaders_.sky();
+    const bool solid = view.clear != CameraClearFlags::Skybox;
+    ShaderVariant variant = variant_;
+    variant.solidSky = solid;
+    GlProgram& p = shaders_.sky(variant);
     shaders_.Use(p);
     const Mat4 inv = glm::inverse(view.viewProjection);
     glUniformMatrix4fv(p.at(Builtin::InvViewProj), 1, GL_FALSE, glm::value_ptr(inv));
     glUniform3f(p.at(Builtin::CameraPos), view.position.x, view.position.y, view.position.z);
-    const Color s = RenderSettings::skyColor, h = RenderSettings::horizonColor, g = RenderSettings::groundColor;
+    glUniform2f(p.at(Builtin::ScreenSize), static_cast<float>(view.size.x), static_cast<float>(view.size.y));
+    glUniform1f(p.at(Builtin::Time), time_);
+    SetGradeUniforms(p, view);
+    const Color s = solid ? view.background : RenderSettings::skyColor, h = RenderSettings::horizonColor,
+                g = RenderSettings::groundColor;
     glUniform4f(p.at(Builtin::SkyColor), s.r, s.g, s.b, 1.0f);
     glUniform4f(p.at(Builtin::HorizonColor), h.r, h.g, h.b, 1.0f);
     glUniform4f(p.at(Builtin::GroundColor), g.r, g.g, g.b, 1.0f);
@@ -159,9 +177,9 @@ void GlSceneDrawer::DrawSky(const CameraView& view) {
 
 void GlSceneDrawer::DrawParticles(const CameraView& view, const DrawList& list, RenderStats& stats) {
     if (list.particles.empty()) return;
-    GlProgram& p = shaders_.particle();
+    GlProgram& p = shaders_.particle(variant_);
     shaders_.Use(p);
-    glUniformMatrix4fv(p.at(Builtin::ViewProj), 1, GL_FALSE, glm::value_ptr(view.viewProjection));
+    SetViewUniforms(p, view);
     const Mat4 camToWorld = glm::inverse(view.view);
     const Vec3 right = Vec3(camToWorld[0]), up = Vec3(camToWorld[1]);
     glBindVertexArray(particleVao_);
@@ -197,6 +215,11 @@ void GlSceneDrawer::DrawParticles(const CameraView& view, const DrawList& list, 
 void GlSceneDrawer::Draw(const CameraView& view, const DrawList& list, float time, RenderStats& stats) {
     ++serial_;
     time_ = time;
+    variant_ = ShaderVariant{};
+    if (view.graded) {
+        variant_.grade = view.grade.kind;
+        variant_.gamma = view.grade.kind != ScreenGrade::None && std::abs(view.grade.params.y - 1.0f) > 0.001f;
+    }
     shaders_.Invalidate();
     blend_ = BlendMode::Opaque;
     culling_ = true;
@@ -209,7 +232,8 @@ void GlSceneDrawer::Draw(const CameraView& view, const DrawList& list, float tim
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);
     for (const DrawItem& item : list.opaque) DrawMesh(item, view, list, stats);
-    if (view.clear == CameraClearFlags::Skybox) DrawSky(view);
+    // A graded picture's solid background is drawn like the sky, so the grade reaches it too.
+    if (view.clear == CameraClearFlags::Skybox || (view.graded && view.clear == CameraClearFlags::SolidColor)) DrawSky(view);
     glDepthMask(GL_FALSE);
     for (const DrawItem& item : list.transparent) DrawMesh(item, view, list, stats);
     glDepthMask(GL_TRUE);

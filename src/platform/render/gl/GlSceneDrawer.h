@@ -20,12 +20,14 @@ public:
 
 private:
     void SetViewUniforms(GlProgram& p, const CameraView& view);
+    void SetGradeUniforms(GlProgram& p, const CameraView& view);
     void DrawMesh(const DrawItem& item, const CameraView& view, const DrawList& list, RenderStats& stats);
     void SetBlend(BlendMode mode);
     void DrawParticles(const CameraView& view, const DrawList& list, RenderStats& stats);
 
     GlShaderCache& shaders_;
     unsigned serial_ = 0;
+    ShaderVariant variant_;
     float time_ = 0.0f;
     BlendMode blend_ = BlendMode::Opaque;
     bool culling_ = true;

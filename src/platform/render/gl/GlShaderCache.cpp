@@ -6,40 +6,44 @@
 
 namespace pf::gl {
 
-std::unique_ptr<GlProgram> GlShaderCache::Build(const std::filesystem::path& dir, const std::string& vs,
-                                                const std::string& fs, const ShaderDesc* desc) {
+std::string ShaderVariant::defines() const {
+    return "#define GRADE " + std::to_string(grade) + "\n#define GAMMA " + (gamma ? "1" : "0") + "\n#define SKY_SOLID " +
+           (solidSky ? "1" : "0") + "\n";
+}
+
+GlProgram* GlShaderCache::Build(const ShaderDesc& desc, ShaderVariant variant) {
     std::string error;
-    auto p = GlProgram::Build(dir, vs, fs, desc, error);
-    if (!p) Log::Error("Shader " + (desc ? desc->name : fs) + ": " + error);
-    return p;
+    auto p = GlProgram::Build(dir_, desc.vertexFile, desc.fragmentFile, &desc, variant.defines(), error);
+    if (!p) Log::Error("Shader " + desc.name + ": " + error);
+    auto& slot = programs_[{desc.name, variant.key()}];
+    slot = std::move(p);
+    return slot.get();
 }
 
 bool GlShaderCache::Load(const std::filesystem::path& dir, std::string& error) {
-    auto missing = Build(dir, "mesh.vert", "missing.frag", &ShaderLibrary::Missing());
-    if (!missing) {
+    dir_ = dir;
+    missing_ = Build(ShaderLibrary::Missing(), {});
+    if (!missing_) {
         error = "the shaders in " + dir.string() + " cannot be compiled";
         return false;
     }
-    missing_ = missing.get();
-    programs_["missing"] = std::move(missing);
-    for (const ShaderDesc& d : ShaderLibrary::All()) {
-        if (programs_.count(d.name)) continue;
-        if (auto p = Build(dir, d.vertexFile, d.fragmentFile, &d)) programs_[d.name] = std::move(p);
-    }
-    sky_ = Build(dir, "fullscreen.vert", "sky.frag", nullptr);
-    static const ShaderDesc textured{"sprite-texture", "", "", {{"_MainTex", PropertyKind::Texture, Vec4(0.0f), "white"}}};
-    particle_ = Build(dir, "particle.vert", "particle.frag", &textured);
-    overlay_ = Build(dir, "overlay.vert", "overlay.frag", &textured);
-    if (!sky_ || !particle_ || !overlay_) {
+    const ShaderProperty mainTex{"_MainTex", PropertyKind::Texture, Vec4(0.0f), "white"};
+    skyDesc_ = ShaderDesc{"sky", "fullscreen.vert", "sky.frag", {}};
+    particleDesc_ = ShaderDesc{"particle", "particle.vert", "particle.frag", {mainTex}};
+    overlayDesc_ = ShaderDesc{"overlay", "overlay.vert", "overlay.frag", {mainTex}};
+    // The plain forms now, so a broken shader shows at start; the others when first drawn.
+    for (const ShaderDesc& d : ShaderLibrary::All()) For(d);
+    if (&For(skyDesc_) == missing_ || &For(particleDesc_) == missing_ || &For(overlayDesc_) == missing_) {
         error = "the renderer's own shaders in " + dir.string() + " cannot be compiled";
         return false;
     }
     return true;
 }
 
-GlProgram& GlShaderCache::For(const ShaderDesc& desc) {
-    auto it = programs_.find(desc.name);
-    return it != programs_.end() ? *it->second : *missing_;
+GlProgram& GlShaderCache::For(const ShaderDesc& desc, ShaderVariant variant) {
+    auto it = programs_.find({desc.name, variant.key()});
+    GlProgram* p = it != programs_.end() ? it->second.get() : Build(desc, variant);
+    return p ? *p : *missing_;
 }
 
 bool GlShaderCache::Use(GlProgram& program) {

@@ -10,19 +10,31 @@
 
 namespace pf::gl {
 
+// Which compiled form of a shader to use. Software GL runs both sides of every branch, so what
+// differs from frame to frame (the screen grade, gamma, a solid background) is chosen before
+// compiling: one program per combination, built on first use.
+struct ShaderVariant {
+    int grade = 0;          // ScreenGrade::Kind
+    bool gamma = false;     // a gamma other than 1
+    bool solidSky = false;  // the sky pass draws the solid background colour
+
+    int key() const { return grade | (gamma ? 4 : 0) | (solidSky ? 8 : 0); }
+    std::string defines() const;
+};
+
 // The compiled programs of every shader materials can name, plus the renderer's own (sky,
 // particles, overlay); binds programs, material values and textures while skipping what is
 // already bound.
 class GlShaderCache {
 public:
-    // Compiles everything; a shader that fails is logged and drawn with the magenta one. False
-    // only when not even that compiles.
+    // Checks that the shaders compile; a shader that fails is logged and drawn with the magenta
+    // one. False only when not even that compiles.
     bool Load(const std::filesystem::path& shaderDir, std::string& error);
 
-    GlProgram& For(const ShaderDesc& desc);
-    GlProgram& sky() { return *sky_; }
-    GlProgram& particle() { return *particle_; }
-    GlProgram& overlay() { return *overlay_; }
+    GlProgram& For(const ShaderDesc& desc, ShaderVariant variant = {});
+    GlProgram& sky(ShaderVariant variant) { return For(skyDesc_, variant); }
+    GlProgram& particle(ShaderVariant variant) { return For(particleDesc_, variant); }
+    GlProgram& overlay() { return For(overlayDesc_); }
 
     // Returns true when the program changed (its per-view uniforms may need setting).
     bool Use(GlProgram& program);
@@ -36,11 +48,11 @@ public:
     void Invalidate();
 
 private:
-    std::unique_ptr<GlProgram> Build(const std::filesystem::path& dir, const std::string& vs, const std::string& fs,
-                                     const ShaderDesc* desc);
+    GlProgram* Build(const ShaderDesc& desc, ShaderVariant variant);
 
-    std::map<std::string, std::unique_ptr<GlProgram>> programs_;
-    std::unique_ptr<GlProgram> sky_, particle_, overlay_;
+    std::filesystem::path dir_;
+    std::map<std::pair<std::string, int>, std::unique_ptr<GlProgram>> programs_;
+    ShaderDesc skyDesc_, particleDesc_, overlayDesc_;
     GlProgram* missing_ = nullptr;
     std::map<std::string, std::shared_ptr<Texture>> defaults_;
     GlProgram* current_ = nullptr;
