@@ -181,3 +181,59 @@ TEST(GlWindowTest, no_display_means_a_clear_message_not_a_crash) {
 
 }  // namespace
 }  // namespace pf
+
+namespace pf {
+namespace {
+
+double MeanDifference(const test::Picture& a, const test::Picture& b) {
+    double sum = 0;
+    for (std::size_t i = 0; i < a.rgba.size() && i < b.rgba.size(); ++i) sum += std::abs(a.rgba[i] - b.rgba[i]);
+    return sum / static_cast<double>(a.rgba.size()) / 255.0;
+}
+
+TEST_F(GlEffectsTest, an_effect_done_by_the_surfaces_looks_like_the_full_screen_pass) {
+    test::AddSolid(rt, "box", Vec3(0, 1.2f, 3.5f), Vec3(0.4f), test::Unlit(Color(1, 0, 0, 1)), "Marker");
+    ImageEffect& horror = AddEffect("horror");
+    horror.material->SetFloat("_Gamma", 1.4f);
+    const test::Picture firstFrame = Shoot();  // nothing known yet: the full-screen pass
+    const int passDraws = rs->stats().drawCalls;
+    const test::Picture graded = Shoot();      // the surfaces do it
+    EXPECT_LT(rs->stats().drawCalls, passDraws);
+    EXPECT_LT(MeanDifference(firstFrame, graded), 0.01);
+    EXPECT_GT(std::abs(graded.Luminance() - [&] {
+        horror.SetEnabled(false);
+        const double plain = Shoot().Luminance();
+        horror.SetEnabled(true);
+        return plain;
+    }()), 0.03);
+
+    // The Ruveva is seen: the bulge needs the real pass again, from the very frame it starts.
+    horror.material->SetFloat("_BulgeAmount", 0.6f);
+    const test::Picture bulged = Shoot();
+    EXPECT_GT(MeanDifference(bulged, graded), 0.003);
+    horror.material->SetFloat("_BulgeAmount", 0.0f);
+    Shoot();
+    EXPECT_LT(MeanDifference(Shoot(), graded), 0.01);
+}
+
+TEST_F(GlEffectsTest, a_lower_render_scale_keeps_the_picture_and_a_sharp_overlay) {
+    test::AddSolid(rt, "box", Vec3(0, 1.2f, 3.5f), Vec3(0.6f), test::Unlit(Color(1, 0, 0, 1)), "Marker");
+    rs->AddOverlay([](OverlayPainter& p) { p.DrawRect(Vec2(0, 0), Vec2(1, 180), nullptr, Color(1, 1, 0, 1)); });
+    const test::Picture full = Shoot();
+    for (const char* effect : {"", "horror"}) {
+        SCOPED_TRACE(effect);
+        if (*effect) AddEffect(effect);
+        rs->SetRenderScale(0.5f);
+        const test::Picture half = Shoot();
+        const Vec3 at = cam->WorldToScreenPoint(Vec3(0, 1.2f, 3.5f));
+        const Color centre = half.Around(static_cast<int>(at.x), 180 - static_cast<int>(at.y), 1);
+        EXPECT_GT(centre.r, 0.8f) << test::Describe(centre);
+        EXPECT_TRUE(Near(half.At(0, 90), Color(1, 1, 0, 1), 0.02f));  // one pixel wide, still there
+        EXPECT_FALSE(Near(half.At(1, 90), Color(1, 1, 0, 1), 0.2f));
+        EXPECT_LT(std::abs(half.Luminance() - full.Luminance()), 0.05);
+        rs->SetRenderScale(1.0f);
+    }
+}
+
+}  // namespace
+}  // namespace pf
