@@ -10,6 +10,9 @@
 
 namespace pf {
 
+static_assert(CharacterMotor::kTouchedSides == kCollidedSides && CharacterMotor::kTouchedAbove == kCollidedAbove &&
+              CharacterMotor::kTouchedBelow == kCollidedBelow);
+
 void CharacterMotor::DescribeFields(FieldTable<CharacterMotor>& t) {
     t.Field("center", &CharacterMotor::center);
     t.Field("height", &CharacterMotor::height);
@@ -32,14 +35,14 @@ ColliderShape CharacterMotor::Shape() const {
 
 void CharacterMotor::OnEnable() {
     isTrigger = false;
-    flags_ = None;
+    flags_ = kTouchedNothing;
     warnedInactive_ = false;
     Collider::OnEnable();
 }
 
 void CharacterMotor::OnDisable() {
     Collider::OnDisable();
-    flags_ = None;
+    flags_ = kTouchedNothing;
 }
 
 int CharacterMotor::Move(const Vec3& motion) {
@@ -47,7 +50,7 @@ int CharacterMotor::Move(const Vec3& motion) {
     if (!isActiveAndEnabled()) {
         if (!warnedInactive_) Log::Error("CharacterMotor.Move called on inactive motor '" + name() + "'");
         warnedInactive_ = true;
-        return None;
+        return kTouchedNothing;
     }
     if (!std::isfinite(motion.x) || !std::isfinite(motion.y) || !std::isfinite(motion.z)) {
         Log::Error("CharacterMotor '" + name() + "': Move ignored a displacement that is not a number");
@@ -62,7 +65,7 @@ int CharacterMotor::Move(const Vec3& motion) {
         warnedNoWorld_ = true;
         t.SetPosition(t.position() + motion);
         lastMotion_ = motion;
-        flags_ = None;
+        flags_ = kTouchedNothing;
         return flags_;
     }
     world->SyncCollider(*this);  // picks up a placement made since the last move
@@ -70,7 +73,7 @@ int CharacterMotor::Move(const Vec3& motion) {
     if (!body || body->inert) {
         t.SetPosition(t.position() + motion);  // a shapeless motor was reported when it was built
         lastMotion_ = motion;
-        flags_ = None;
+        flags_ = kTouchedNothing;
         return flags_;
     }
     CapsuleMoveSettings settings;

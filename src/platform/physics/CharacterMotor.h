@@ -11,7 +11,8 @@ namespace pf {
 // The capsule is also a collider: rays hit it and trigger volumes see it enter.
 class CharacterMotor : public Collider, public ColliderMover {
 public:
-    enum Flags : int { None = 0, Sides = 1, Above = 2, Below = 4 };
+    // What a move touched (bits; the names avoid X11's `None` macro).
+    enum Flags : int { kTouchedNothing = 0, kTouchedSides = 1, kTouchedAbove = 2, kTouchedBelow = 4 };
 
     float height = 2.0f;          // end to end, caps included
     float radius = 0.5f;
@@ -27,7 +28,7 @@ public:
     // Moves by `motion` metres; returns what it touched (Flags). NaN motions are refused.
     int Move(const Vec3& motion);
     // Whether the last move ended standing on a floor.
-    bool isGrounded() const { return (flags_ & Below) != 0; }
+    bool isGrounded() const { return (flags_ & kTouchedBelow) != 0; }
     int collisionFlags() const { return flags_; }
     // The displacement the last move actually made.
     const Vec3& lastMotion() const { return lastMotion_; }
@@ -37,7 +38,7 @@ protected:
     void OnDisable() override;
 
 private:
-    int flags_ = None;
+    int flags_ = kTouchedNothing;
     Vec3 lastMotion_{0.0f};
     bool warnedInactive_ = false;
     bool warnedNoWorld_ = false;

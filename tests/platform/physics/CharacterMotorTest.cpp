@@ -50,7 +50,7 @@ TEST(CharacterMotor, AJumpStopsUnderACeiling) {
     pf::CharacterMotor& m = MakeMotor(s, Vec3(0, 0, 0));
     m.Move(Vec3(0, -0.01f, 0));
     const int flags = m.Move(Vec3(0.1f, 1.0f, 0));
-    EXPECT_TRUE(flags & pf::CharacterMotor::Above);
+    EXPECT_TRUE(flags & pf::CharacterMotor::kTouchedAbove);
     EXPECT_FALSE(m.isGrounded());
     EXPECT_NEAR(m.transform().position().y + 1.0f, 2.5f, kTolerance);  // head against the ceiling
     EXPECT_NEAR(m.transform().position().x, 0.1f, 1e-3f);
@@ -66,7 +66,7 @@ TEST(CharacterMotor, SlidesAlongAWall) {
     EXPECT_LE(p.x, 1.5f + 1e-3f);       // never into the wall
     EXPECT_GT(p.x, 1.4f);               // pressed against it
     EXPECT_NEAR(p.z, 4.0f, 0.15f);      // and the along-wall part of the walk kept its speed
-    EXPECT_TRUE(m.collisionFlags() & pf::CharacterMotor::Sides);
+    EXPECT_TRUE(m.collisionFlags() & pf::CharacterMotor::kTouchedSides);
     EXPECT_TRUE(m.isGrounded());
     // A corner stops it for good.
     s.Box("EndWall", Vec3(0, 1.5f, 6.5f), Vec3(10, 3, 1));  // face at z = 6
@@ -123,10 +123,10 @@ TEST(CharacterMotor, WalksUpAndDownAFlightOfStairsWithoutLeavingThem) {
     pf::CharacterMotor& m = MakeMotor(s, Vec3(0, 0, 0));
     m.Move(Vec3(0, -0.0075f, 0));
     int airborne = 0;
-    for (int i = 0; i < 100; ++i) airborne += !(m.Move(Vec3(0.05f, -0.0075f, 0)) & pf::CharacterMotor::Below);
+    for (int i = 0; i < 100; ++i) airborne += !(m.Move(Vec3(0.05f, -0.0075f, 0)) & pf::CharacterMotor::kTouchedBelow);
     EXPECT_EQ(airborne, 0);
     EXPECT_NEAR(Feet(m), 1.0f, kTolerance);
-    for (int i = 0; i < 100; ++i) airborne += !(m.Move(Vec3(-0.05f, -0.0075f, 0)) & pf::CharacterMotor::Below);
+    for (int i = 0; i < 100; ++i) airborne += !(m.Move(Vec3(-0.05f, -0.0075f, 0)) & pf::CharacterMotor::kTouchedBelow);
     EXPECT_EQ(airborne, 0);  // it follows the steps down instead of dropping off each one
     EXPECT_NEAR(Feet(m), 0.0f, kTolerance);
 }
@@ -174,7 +174,7 @@ TEST(CharacterMotor, DisabledMotorCanBePlacedAndEnabledAgain) {
     pf::LogCapture cap;
     m.SetEnabled(false);
     m.object().GetComponent<pf::CapsuleCollider>()->SetEnabled(false);
-    EXPECT_EQ(m.Move(Vec3(1, 0, 0)), pf::CharacterMotor::None);
+    EXPECT_EQ(m.Move(Vec3(1, 0, 0)), pf::CharacterMotor::kTouchedNothing);
     EXPECT_TRUE(cap.ContainsError("CharacterMotor.Move called on inactive motor 'Player'"));
     EXPECT_NEAR(m.transform().position().x, 0.5f, 1e-6f);
     EXPECT_FALSE(m.isGrounded());
