@@ -10,8 +10,9 @@
 
 namespace pf {
 
-static_assert(CharacterMotor::kTouchedSides == kCollidedSides && CharacterMotor::kTouchedAbove == kCollidedAbove &&
-              CharacterMotor::kTouchedBelow == kCollidedBelow);
+static_assert(int{CharacterMotor::kTouchedSides} == int{kCollidedSides} &&
+              int{CharacterMotor::kTouchedAbove} == int{kCollidedAbove} &&
+              int{CharacterMotor::kTouchedBelow} == int{kCollidedBelow});
 
 void CharacterMotor::DescribeFields(FieldTable<CharacterMotor>& t) {
     t.Field("center", &CharacterMotor::center);
