@@ -7,11 +7,14 @@ cd "$(dirname "$0")/.."
 tools/setup.sh test
 jobs=$(nproc)
 
-cmake -S . -B build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# No debug information in the test builds: it doubles the compile time and CI never reads it
+# (the sanitizer build keeps line tables for its reports).
+cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG"
 cmake --build build/release -j"$jobs"
 
 if [ "${RUVEVA_SKIP_SANITIZE:-0}" != 1 ]; then
-  cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DRUVEVA_SANITIZE=ON -DRUVEVA_BENCH=OFF
+  cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DRUVEVA_SANITIZE=ON \
+    -DRUVEVA_BENCH=OFF
   cmake --build build/sanitize -j"$jobs"
   # GL and SDL libraries leak small blocks of their own; tests that touch them carry the
   # label "gl" and run with leak checking off.
