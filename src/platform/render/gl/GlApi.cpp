@@ -10,6 +10,7 @@ PF_GL_FUNCTIONS(PF_GL_DEFINE)
 
 namespace {
 bool gContextAlive = false;
+unsigned gGeneration = 0;
 }
 
 bool LoadFunctions(std::string& error) {
@@ -25,6 +26,10 @@ bool LoadFunctions(std::string& error) {
 }
 
 bool ContextAlive() { return gContextAlive; }
-void SetContextAlive(bool alive) { gContextAlive = alive; }
+void SetContextAlive(bool alive) {
+    if (alive && !gContextAlive) ++gGeneration;
+    gContextAlive = alive;
+}
+unsigned ContextGeneration() { return gGeneration; }
 
 }  // namespace pf::gl

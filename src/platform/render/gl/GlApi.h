@@ -93,8 +93,12 @@ PF_GL_FUNCTIONS(PF_GL_DECLARE)
 
 // Loads every entry point of the current context; false with the missing one's name.
 bool LoadFunctions(std::string& error);
-// Counts GL contexts alive; GPU objects are only deleted while one is.
+// Whether the game's GL context is alive, and which one it is (each new context gets a new
+// number): GPU objects belong to the context they were made in and are deleted only in it.
 bool ContextAlive();
 void SetContextAlive(bool alive);
+unsigned ContextGeneration();
+// True when an object made in context `generation` can still be used (and deleted).
+inline bool OwnedByCurrentContext(unsigned generation) { return ContextAlive() && generation == ContextGeneration(); }
 
 }  // namespace pf::gl

@@ -8,11 +8,11 @@
 namespace pf::gl {
 
 GlTexture::~GlTexture() {
-    if (id && ContextAlive()) glDeleteTextures(1, &id);
+    if (id && usable()) glDeleteTextures(1, &id);
 }
 
 GlRenderTarget::~GlRenderTarget() {
-    if (!ContextAlive()) return;
+    if (!usable()) return;
     if (framebuffer) glDeleteFramebuffers(1, &framebuffer);
     if (color) glDeleteTextures(1, &color);
     if (depth) glDeleteRenderbuffers(1, &depth);
@@ -23,6 +23,7 @@ bool GlRenderTarget::Resize(IVec2 wanted, bool withDepth) {
     if (!framebuffer) glGenFramebuffers(1, &framebuffer);
     if (!color) glGenTextures(1, &color);
     size = wanted;
+    glActiveTexture(GL_TEXTURE0 + 15);
     glBindTexture(GL_TEXTURE_2D, color);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -44,7 +45,7 @@ bool GlRenderTarget::Resize(IVec2 wanted, bool withDepth) {
 }
 
 GlMesh::~GlMesh() {
-    if (!ContextAlive()) return;
+    if (!usable()) return;
     if (vao) glDeleteVertexArrays(1, &vao);
     if (vertices) glDeleteBuffers(1, &vertices);
     if (indices) glDeleteBuffers(1, &indices);
@@ -55,7 +56,9 @@ namespace {
 template <class T>
 T& SlotAs(GpuSlot& slot, bool& fresh) {
     fresh = false;
-    if (!slot.resource || !dynamic_cast<T*>(slot.resource.get())) {
+    T* existing = dynamic_cast<T*>(slot.resource.get());
+    // Objects of an earlier context (tests open many windows) are useless here: make new ones.
+    if (!existing || !existing->usable()) {
         slot.resource = std::make_shared<T>();
         slot.resource->version = 0;
         fresh = true;
@@ -63,8 +66,13 @@ T& SlotAs(GpuSlot& slot, bool& fresh) {
     return static_cast<T&>(*slot.resource);
 }
 
+// Uploads and new render targets bind on a unit of their own, so that they never disturb the
+// textures bound for drawing (which the shader cache keeps track of).
+constexpr GLenum kScratchUnit = GL_TEXTURE0 + 15;
+
 void Upload(const Texture& texture, GlTexture& gl) {
     if (!gl.id) glGenTextures(1, &gl.id);
+    glActiveTexture(kScratchUnit);
     glBindTexture(GL_TEXTURE_2D, gl.id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     const bool alpha = texture.format() == TextureFormat::Alpha8;

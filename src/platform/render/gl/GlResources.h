@@ -8,15 +8,22 @@
 
 namespace pf::gl {
 
+// What every GL object of an asset shares: the context it was made in.
+class GlResource : public GpuResource {
+public:
+    unsigned generation = ContextGeneration();
+    bool usable() const { return OwnedByCurrentContext(generation); }
+};
+
 // A texture's GL object, uploaded again when the texture's version changes.
-class GlTexture : public GpuResource {
+class GlTexture : public GlResource {
 public:
     ~GlTexture() override;
     GLuint id = 0;
 };
 
 // An offscreen picture: a colour texture with a depth buffer, drawn into through its framebuffer.
-class GlRenderTarget : public GpuResource {
+class GlRenderTarget : public GlResource {
 public:
     ~GlRenderTarget() override;
     // (Re)creates the buffers at this size; false when the driver refuses the framebuffer.
@@ -28,7 +35,7 @@ public:
 };
 
 // A mesh's vertex array and buffers.
-class GlMesh : public GpuResource {
+class GlMesh : public GlResource {
 public:
     ~GlMesh() override;
     GLuint vao = 0;

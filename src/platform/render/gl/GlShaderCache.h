@@ -60,7 +60,7 @@ private:
     std::uint32_t boundVersion_ = 0;
     GLuint boundSource_ = 0;
     const GlProgram* boundFor_ = nullptr;
-    std::array<GLuint, 16> units_{};
+    std::array<GLuint, 15> units_{};  // unit 15 is for uploads
 };
 
 }  // namespace pf::gl

@@ -91,10 +91,10 @@ TEST_F(GlEffectsTest, dream_and_feed_blend_into_the_horror_colours) {
         SCOPED_TRACE(shader);
         ImageEffect& e = AddEffect(shader);
         const test::Picture calm = Shoot();
-        const Color c = calm.Around(160, 120, 6);
+        const Color c = calm.Around(160, 60, 6);
         EXPECT_LT(std::abs(c.r - c.g), 0.15f) << test::Describe(c);  // a grey room stays greyish
         e.material->SetFloat("_HorrorBlend", 1.0f);
-        const Color h = Shoot().Around(160, 120, 6);
+        const Color h = Shoot().Around(160, 60, 6);
         EXPECT_GT(h.r, h.g + 0.2f) << test::Describe(h);
         e.material->SetFloat("_HorrorBlend", 0.0f);
         e.material->SetFloat("_Gamma", 1.8f);

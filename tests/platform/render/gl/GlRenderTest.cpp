@@ -63,3 +63,57 @@ TEST(GlRenderTest, a_camera_clearing_to_the_sky_shows_sky_above_and_ground_below
 
 }  // namespace
 }  // namespace pf
+
+#include "platform/render/ParticleBurst.h"
+
+namespace pf {
+namespace {
+
+TEST(GlRenderTest, journal_pages_hide_the_quarters_not_yet_found) {
+    Runtime rt;
+    RenderSystem* rs = test::OpenGl(rt);
+    ASSERT_TRUE(rs);
+    test::AddCamera(rt, Vec3(0, 0, -1), Vec3(0), Color(0, 0, 0, 1));
+    auto page = std::make_shared<Material>("page");
+    auto picture = std::make_shared<Texture>(2, 2);
+    picture->Fill(Color(0.9f, 0.1f, 0.1f, 1));  // the page's print: red all over
+    page->SetTexture("_Overlay", picture);
+    page->SetColor("_Color", Color(0.8f, 0.8f, 0.8f, 1));  // white paper, greyed
+    page->SetFloat("_Reveal2", 1.0f);  // top-right missing
+    page->SetFloat("_Reveal3", 1.0f);  // bottom-left missing
+    test::AddSolid(rt, "quad", Vec3(0), Vec3(1.0f), page, "Page");
+    rt.Frame(1.0 / 60.0);
+    const test::Picture p = test::Grab(*rs);
+    // The quad fills the middle 180 x 180 pixels: quarters at +-45 pixels from the centre.
+    const Color topLeft = p.Around(115, 45), topRight = p.Around(205, 45);
+    const Color bottomLeft = p.Around(115, 135), bottomRight = p.Around(205, 135);
+    for (const Color& shown : {topLeft, bottomRight}) EXPECT_TRUE(Near(shown, Color(0.9f, 0.1f, 0.1f, 1))) << test::Describe(shown);
+    for (const Color& hidden : {topRight, bottomLeft}) {
+        EXPECT_LT(std::abs(hidden.r - hidden.g), 0.05f) << test::Describe(hidden);  // blank paper
+        EXPECT_GT(hidden.g, 0.4f) << test::Describe(hidden);
+    }
+}
+
+TEST(GlRenderTest, a_particle_burst_lights_up_where_it_flies) {
+    Runtime rt;
+    RenderSystem* rs = test::OpenGl(rt);
+    ASSERT_TRUE(rs);
+    test::AddCamera(rt, Vec3(0, 0, -3), Vec3(0), Color(0, 0, 0, 1));
+    SceneObject& o = rt.world().CreateObject("Sparks");
+    auto& burst = o.AddComponent<ParticleBurst>();
+    burst.count = 200;
+    burst.speed = 0.5f;
+    burst.startSize = 0.3f;
+    burst.lifetime = 2.0f;
+    burst.startColor = Color(1, 0.6f, 0.1f, 1);
+    burst.Play();
+    rt.Frame(1.0 / 60.0);
+    const Color centre = test::Grab(*rs).Around(160, 90, 4);
+    EXPECT_GT(centre.r, 0.5f) << test::Describe(centre);
+    burst.Stop();
+    rt.Frame(1.0 / 60.0);
+    EXPECT_LT(test::Grab(*rs).Around(160, 90, 4).r, 0.05f);
+}
+
+}  // namespace
+}  // namespace pf
