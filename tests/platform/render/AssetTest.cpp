@@ -2,6 +2,8 @@
 
 #include <stb_image.h>
 
+#include <filesystem>
+
 #include "RenderTestSupport.h"
 #include "platform/log/Log.h"
 #include "platform/object/Runtime.h"
@@ -146,6 +148,25 @@ TEST_F(AssetTest, obj_files_read_with_submeshes_and_mirrored_z) {
     Mesh bad;
     EXPECT_FALSE(MeshLoader::ParseObj("v 0 0 0\nf 1 2 9\n", bad, error));
     EXPECT_NE(error.find("line 2"), std::string::npos);
+}
+
+TEST(GameAssetTest, every_material_of_the_game_loads) {
+    Runtime rt;  // the game's own assets folder
+    RenderSystem::AddHeadless(rt);
+    const auto dir = rt.assetDir() / "materials";
+    if (!std::filesystem::is_directory(dir)) GTEST_SKIP() << "no materials yet";
+    LogCapture cap;
+    int count = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir)) {
+        if (entry.path().extension() != ".json") continue;
+        const std::string name = std::filesystem::relative(entry.path(), rt.assetDir()).generic_string();
+        auto m = rt.assets().Load<Material>(name);
+        ASSERT_TRUE(m) << name;
+        EXPECT_FALSE(m->isMissing()) << name;
+        ++count;
+    }
+    EXPECT_FALSE(cap.ContainsError("")) << "a material logged an error";
+    EXPECT_GT(count, 0);
 }
 
 }  // namespace
