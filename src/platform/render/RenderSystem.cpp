@@ -67,26 +67,28 @@ int RenderSystem::CollectEffects(const Camera& camera) {
 }
 
 std::shared_ptr<const Material> RenderSystem::PredictedEffect(const Camera& camera) const {
-    for (const auto& [cam, material] : lastEffects_)
-        if (cam == &camera) return material.lock();
+    for (const LastEffect& e : lastEffects_)
+        if (e.camera == &camera) return e.repeats >= 1 ? e.material.lock() : nullptr;
     return nullptr;
 }
 
 void RenderSystem::RememberEffect(const Camera& camera, const Material* material) {
     std::weak_ptr<const Material> weak;
     if (material) weak = material->weak_from_this();
-    for (auto& entry : lastEffects_)
-        if (entry.first == &camera) {
-            entry.second = weak;
+    for (LastEffect& e : lastEffects_)
+        if (e.camera == &camera) {
+            const bool same = material && e.material.lock().get() == material;
+            e.repeats = same ? e.repeats + 1 : 0;
+            e.material = weak;
             return;
         }
-    lastEffects_.emplace_back(&camera, weak);
+    lastEffects_.push_back({&camera, weak, 0});
 }
 
 void RenderSystem::ForgetStaleEffects() {
     lastEffects_.erase(std::remove_if(lastEffects_.begin(), lastEffects_.end(),
-                                      [this](const auto& e) {
-                                          return std::find(cameras_.begin(), cameras_.end(), e.first) == cameras_.end();
+                                      [this](const LastEffect& e) {
+                                          return std::find(cameras_.begin(), cameras_.end(), e.camera) == cameras_.end();
                                       }),
                        lastEffects_.end());
 }

@@ -64,7 +64,8 @@ private:
     };
     void RenderCamera(const Camera& camera, World& world);
     int CollectEffects(const Camera& camera);
-    // The material the camera's effect drew with last frame: what it will most likely draw with now.
+    // The material the camera's effect drew with in the last frames, when it kept to one: what it
+    // will most likely draw with now (an effect that switches materials is never predicted).
     std::shared_ptr<const Material> PredictedEffect(const Camera& camera) const;
     void RememberEffect(const Camera& camera, const Material* material);
     void ForgetStaleEffects();
@@ -79,7 +80,12 @@ private:
     DrawList drawList_;
     std::vector<Camera*> cameras_;
     std::vector<ImageEffect*> effects_;
-    std::vector<std::pair<const Camera*, std::weak_ptr<const Material>>> lastEffects_;
+    struct LastEffect {
+        const Camera* camera;
+        std::weak_ptr<const Material> material;
+        int repeats;  // frames in a row it drew with the same material
+    };
+    std::vector<LastEffect> lastEffects_;
 };
 
 }  // namespace pf

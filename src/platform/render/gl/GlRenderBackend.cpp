@@ -127,20 +127,11 @@ void GlRenderBackend::EndEffect() {
 
 void GlRenderBackend::Pass::Blit(const Material* material) {
     Record(material);
-    GlRenderBackend& o = owner_;
-    if (o.graded_) {
-        if (material == o.view_.grade.material && material && material->version() == o.view_.grade.version) return;
-        // Not what the surfaces did after all (the effect changed its mind): run the real pass on
-        // the picture as it stands. It was graded once already; this happens for single frames.
-        if (o.direct_) {
-            o.scene_.Resize(o.destination_ ? o.destination_->size : o.screen_);
-            o.CopyDestinationInto(o.scene_);
-        }
-        o.source_ = &o.scene_;
-        o.graded_ = false;
-        o.resolve_ = false;
-    }
-    o.RunBlit(material);
+    // Graded: the surfaces drew the effect already. Should the effect have switched to another
+    // material this frame, the new one shows from the next frame (a second pass over the graded
+    // picture would grade it twice).
+    if (owner_.graded_) return;
+    owner_.RunBlit(material);
 }
 
 IVec2 GlRenderBackend::Pass::size() const { return owner_.view_.size; }

@@ -197,7 +197,8 @@ TEST_F(GlEffectsTest, an_effect_done_by_the_surfaces_looks_like_the_full_screen_
     horror.material->SetFloat("_Gamma", 1.4f);
     const test::Picture firstFrame = Shoot();  // nothing known yet: the full-screen pass
     const int passDraws = rs->stats().drawCalls;
-    const test::Picture graded = Shoot();      // the surfaces do it
+    Shoot();
+    const test::Picture graded = Shoot();      // the same material twice: the surfaces do it
     EXPECT_LT(rs->stats().drawCalls, passDraws);
     EXPECT_LT(MeanDifference(firstFrame, graded), 0.01);
     EXPECT_GT(std::abs(graded.Luminance() - [&] {
@@ -214,6 +215,18 @@ TEST_F(GlEffectsTest, an_effect_done_by_the_surfaces_looks_like_the_full_screen_
     horror.material->SetFloat("_BulgeAmount", 0.0f);
     Shoot();
     EXPECT_LT(MeanDifference(Shoot(), graded), 0.01);
+
+    // An effect that takes turns between two materials is never graded twice over.
+    struct Alternating : ImageEffect {
+        std::shared_ptr<Material> other = std::make_shared<Material>("horror");
+        int frame = 0;
+        void OnRenderImage(ImageEffectPass& pass) override { pass.Blit(++frame % 2 ? material.get() : other.get()); }
+    };
+    horror.SetEnabled(false);
+    auto& alternating = cam->object().AddComponent<Alternating>();
+    alternating.material = horror.material;
+    alternating.other->SetFloat("_Gamma", 1.4f);  // the same look, another material
+    for (int i = 0; i < 4; ++i) EXPECT_LT(MeanDifference(Shoot(), firstFrame), 0.01) << "frame " << i;
 }
 
 TEST_F(GlEffectsTest, a_lower_render_scale_keeps_the_picture_and_a_sharp_overlay) {
