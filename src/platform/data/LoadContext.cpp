@@ -27,9 +27,14 @@ std::string LoadContext::ScopedId(const std::string& id) const {
 }
 
 SceneObject* LoadContext::ResolveObject(const std::string& id) const {
-    if (!scopes_.empty())
-        if (SceneObject* o = Lookup(scopes_.back() + id)) return o;
-    return Lookup(id);
+    // Innermost template instance first, then each enclosing one ("rig/hud/" -> "rig/" -> "").
+    std::string scope = scopes_.empty() ? std::string() : scopes_.back();
+    for (;;) {
+        if (SceneObject* o = Lookup(scope + id)) return o;
+        if (scope.empty()) return nullptr;
+        std::size_t cut = scope.find_last_of('/', scope.size() - 2);
+        scope = cut == std::string::npos ? std::string() : scope.substr(0, cut + 1);
+    }
 }
 
 std::shared_ptr<Asset> LoadContext::LoadAsset(std::type_index type, const std::string& path) {

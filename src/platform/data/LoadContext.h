@@ -22,7 +22,7 @@ public:
     // An explicit id must be unique; an object's name serves as a fallback id (first one wins).
     void RegisterObject(const std::string& scopedId, SceneObject& object);
     void RegisterName(const std::string& scopedName, SceneObject& object);
-    // Looks the id up in the current scope first, then from the top.
+    // Looks the id up in the current scope first, then in each enclosing scope up to the top.
     SceneObject* ResolveObject(const std::string& id) const;
     void PushScope(const std::string& prefix) { scopes_.push_back(prefix); }
     void PopScope() { scopes_.pop_back(); }

@@ -125,6 +125,20 @@ TEST_F(SceneData, fills_every_kind_of_field_and_resolves_references_and_template
     EXPECT_NE(std::find(Probe::events.begin(), Probe::events.end(), "Lamp.first"), Probe::events.end());
 }
 
+TEST_F(SceneData, a_reference_inside_a_nested_instance_reaches_the_enclosing_template) {
+    assets.Write("templates/Outer.json", R"({"name": "Outer", "children": [
+        {"name": "Anchor", "id": "anchor"},
+        {"template": "Lamp", "id": "lamp", "overrides": {"bulb": {"Probe": {"target": "anchor"}}}}]})");
+    assets.Write("scenes/4.json", R"({"objects": [{"name": "Anchor"}, {"template": "Outer", "id": "outer"}]})");
+    Runtime rt(Options());
+    ASSERT_TRUE(rt.LoadSceneNow(4));
+    SceneObject* outer = rt.world().Find("Outer");
+    ASSERT_NE(outer, nullptr);
+    Probe* bulb = outer->FindChild("Lamp/Bulb")->GetComponent<Probe>();
+    ASSERT_TRUE(bulb->target);
+    EXPECT_EQ(bulb->target->parent(), outer);  // the template's own anchor, not the scene's
+}
+
 TEST_F(SceneData, errors_name_the_file_object_component_and_field_and_nothing_is_built) {
     struct Case {
         const char* object;
