@@ -1,6 +1,7 @@
 #include "player/PlayerComponents.h"
 
 #include "platform/data/ComponentRegistry.h"
+#include "platform/ui/UiAction.h"
 #include "player/InputController.h"
 #include "player/LeftJoystick.h"
 #include "player/PlayerCombat.h"
@@ -13,6 +14,7 @@ namespace rv {
 
 void RegisterPlayerComponents() {
     pf::ComponentRegistry::Register<PlayerController>("PlayerController");
+    pf::ActionRegistry::Register<PlayerController>("PlayerController");
     pf::ComponentRegistry::Register<InputController>("InputController");
     pf::ComponentRegistry::Register<LeftJoystick>("LeftJoystick");
     pf::ComponentRegistry::Register<PlayerMove>("PlayerMove");

@@ -218,6 +218,10 @@ void PlayerController::OnLevelFinishedLoadingFromSave() {
     }
 }
 
+void PlayerController::DescribeActions(pf::ActionTable<PlayerController>& t) {
+    t.Action("LeaveCloset", &PlayerController::LeaveCloset);
+}
+
 void PlayerController::DescribeFields(pf::FieldTable<PlayerController>& t) {
     t.Field("cameraTransform", &PlayerController::cameraTransform);
     t.Field("hudWeaponController", &PlayerController::hudWeaponController);

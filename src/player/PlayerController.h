@@ -8,6 +8,7 @@
 #include "platform/object/SceneObject.h"
 #include "platform/render/Camera.h"
 #include "platform/sequence/Sequence.h"
+#include "platform/ui/UiAction.h"
 
 namespace rv {
 
@@ -85,6 +86,8 @@ public:
     pf::SceneObject& PlayerRig() const;
 
     static void DescribeFields(pf::FieldTable<PlayerController>& t);
+    // What HUD buttons may call (the closet's leave button).
+    static void DescribeActions(pf::ActionTable<PlayerController>& t);
 
 protected:
     void OnCreate() override;
