@@ -1,6 +1,6 @@
 #include "hud/UpperCase.h"
 
-#include "platform/ui/Utf8.h"
+#include "platform/text/Utf8.h"
 
 namespace rv {
 

@@ -6,7 +6,7 @@
 
 #include "persistence/format/ByteCursor.h"
 #include "persistence/format/NrbfRecordType.h"
-#include "persistence/format/Utf8.h"
+#include "platform/text/Utf8.h"
 
 namespace rv {
 namespace {
@@ -79,7 +79,7 @@ private:
             case ByteCursor::PrefixResult::BadLength:
                 return Fail(std::string("the length of ") + what + " is invalid");
         }
-        return !checkUtf8 || IsValidUtf8(text) || Fail(std::string(what) + " is not valid UTF-8");
+        return !checkUtf8 || pf::IsValidUtf8(text) || Fail(std::string(what) + " is not valid UTF-8");
     }
     bool IsDefined(std::int32_t id) const {
         return std::find(defined_.begin(), defined_.end(), id) != defined_.end();

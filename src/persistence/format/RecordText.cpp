@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "persistence/format/Utf8.h"
+#include "platform/text/Utf8.h"
 
 namespace rv {
 namespace {
@@ -95,7 +95,7 @@ public:
             }
             if (!Escape(text)) return false;
         }
-        if (!IsValidUtf8(text)) return Bad("valid UTF-8", start);
+        if (!pf::IsValidUtf8(text)) return Bad("valid UTF-8", start);
         for (const RecordString& s : seen)
             if (s == std::string_view(text)) {
                 out = s;  // one array's equal strings are one object
@@ -178,7 +178,7 @@ private:
         } else if (cp >= 0xDC00 && cp <= 0xDFFF) {
             return Bad("a character, not a lone surrogate", at);
         }
-        AppendUtf8(text, static_cast<char32_t>(cp));
+        pf::AppendUtf8(text, static_cast<char32_t>(cp));
         return true;
     }
 

@@ -5,7 +5,7 @@
 #include "platform/ui/GlyphAtlas.h"
 #include "platform/ui/UiDrawList.h"
 #include "platform/ui/UiRect.h"
-#include "platform/ui/Utf8.h"
+#include "platform/text/Utf8.h"
 
 namespace pf {
 namespace {

@@ -4,7 +4,7 @@
 #include "platform/ui/Font.h"
 #include "platform/ui/GlyphAtlas.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/Utf8.h"
+#include "platform/text/Utf8.h"
 
 namespace pf {
 namespace {
