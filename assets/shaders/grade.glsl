@@ -8,6 +8,7 @@
 #endif
 uniform vec4 pf_GradeParams;  // horror: vignette, gamma; dream: horror blend, gamma; feed: horror blend, gamma, scanlines
 uniform vec4 pf_GradeTint;    // dream tint
+uniform vec4 pf_GradeVignette;  // horror: pixel position to vignette offset (scale xy, offset zw)
 uniform vec2 pf_ScreenSize;
 uniform vec2 pf_InvScreenSize;
 uniform float pf_Time;
@@ -17,8 +18,8 @@ uniform float pf_Time;
 float GradeHash(vec2 p) { return fract(sin(dot(p, vec2(12.9898, 78.233))) * 43758.5453); }
 
 vec3 HorrorGrade(vec3 c, vec2 uv, float vignette, float gamma) {
-    vec2 d = uv - 0.5;
-    return ApplyGamma(c * (1.0 - vignette * dot(d, d) * 2.2), gamma);
+    vec2 d = (uv - 0.5) * sqrt(vignette * 2.2);
+    return ApplyGamma(c * (1.0 - dot(d, d)), gamma);
 }
 
 // Pale, blue-grey and glowing; `blend` (0..1) turns it into a harsh blood-red picture.
@@ -46,11 +47,14 @@ vec3 FeedGrade(vec3 c, vec2 uv, vec2 pixel, float blend, float gamma, float scan
 vec3 Grade(vec3 c) {
 #if GRADE == 0
     return c;
+#elif GRADE == 1
+    // The vignette as the renderer precomputed it: pf_GradeVignette turns the pixel position into
+    // an offset from the centre whose length squared is the darkening (HorrorGrade, cheaper).
+    vec2 d = gl_FragCoord.xy * pf_GradeVignette.xy + pf_GradeVignette.zw;
+    return ApplyGamma(c * (1.0 - dot(d, d)), pf_GradeParams.y);
 #else
     vec2 uv = gl_FragCoord.xy * pf_InvScreenSize;
-#if GRADE == 1
-    return HorrorGrade(c, uv, pf_GradeParams.x, pf_GradeParams.y);
-#elif GRADE == 2
+#if GRADE == 2
     return DreamGrade(c, uv, pf_GradeParams.x, pf_GradeTint.rgb, pf_GradeParams.y);
 #else
     return FeedGrade(c, uv, gl_FragCoord.xy, pf_GradeParams.x, pf_GradeParams.y, pf_GradeParams.z);

@@ -15,13 +15,18 @@ uniform vec4 pf_LightColor[4];  // rgb colour times intensity, w range
 uniform vec4 pf_LightDir[4];    // xyz direction it shines, w cos(half the spot cone)
 uniform float _Tiling;
 uniform float _WorldTiling;
+uniform vec4 _Color;
+uniform vec4 _EmissionColor;
+uniform float _HighlightGlow;
+uniform vec4 _HighlightColor;
+uniform float pf_GlowPulse;  // 0.5..1, the glow's beat
 
 #include "fog.glsl"
 
+// The pixel's colour is texture * vLight + vAdd: tint, light, glow and fog all folded in here.
 out vec2 vUv;
 out vec3 vLight;
-out float vFog;
-out float vRim;
+out vec3 vAdd;
 
 void main() {
     vec4 world = pf_Model * vec4(aPosition, 1.0);
@@ -53,8 +58,12 @@ void main() {
         // Slightly wrapped diffuse: old rooms lit by bulbs look softer than a hard terminator.
         light += pf_LightColor[i].rgb * clamp((dot(n, toLight) + 0.15) / 1.15, 0.0, 1.0) * fade;
     }
-    vLight = light;
-    vFog = FogVisible(world.xyz);
-    vRim = pow(1.0 - clamp(dot(n, normalize(pf_CameraPos - world.xyz)), 0.0, 1.0), 2.0);
+    // The glow of a thing the player can tap: a warm pulsing rim and a lift of the whole surface.
+    float rim = 1.0 - clamp(dot(n, normalize(pf_CameraPos - world.xyz)), 0.0, 1.0);
+    float lift = 1.0 + 0.175 * _HighlightGlow;
+    vec3 add = (_EmissionColor.rgb + _HighlightColor.rgb * (_HighlightGlow * pf_GlowPulse * (0.25 + 0.75 * rim * rim))) * lift;
+    float fog = FogVisible(world.xyz);
+    vLight = _Color.rgb * light * (lift * fog);
+    vAdd = add * fog + pf_FogColor.rgb * (1.0 - fog);
     gl_Position = pf_ViewProj * world;
 }

@@ -87,6 +87,11 @@ void GlSceneDrawer::SetGradeUniforms(GlProgram& p, const CameraView& view) {
     glUniform4f(p.at(Builtin::GradeParams), g.x, g.y, g.z, g.w);
     const Vec4& t = view.grade.tint;
     glUniform4f(p.at(Builtin::GradeTint), t.x, t.y, t.z, t.w);
+    if (view.grade.kind == ScreenGrade::Horror) {
+        const float k = std::sqrt(std::max(g.x, 0.0f) * 2.2f);
+        glUniform4f(p.at(Builtin::GradeVignette), k / static_cast<float>(view.size.x), k / static_cast<float>(view.size.y),
+                    -0.5f * k, -0.5f * k);
+    }
 }
 
 void GlSceneDrawer::SetBlend(BlendMode mode) {
