@@ -31,11 +31,7 @@ struct Builder {
         auto& r = o.AddComponent<MeshRenderer>();
         r.mesh = rt.assets().Load<Mesh>(mesh);
         r.materials = {std::move(m)};
-        r.isStatic = isStatic;
-        if (isStatic) {
-            r.SetEnabled(false);
-            r.SetEnabled(true);
-        }
+        r.SetStatic(isStatic);
         ++count;
         return r;
     }

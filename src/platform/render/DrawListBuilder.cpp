@@ -130,7 +130,7 @@ void DrawListBuilder::Build(const CameraView& view, World& world, const StaticBa
         const bool mirrored = glm::determinant(Mat3(model)) < 0.0f;
         const Mesh& mesh = StaticBatcher::Finer(*r->mesh, r->transform().lossyScale());
         for (std::size_t s = 0; s < r->mesh->submeshCount(); ++s) {
-            if (StaticBatcher::Batches(*r, s)) continue;
+            if (batches.Holds(*r, s)) continue;
             const Material* m = r->materialFor(s);
             DrawItem item;
             item.mesh = &mesh;

@@ -19,6 +19,12 @@ void MeshRenderer::MaterialsChanged() {
     if (isStatic && isActiveAndEnabled()) ++RenderRegistry::Get().staticVersion;
 }
 
+void MeshRenderer::SetStatic(bool on) {
+    if (on == isStatic) return;
+    isStatic = on;
+    if (isActiveAndEnabled()) ++RenderRegistry::Get().staticVersion;
+}
+
 Material* MeshRenderer::material() { return materialAt(0); }
 
 Material* MeshRenderer::materialAt(std::size_t index) {

@@ -21,8 +21,9 @@ class MeshRenderer : public Component {
 public:
     std::shared_ptr<Mesh> mesh;
     std::vector<std::shared_ptr<Material>> materials;
-    bool isStatic = false;
+    bool isStatic = false;  // set in scene data, or with SetStatic
 
+    void SetStatic(bool isStatic);
     bool visible() const { return enabled(); }
     void SetVisible(bool visible) { SetEnabled(visible); }
 

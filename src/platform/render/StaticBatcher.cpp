@@ -29,6 +29,7 @@ bool StaticBatcher::Update(World& world) {
 
 void StaticBatcher::Clear() {
     batches_.clear();
+    members_.clear();
     builtVersion_ = 0;
     builtFor_ = nullptr;
 }
@@ -49,6 +50,7 @@ void StaticBatcher::Rebuild(World& world) {
     using Key = std::tuple<const Material*, int, int, int>;
     std::map<Key, std::size_t> byKey;
     batches_.clear();
+    members_.clear();
     for (MeshRenderer* r : RenderRegistry::Get().renderers.items) {
         if (&r->world() != &world || !r->mesh) continue;
         const Mat4 model = r->transform().localToWorld();
@@ -69,6 +71,7 @@ void StaticBatcher::Rebuild(World& world) {
                 it = byKey.emplace(key, batches_.size() - 1).first;
             }
             batches_[it->second].mesh->Append(Finer(*r->mesh, r->transform().lossyScale()), model, s);
+            members_.insert(r);
         }
     }
     for (Batch& b : batches_) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/render/Bounds.h"
@@ -32,13 +33,19 @@ public:
     // Surfaces are lit at their vertices, so a big built-in box or plane is drawn as a finer one
     // with a vertex about every kVertexSpacing metres of its size; other meshes as they are.
     static const Mesh& Finer(const Mesh& mesh, const Vec3& scale);
-    // Whether a renderer is drawn through a batch (static, opaque, with a mesh).
+    // Whether a renderer can be drawn through a batch (static, opaque, with a mesh).
     static bool Batches(const MeshRenderer& renderer, std::size_t submesh);
+    // Whether the current batches hold this renderer's submesh (a renderer made static after it
+    // was enabled is drawn on its own until the next rebuild).
+    bool Holds(const MeshRenderer& renderer, std::size_t submesh) const {
+        return members_.count(&renderer) != 0 && Batches(renderer, submesh);
+    }
     void Clear();
 
 private:
     void Rebuild(World& world);
     std::vector<Batch> batches_;
+    std::unordered_set<const MeshRenderer*> members_;
     std::uint64_t builtVersion_ = 0;
     World* builtFor_ = nullptr;
 };

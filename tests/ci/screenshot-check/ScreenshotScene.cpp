@@ -39,13 +39,9 @@ pf::MeshRenderer& Solid(pf::Runtime& rt, const char* mesh, pf::Vec3 at, pf::Vec3
     o.transform().SetPosition(at);
     o.transform().SetLocalScale(scale);
     auto& r = o.AddComponent<pf::MeshRenderer>();
-    r.isStatic = isStatic;
     r.mesh = rt.assets().Load<pf::Mesh>(mesh);
     r.materials = {std::move(m)};
-    if (isStatic) {
-        r.SetEnabled(false);  // the static flag counts from the next enable
-        r.SetEnabled(true);
-    }
+    r.SetStatic(isStatic);
     return r;
 }
 

@@ -23,10 +23,7 @@ protected:
         auto& r = o.AddComponent<MeshRenderer>();
         r.mesh = box;
         r.materials = {std::move(m)};
-        r.isStatic = isStatic;
-        // The static flag is read when the renderer is enabled.
-        r.SetEnabled(false);
-        r.SetEnabled(true);
+        r.SetStatic(isStatic);
         return r;
     }
     Light& PointLight(const Vec3& at, float range, float intensity = 1.0f) {
@@ -90,6 +87,12 @@ TEST_F(DrawListTest, static_level_geometry_merges_into_batches_by_material_and_a
     EXPECT_TRUE(batcher.Update(rt.world()));
     EXPECT_EQ(batcher.batches().size(), 2u);
     EXPECT_FALSE(batcher.Update(rt.world()));
+
+    // A renderer made static behind the batcher's back is still drawn, on its own.
+    auto& late = Box(Vec3(0, 0, 6), wood);
+    late.isStatic = true;
+    const DrawList& again = Build();
+    EXPECT_EQ(again.opaque.size(), 3u);
 }
 
 TEST_F(DrawListTest, each_surface_takes_the_four_lights_that_reach_it_most) {

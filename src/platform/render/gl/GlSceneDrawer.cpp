@@ -173,10 +173,8 @@ void GlSceneDrawer::DrawSky(const CameraView& view) {
         glDisable(GL_CULL_FACE);  // the screen triangle winds the other way
     }
     glDepthMask(GL_FALSE);
-    glDepthFunc(GL_LEQUAL);
     glBindVertexArray(emptyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
-    glDepthFunc(GL_LESS);
     glDepthMask(GL_TRUE);
 }
 
