@@ -6,7 +6,7 @@
 #include "platform/object/Runtime.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/Utf8.h"
+#include "platform/text/Utf8.h"
 
 namespace rv {
 namespace {
