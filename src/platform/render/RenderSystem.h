@@ -18,7 +18,7 @@ class ImageEffect;
 // The rendering service. Each frame (the runtime's render step) it draws every enabled camera of
 // the running world (cameras with a target texture first, then screen cameras by depth), runs each
 // camera's image effects, then the overlay hooks (the UI), and presents. One model, two
-// backends: the GL renderer in a window (CreateGlRenderSystem in render/gl) or the null backend
+// backends: the GL renderer in a window (AddGlRenderSystem in render/gl) or the null backend
 // headless, which draws nothing but still runs image effects and overlay hooks.
 class RenderSystem : public Subsystem {
 public:
