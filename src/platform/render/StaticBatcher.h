@@ -25,7 +25,7 @@ public:
     };
 
     static constexpr float kCellSize = 8.0f;
-    static constexpr float kVertexSpacing = 1.0f;
+    static constexpr float kVertexSpacing = 0.5f;
 
     // Rebuilds when needed; returns true when it did.
     bool Update(World& world);
