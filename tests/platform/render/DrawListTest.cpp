@@ -81,7 +81,7 @@ TEST_F(DrawListTest, static_level_geometry_merges_into_batches_by_material_and_a
     EXPECT_EQ(l.opaque.size(), 3u);
     std::size_t triangles = 0;
     for (const auto& b : batcher.batches()) triangles += b.mesh->triangleCount();
-    EXPECT_EQ(triangles, 15u * 12u);
+    EXPECT_EQ(triangles, 15u * StaticBatcher::Finer(*box, Vec3(1.0f)).triangleCount());  // every box, finer
 
     far.SetVisible(false);  // hiding a static renderer rebuilds its batch
     EXPECT_TRUE(batcher.Update(rt.world()));
