@@ -15,6 +15,14 @@ bool ReadFloats(const DataNode& n, float* out, int count, LoadContext& ctx) {
     return true;
 }
 
+bool ReadObjectId(const DataNode& n, SceneObject*& target, LoadContext& ctx) {
+    target = nullptr;
+    if (n.isNull()) return true;
+    if (!n.isString()) return ctx.Fail("expected the id of an object, found " + n.typeName());
+    target = ctx.ResolveObject(n.asString());
+    return target || ctx.Fail("no object has the id '" + n.asString() + "'");
+}
+
 bool ReadColor(const DataNode& n, Vec4& out, LoadContext& ctx) {
     if (n.isString()) {
         std::string s = n.asString();

@@ -223,16 +223,14 @@ struct FieldCodec<std::array<V, N>> {
     }
 };
 
+// Reads an object reference: null (target stays nullptr, true) or an id that must resolve.
+bool ReadObjectId(const DataNode& n, SceneObject*& target, LoadContext& ctx);
+
 template <>
 struct FieldCodec<Ref<SceneObject>> {
     static bool Read(const DataNode& n, Ref<SceneObject>& out, LoadContext& ctx) {
-        if (n.isNull()) {
-            out.reset();
-            return true;
-        }
-        if (!n.isString()) return ctx.Fail("expected the id of an object, found " + n.typeName());
-        SceneObject* o = ctx.ResolveObject(n.asString());
-        if (!o) return ctx.Fail("no object has the id '" + n.asString() + "'");
+        SceneObject* o = nullptr;
+        if (!ReadObjectId(n, o, ctx)) return false;
         out = Ref<SceneObject>(o);
         return true;
     }
@@ -241,15 +239,10 @@ struct FieldCodec<Ref<SceneObject>> {
 template <class C>
 struct FieldCodec<Ref<C>, std::enable_if_t<std::is_base_of_v<Component, C>>> {
     static bool Read(const DataNode& n, Ref<C>& out, LoadContext& ctx) {
-        if (n.isNull()) {
-            out.reset();
-            return true;
-        }
-        if (!n.isString()) return ctx.Fail("expected the id of an object, found " + n.typeName());
-        SceneObject* o = ctx.ResolveObject(n.asString());
-        if (!o) return ctx.Fail("no object has the id '" + n.asString() + "'");
-        C* c = o->GetComponent<C>();
-        if (!c) return ctx.Fail("the object '" + n.asString() + "' has no component of the field's type");
+        SceneObject* o = nullptr;
+        if (!ReadObjectId(n, o, ctx)) return false;
+        C* c = o ? o->GetComponent<C>() : nullptr;
+        if (o && !c) return ctx.Fail("the object '" + n.asString() + "' has no component of the field's type");
         out = Ref<C>(c);
         return true;
     }
