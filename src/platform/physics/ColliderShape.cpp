@@ -1,5 +1,7 @@
 #include "platform/physics/ColliderShape.h"
 
+#include "platform/physics/SlabTest.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -155,24 +157,9 @@ bool RayBall(const Vec3& o, const Vec3& d, const Vec3& centre, float radius, flo
 }
 
 bool RayBox(const Vec3& o, const Vec3& d, const Vec3& h, float& t, Vec3& normal) {
-    float enter = 0.0f, leave = std::numeric_limits<float>::max();
+    const float origin[3] = {o.x, o.y, o.z}, dir[3] = {d.x, d.y, d.z}, half[3] = {h.x, h.y, h.z};
     int axis = -1;
-    for (int i = 0; i < 3; ++i) {
-        if (std::abs(d[i]) < 1e-9f) {
-            if (o[i] < -h[i] || o[i] > h[i]) return false;
-            continue;
-        }
-        float t0 = (-h[i] - o[i]) / d[i], t1 = (h[i] - o[i]) / d[i];
-        if (t0 > t1) std::swap(t0, t1);
-        if (t0 > enter) {
-            enter = t0;
-            axis = i;
-        }
-        leave = std::min(leave, t1);
-        if (enter > leave) return false;
-    }
-    if (axis < 0) return false;
-    t = enter;
+    if (!SlabEntry(origin, dir, half, std::numeric_limits<float>::max(), 1e-9f, t, axis)) return false;
     normal = Vec3(0.0f);
     normal[axis] = d[axis] > 0.0f ? -1.0f : 1.0f;
     return true;

@@ -1,5 +1,7 @@
 #include "platform/physics/UprightSweep.h"
 
+#include "platform/physics/SlabTest.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -30,25 +32,9 @@ bool SweepVertical(const UprightCapsule& c, float dy, const Vec3& half, UprightS
 
 // The first entry of a 2D ray into an axis-aligned rectangle.
 bool RayRect(float ox, float oz, float mx, float mz, float hx, float hz, float& t, float& nx, float& nz) {
-    float enter = 0.0f, leave = 1.0f;
-    int axis = -1;
     const float o[2] = {ox, oz}, m[2] = {mx, mz}, h[2] = {hx, hz};
-    for (int i = 0; i < 2; ++i) {
-        if (std::abs(m[i]) < 1e-12f) {
-            if (o[i] < -h[i] || o[i] > h[i]) return false;
-            continue;
-        }
-        float t0 = (-h[i] - o[i]) / m[i], t1 = (h[i] - o[i]) / m[i];
-        if (t0 > t1) std::swap(t0, t1);
-        if (t0 > enter) {
-            enter = t0;
-            axis = i;
-        }
-        leave = std::min(leave, t1);
-        if (enter > leave) return false;
-    }
-    if (axis < 0) return false;  // starts inside
-    t = enter;
+    int axis = -1;
+    if (!SlabEntry(o, m, h, 1.0f, 1e-12f, t, axis)) return false;  // also when it starts inside
     nx = axis == 0 ? (mx > 0.0f ? -1.0f : 1.0f) : 0.0f;
     nz = axis == 1 ? (mz > 0.0f ? -1.0f : 1.0f) : 0.0f;
     return true;
