@@ -5,6 +5,6 @@
 
 namespace rv {
 
-void RegisterAudioComponents() { pf::ComponentRegistry::Register<AudioController>("AudioController"); }
+void RegisterAudioComponents() { PF_REGISTER_COMPONENT(AudioController); }
 
 }  // namespace rv

@@ -10,8 +10,10 @@
 #include "persistence/PersistenceComponents.h"
 #include "platform/app/EngineServices.h"
 #include "player/PlayerComponents.h"
-#include "player/TraceWriter.h"
+#include "game/TraceWriter.h"
 #include "security/SecurityComponents.h"
+#include "story/StoryComponents.h"
+#include "journal/JournalComponents.h"
 #include "world/WorldComponents.h"
 
 namespace rv {
@@ -50,6 +52,8 @@ void GameSetup::RegisterGameComponents() {
     RegisterLevelComponents();
     RegisterHudComponents();
     RegisterAudioComponents();
+    RegisterStoryComponents();
+    RegisterJournalComponents();
 }
 
 bool GameSetup::Install(pf::Runtime& rt, const pf::AppOptions& options, std::string& error) {

@@ -12,14 +12,13 @@
 namespace rv {
 
 void RegisterHudComponents() {
-    pf::ComponentRegistry::Register<UiController>("UiController");
-    pf::ComponentRegistry::Register<UiTransition>("UiTransition");
-    pf::ComponentRegistry::Register<UiEntering>("UiEntering");
-    pf::ComponentRegistry::Register<UiFadeIn>("UiFadeIn");
-    pf::ComponentRegistry::Register<UiFadeOutTimed>("UiFadeOutTimed");
-    pf::ComponentRegistry::Register<UiVitals>("UiVitals");
-    pf::ComponentRegistry::Register<UiDoorCode>("UiDoorCode");
-    pf::ActionRegistry::Register<UiController>("UiController");
+    PF_REGISTER_COMPONENT(UiController);
+    PF_REGISTER_COMPONENT(UiTransition);
+    PF_REGISTER_COMPONENT(UiEntering);
+    PF_REGISTER_COMPONENT(UiFadeIn);
+    PF_REGISTER_COMPONENT(UiFadeOutTimed);
+    PF_REGISTER_COMPONENT(UiVitals);
+    PF_REGISTER_COMPONENT(UiDoorCode);
 }
 
 }  // namespace rv

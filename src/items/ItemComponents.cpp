@@ -7,8 +7,8 @@
 namespace rv {
 
 void RegisterItemComponents() {
-    pf::ComponentRegistry::Register<Inventory>("Inventory");
-    pf::ComponentRegistry::Register<HudWeaponController>("HudWeaponController");
+    PF_REGISTER_COMPONENT(Inventory);
+    PF_REGISTER_COMPONENT(HudWeaponController);
 }
 
 }  // namespace rv

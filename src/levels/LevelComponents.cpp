@@ -5,6 +5,6 @@
 
 namespace rv {
 
-void RegisterLevelComponents() { pf::ComponentRegistry::Register<LevelController>("LevelController"); }
+void RegisterLevelComponents() { PF_REGISTER_COMPONENT(LevelController); }
 
 }  // namespace rv

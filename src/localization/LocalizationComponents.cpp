@@ -6,7 +6,7 @@
 namespace rv {
 
 void RegisterLocalizationComponents() {
-    pf::ComponentRegistry::Register<GlobalStringDatabase>("GlobalStringDatabase");
+    PF_REGISTER_COMPONENT(GlobalStringDatabase);
 }
 
 }  // namespace rv

@@ -1,5 +1,6 @@
 #include "menus/GameMode.h"
 
+#include "core/SceneIndex.h"
 #include "audio/AudioController.h"
 #include "core/Singleton.h"
 #include "hud/UiController.h"
@@ -52,7 +53,7 @@ pf::Sequence GameMode::EndPagesGameTimed() {
     if (LevelController::main) LevelController::main->ExitAudioFade();
     if (UiController::ui && UiController::ui->transitions) UiController::ui->transitions->FadeIn();
     co_await pf::WaitSeconds{2.0f};
-    pf::SceneManager::Load(kSceneReport);
+    pf::SceneManager::Load(SceneIndex::Report);
 }
 
 void GameMode::DescribeFields(pf::FieldTable<GameMode>& t) {

@@ -17,8 +17,6 @@ public:
     std::int32_t pagesLevelIndex = 1;  // report index of this map, 1 to 4
     bool isPagesMode = false;
 
-    static constexpr int kSceneReport = 20;
-
     void ConfigureMode();
     // The eighth page: the result goes to the report screen, which loads 8 s later.
     void EndPagesGame(int t);

@@ -2,13 +2,15 @@
 
 #include "menus/GameMode.h"
 #include "menus/GameSettings.h"
+#include "menus/UiSettings.h"
 #include "platform/data/ComponentRegistry.h"
 
 namespace rv {
 
 void RegisterMenuComponents() {
-    pf::ComponentRegistry::Register<GameMode>("GameMode");
-    pf::ComponentRegistry::Register<GameSettings>("GameSettings");
+    PF_REGISTER_COMPONENT(GameMode);
+    PF_REGISTER_COMPONENT(GameSettings);
+    PF_REGISTER_COMPONENT(UiSettings);
 }
 
 }  // namespace rv

@@ -7,8 +7,8 @@
 namespace rv {
 
 void RegisterMonsterComponents() {
-    pf::ComponentRegistry::Register<Ruveva>("Ruveva");
-    pf::ComponentRegistry::Register<AiController>("AiController");
+    PF_REGISTER_COMPONENT(Ruveva);
+    PF_REGISTER_COMPONENT(AiController);
 }
 
 }  // namespace rv

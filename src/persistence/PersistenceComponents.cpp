@@ -9,10 +9,10 @@
 namespace rv {
 
 void RegisterPersistenceComponents() {
-    pf::ComponentRegistry::Register<UID>("UID");
-    pf::ComponentRegistry::Register<SaveState>("SaveState");
-    pf::ComponentRegistry::Register<SaveStateLight>("SaveStateLight");
-    pf::ComponentRegistry::Register<ScoreController>("ScoreController");
+    PF_REGISTER_COMPONENT(UID);
+    PF_REGISTER_COMPONENT(SaveState);
+    PF_REGISTER_COMPONENT(SaveStateLight);
+    PF_REGISTER_COMPONENT(ScoreController);
 }
 
 }  // namespace rv

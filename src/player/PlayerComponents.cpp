@@ -13,14 +13,13 @@
 namespace rv {
 
 void RegisterPlayerComponents() {
-    pf::ComponentRegistry::Register<PlayerController>("PlayerController");
-    pf::ActionRegistry::Register<PlayerController>("PlayerController");
-    pf::ComponentRegistry::Register<InputController>("InputController");
-    pf::ComponentRegistry::Register<LeftJoystick>("LeftJoystick");
-    pf::ComponentRegistry::Register<PlayerMove>("PlayerMove");
-    pf::ComponentRegistry::Register<PlayerLook>("PlayerLook");
-    pf::ComponentRegistry::Register<PlayerVitals>("PlayerVitals");
-    pf::ComponentRegistry::Register<PlayerCombat>("PlayerCombat");
+    PF_REGISTER_COMPONENT(PlayerController);
+    PF_REGISTER_COMPONENT(InputController);
+    PF_REGISTER_COMPONENT(LeftJoystick);
+    PF_REGISTER_COMPONENT(PlayerMove);
+    PF_REGISTER_COMPONENT(PlayerLook);
+    PF_REGISTER_COMPONENT(PlayerVitals);
+    PF_REGISTER_COMPONENT(PlayerCombat);
 }
 
 }  // namespace rv

@@ -1,5 +1,6 @@
 #include "player/PlayerController.h"
 
+#include "core/SceneIndex.h"
 #include "audio/AudioController.h"
 #include "core/Singleton.h"
 #include "core/Tags.h"
@@ -168,13 +169,13 @@ void PlayerController::CallRestart() { StartSequence(CallRestartTimed()); }
 pf::Sequence PlayerController::CallRestartTimed() {
     if (GameMode::main && GameMode::main->isPagesMode) {
         // Scene 24 deals with the rig itself.
-        pf::SceneManager::Load(kScenePagesDeath);
+        pf::SceneManager::Load(SceneIndex::PagesDeath);
         co_return;
     }
-    pf::SceneManager::Load(kSceneDeathCard);
+    pf::SceneManager::Load(SceneIndex::DeathCard);
     co_await pf::WaitSeconds{1.0f};
     world().Destroy(PlayerRig());
-    pf::SceneManager::Load(kSceneContinue);
+    pf::SceneManager::Load(SceneIndex::Continue);
 }
 
 float PlayerController::SavedSanity() const {

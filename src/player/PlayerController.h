@@ -59,9 +59,6 @@ public:
     static constexpr float kShakeDecayPerSecond = 3.0f;
     static constexpr float kShakeFollowRate = 15.0f;
     static constexpr float kGrabCameraRate = 15.0f;
-    static constexpr int kSceneDeathCard = 16;
-    static constexpr int kSceneContinue = 10;
-    static constexpr int kScenePagesDeath = 24;
 
     void LeaveCloset();
     bool IsBusy() const;

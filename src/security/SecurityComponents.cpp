@@ -2,9 +2,13 @@
 
 #include "platform/data/ComponentRegistry.h"
 #include "security/SecurityController.h"
+#include "security/UiSecurityTablet.h"
 
 namespace rv {
 
-void RegisterSecurityComponents() { pf::ComponentRegistry::Register<SecurityController>("SecurityController"); }
+void RegisterSecurityComponents() {
+    PF_REGISTER_COMPONENT(SecurityController);
+    PF_REGISTER_COMPONENT(UiSecurityTablet);
+}
 
 }  // namespace rv

@@ -2,13 +2,15 @@
 
 #include "platform/data/ComponentRegistry.h"
 #include "world/Interactive.h"
+#include "world/InteractiveCloset.h"
 #include "world/InteractiveSaveGame.h"
 
 namespace rv {
 
 void RegisterWorldComponents() {
-    pf::ComponentRegistry::Register<Interactive>("Interactive");
-    pf::ComponentRegistry::Register<InteractiveSaveGame>("InteractiveSaveGame");
+    PF_REGISTER_COMPONENT(Interactive);
+    PF_REGISTER_COMPONENT(InteractiveSaveGame);
+    PF_REGISTER_COMPONENT(InteractiveCloset);
 }
 
 }  // namespace rv

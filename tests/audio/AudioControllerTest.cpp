@@ -7,7 +7,7 @@
 #include "platform/audio/AudioModule.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/NullAudioBackend.h"
-#include "platform/object/Runtime.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/object/SceneObject.h"
 #include "platform/time/Time.h"
 

@@ -9,7 +9,7 @@
 #include "persistence/PersistenceComponents.h"
 #include "persistence/SaveState.h"
 #include "platform/app/EngineServices.h"
-#include "platform/object/Runtime.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/ui/Text.h"
 #include "player/LeftJoystick.h"
 #include "player/PlayerController.h"

@@ -20,7 +20,7 @@
 #include "player/PlayerController.h"
 #include "player/PlayerLook.h"
 #include "player/PlayerMove.h"
-#include "player/TraceWriter.h"
+#include "game/TraceWriter.h"
 
 namespace {
 

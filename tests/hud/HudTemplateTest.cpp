@@ -14,7 +14,7 @@
 #include "platform/input/Input.h"
 #include "platform/input/ScriptedInputSource.h"
 #include "platform/log/Log.h"
-#include "platform/object/Runtime.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/time/Time.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/UiRect.h"

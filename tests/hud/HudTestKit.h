@@ -8,7 +8,7 @@
 #include "hud/UiVitals.h"
 #include "localization/GlobalStringDatabase.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/object/Runtime.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/object/SceneObject.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Image.h"

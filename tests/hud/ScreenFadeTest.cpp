@@ -8,7 +8,7 @@
 #include "hud/UiTransition.h"
 #include "hud/UpperCase.h"
 #include "levels/LevelController.h"
-#include "platform/object/Runtime.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/object/SceneObject.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Image.h"

@@ -8,7 +8,7 @@
 
 #include "localization/GlobalStringDatabase.h"
 #include "localization/LocalizationComponents.h"
-#include "platform/object/Runtime.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/ui/UiAssets.h"
 
 namespace rv {

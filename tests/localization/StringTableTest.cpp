@@ -6,7 +6,7 @@
 
 #include "localization/GlobalStringDatabase.h"
 #include "platform/log/Log.h"
-#include "platform/object/Runtime.h"
+#include "platform/runtime/Runtime.h"
 
 namespace rv {
 namespace {

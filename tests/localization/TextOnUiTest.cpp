@@ -3,7 +3,7 @@
 #include <string>
 
 #include "localization/GlobalStringDatabase.h"
-#include "platform/object/Runtime.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Text.h"
 #include "platform/text/Utf8.h"

@@ -10,7 +10,7 @@
 #include "persistence/format/NrbfReader.h"
 #include "persistence/format/NrbfWriter.h"
 #include "platform/log/Log.h"
-#include "platform/object/Runtime.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/storage/FaultyFileSystem.h"
 #include "SaveTestDoubles.h"
 

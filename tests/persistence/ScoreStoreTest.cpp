@@ -8,7 +8,7 @@
 #include "persistence/format/NrbfWriter.h"
 #include "platform/data/ComponentRegistry.h"
 #include "platform/log/Log.h"
-#include "platform/object/Runtime.h"
+#include "platform/runtime/Runtime.h"
 #include "SaveTestDoubles.h"
 
 namespace rv {

@@ -4,7 +4,7 @@
 
 #include "platform/input/ScriptedInputSource.h"
 #include "platform/math/Vec.h"
-#include "platform/object/Runtime.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/object/SceneObject.h"
 
 namespace pf {

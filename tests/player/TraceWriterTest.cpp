@@ -11,7 +11,7 @@
 #include "player/PlayerController.h"
 #include "player/PlayerLook.h"
 #include "player/PlayerVitals.h"
-#include "player/TraceWriter.h"
+#include "game/TraceWriter.h"
 
 namespace rvtest {
 namespace {

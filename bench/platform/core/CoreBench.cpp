@@ -7,7 +7,7 @@
 
 #include "platform/data/ComponentRegistry.h"
 #include "platform/log/Log.h"
-#include "platform/object/Runtime.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/sequence/Sequence.h"
 
 namespace {

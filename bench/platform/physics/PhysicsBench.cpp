@@ -8,7 +8,7 @@
 #include "platform/log/Log.h"
 #include "platform/nav/NavAgent.h"
 #include "platform/nav/NavWorld.h"
-#include "platform/object/Runtime.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/CharacterMotor.h"

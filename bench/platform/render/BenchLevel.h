@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/object/Runtime.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/RenderSystem.h"

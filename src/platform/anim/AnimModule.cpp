@@ -6,13 +6,13 @@
 #include "platform/anim/AnimationSystem.h"
 #include "platform/anim/Animator.h"
 #include "platform/data/ComponentRegistry.h"
-#include "platform/object/Runtime.h"
+#include "platform/runtime/Runtime.h"
 
 namespace pf {
 
 void RegisterAnimComponents() {
-    ComponentRegistry::Register<Animation>("Animation");
-    ComponentRegistry::Register<Animator>("Animator");
+    PF_REGISTER_COMPONENT(Animation);
+    PF_REGISTER_COMPONENT(Animator);
 }
 
 AnimationSystem& InstallAnimation(Runtime& runtime) {

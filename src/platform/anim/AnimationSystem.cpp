@@ -4,7 +4,7 @@
 
 #include "platform/anim/Animation.h"
 #include "platform/anim/Animator.h"
-#include "platform/object/Runtime.h"
+#include "platform/runtime/Runtime.h"
 
 namespace pf {
 namespace {

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "platform/app/AppOptions.h"
-#include "platform/object/Runtime.h"
+#include "platform/runtime/Runtime.h"
 
 namespace pf {
 

@@ -11,7 +11,7 @@
 #include "platform/log/Log.h"
 #include "platform/nav/NavComponents.h"
 #include "platform/nav/NavWorld.h"
-#include "platform/object/Runtime.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/physics/PhysicsComponents.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"

@@ -8,7 +8,7 @@
 #include "platform/audio/NullAudioBackend.h"
 #include "platform/audio/OpenAlBackend.h"
 #include "platform/data/ComponentRegistry.h"
-#include "platform/object/Runtime.h"
+#include "platform/runtime/Runtime.h"
 
 namespace pf {
 
@@ -27,8 +27,8 @@ std::unique_ptr<AudioBackend> MakeAudioBackend(AudioBackendKind kind) {
 }
 
 void RegisterAudioComponents() {
-    ComponentRegistry::Register<AudioSource>("AudioSource");
-    ComponentRegistry::Register<AudioListener>("AudioListener");
+    PF_REGISTER_COMPONENT(AudioSource);
+    PF_REGISTER_COMPONENT(AudioListener);
 }
 
 AudioSystem& InstallAudio(Runtime& runtime, std::unique_ptr<AudioBackend> backend) {

@@ -5,7 +5,7 @@
 
 #include "platform/audio/AudioListener.h"
 #include "platform/math/Mathf.h"
-#include "platform/object/Runtime.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/object/SceneObject.h"
 #include "platform/time/Time.h"
 

@@ -13,4 +13,10 @@ const ComponentRegistry::Type* ComponentRegistry::Find(const std::string& name) 
     return it == types.end() ? nullptr : &it->second;
 }
 
+std::vector<std::string> ComponentRegistry::Names() {
+    std::vector<std::string> names;
+    for (const auto& [name, type] : Types()) names.push_back(name);
+    return names;
+}
+
 }  // namespace pf

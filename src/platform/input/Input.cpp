@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/log/Log.h"
-#include "platform/object/Runtime.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/time/Time.h"
 
 namespace pf {

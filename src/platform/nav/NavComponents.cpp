@@ -7,8 +7,8 @@
 namespace pf {
 
 void RegisterNavComponents() {
-    ComponentRegistry::Register<NavAgent>("NavAgent");
-    ComponentRegistry::Register<NavMeshSettings>("NavMeshSettings");
+    PF_REGISTER_COMPONENT(NavAgent);
+    PF_REGISTER_COMPONENT(NavMeshSettings);
 }
 
 }  // namespace pf

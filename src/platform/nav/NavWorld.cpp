@@ -9,7 +9,7 @@
 #include "platform/nav/NavAgent.h"
 #include "platform/nav/NavDetour.h"
 #include "platform/nav/NavMeshBuilder.h"
-#include "platform/object/Runtime.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/physics/PhysicsWorld.h"
 
 namespace pf {

@@ -10,11 +10,11 @@
 namespace pf {
 
 void RegisterPhysicsComponents() {
-    ComponentRegistry::Register<BoxCollider>("BoxCollider");
-    ComponentRegistry::Register<SphereCollider>("SphereCollider");
-    ComponentRegistry::Register<CapsuleCollider>("CapsuleCollider");
-    ComponentRegistry::Register<MeshCollider>("MeshCollider");
-    ComponentRegistry::Register<CharacterMotor>("CharacterMotor");
+    PF_REGISTER_COMPONENT(BoxCollider);
+    PF_REGISTER_COMPONENT(SphereCollider);
+    PF_REGISTER_COMPONENT(CapsuleCollider);
+    PF_REGISTER_COMPONENT(MeshCollider);
+    PF_REGISTER_COMPONENT(CharacterMotor);
 }
 
 }  // namespace pf

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/log/Log.h"
-#include "platform/object/Runtime.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/physics/ColliderMover.h"
 #include "platform/physics/ContactTracker.h"
 #include "platform/physics/PhysicsBackend.h"

@@ -11,12 +11,12 @@
 namespace pf {
 
 void RegisterRenderComponents() {
-    ComponentRegistry::Register<Camera>("Camera");
-    ComponentRegistry::Register<MeshRenderer>("MeshRenderer");
-    ComponentRegistry::Register<Light>("Light");
-    ComponentRegistry::Register<ParticleBurst>("ParticleBurst");
-    ComponentRegistry::Register<ImageEffect>("ImageEffect");
-    ComponentRegistry::Register<SceneLighting>("SceneLighting");
+    PF_REGISTER_COMPONENT(Camera);
+    PF_REGISTER_COMPONENT(MeshRenderer);
+    PF_REGISTER_COMPONENT(Light);
+    PF_REGISTER_COMPONENT(ParticleBurst);
+    PF_REGISTER_COMPONENT(ImageEffect);
+    PF_REGISTER_COMPONENT(SceneLighting);
 }
 
 }  // namespace pf

@@ -12,13 +12,13 @@
 namespace pf {
 
 void RegisterUiComponents() {
-    ComponentRegistry::Register<Canvas>("Canvas");
-    ComponentRegistry::Register<CanvasGroup>("CanvasGroup");
-    ComponentRegistry::Register<UiRect>("UiRect");
-    ComponentRegistry::Register<Image>("Image");
-    ComponentRegistry::Register<Text>("Text");
-    ComponentRegistry::Register<Button>("Button");
-    ComponentRegistry::Register<Slider>("Slider");
+    PF_REGISTER_COMPONENT(Canvas);
+    PF_REGISTER_COMPONENT(CanvasGroup);
+    PF_REGISTER_COMPONENT(UiRect);
+    PF_REGISTER_COMPONENT(Image);
+    PF_REGISTER_COMPONENT(Text);
+    PF_REGISTER_COMPONENT(Button);
+    PF_REGISTER_COMPONENT(Slider);
 }
 
 }  // namespace pf

@@ -51,7 +51,7 @@ struct UiCall {
 //       t.Action("StartGame", &MainMenu::StartGame);
 //       t.Action("GotoPagesLevel", &MainMenu::GotoPagesLevel);   // void (int)
 //   }
-//   pf::ActionRegistry::Register<MainMenu>("MainMenu");         // at start-up
+//   PF_REGISTER_COMPONENT(MainMenu);   // at start-up: the fields and these actions
 //
 // Methods take nothing, an int, a float, a bool or a string. A derived type's components also
 // answer to the actions its base types registered.
@@ -123,6 +123,11 @@ template <class T>
 void ActionRegistry::Register(const std::string& typeName) {
     ActionTable<T> table(typeName);
     T::DescribeActions(table);
+}
+
+template <class T>
+void RegisterActionsOf(const std::string& typeName) {
+    ActionRegistry::Register<T>(typeName);
 }
 
 // An event of a button or slider: the calls bound in scene data, then the listeners added by

@@ -1,7 +1,7 @@
 #include "platform/ui/UiSystem.h"
 
 #include "platform/input/Input.h"
-#include "platform/object/Runtime.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/Canvas.h"

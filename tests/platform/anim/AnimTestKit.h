@@ -5,7 +5,7 @@
 #include "platform/anim/AnimModule.h"
 #include "platform/anim/AnimationClip.h"
 #include "platform/anim/AnimationSystem.h"
-#include "platform/object/Runtime.h"
+#include "platform/runtime/Runtime.h"
 
 namespace pf::test {
 

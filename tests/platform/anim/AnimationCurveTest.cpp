@@ -7,7 +7,7 @@
 #include "platform/data/ComponentRegistry.h"
 #include "platform/data/DataNode.h"
 #include "platform/log/Log.h"
-#include "platform/object/Runtime.h"
+#include "platform/runtime/Runtime.h"
 
 namespace pf {
 namespace {

@@ -7,7 +7,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/NullAudioBackend.h"
 #include "platform/log/Log.h"
-#include "platform/object/Runtime.h"
+#include "platform/runtime/Runtime.h"
 
 namespace pf {
 namespace {

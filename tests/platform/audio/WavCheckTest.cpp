@@ -12,7 +12,7 @@
 #include "platform/audio/LoopbackAudioBackend.h"
 #include "platform/audio/NullAudioBackend.h"
 #include "platform/log/Log.h"
-#include "platform/object/Runtime.h"
+#include "platform/runtime/Runtime.h"
 
 namespace pf {
 namespace {

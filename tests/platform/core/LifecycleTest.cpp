@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "CoreTestSupport.h"
-#include "platform/object/Runtime.h"
+#include "platform/runtime/Runtime.h"
 
 namespace pf {
 namespace {

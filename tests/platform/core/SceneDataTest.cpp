@@ -3,7 +3,7 @@
 #include "CoreTestSupport.h"
 #include "platform/data/ComponentRegistry.h"
 #include "platform/log/Log.h"
-#include "platform/object/Runtime.h"
+#include "platform/runtime/Runtime.h"
 
 namespace pf {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "CoreTestSupport.h"
 #include "platform/log/Log.h"
-#include "platform/object/Runtime.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/sequence/Sequence.h"
 
 namespace pf {

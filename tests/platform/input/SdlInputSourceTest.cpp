@@ -4,7 +4,7 @@
 
 #include "platform/input/Input.h"
 #include "platform/input/SdlInputSource.h"
-#include "platform/object/Runtime.h"
+#include "platform/runtime/Runtime.h"
 
 namespace pf {
 namespace {

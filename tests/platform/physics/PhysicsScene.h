@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/object/Runtime.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 

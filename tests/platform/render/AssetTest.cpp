@@ -6,7 +6,7 @@
 
 #include "RenderTestSupport.h"
 #include "platform/log/Log.h"
-#include "platform/object/Runtime.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshLoader.h"
 #include "platform/render/PngFile.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/math/Rotation.h"
-#include "platform/object/Runtime.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Screen.h"

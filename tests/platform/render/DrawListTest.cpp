@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/object/Runtime.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/render/DrawListBuilder.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshBuilder.h"

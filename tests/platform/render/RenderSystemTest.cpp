@@ -3,7 +3,7 @@
 #include "RenderTestSupport.h"
 #include "platform/data/ComponentRegistry.h"
 #include "platform/log/Log.h"
-#include "platform/object/Runtime.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/render/ImageEffect.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"

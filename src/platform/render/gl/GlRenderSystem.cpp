@@ -1,7 +1,7 @@
 #include "platform/render/gl/GlRenderSystem.h"
 
 #include "platform/log/Log.h"
-#include "platform/object/Runtime.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/render/Screen.h"
 #include "platform/render/gl/GlRenderBackend.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/math/Vec.h"
-#include "platform/object/Runtime.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"

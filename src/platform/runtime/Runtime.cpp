@@ -1,4 +1,4 @@
-#include "platform/object/Runtime.h"
+#include "platform/runtime/Runtime.h"
 
 #include "platform/log/Log.h"
 

@@ -1,4 +1,4 @@
-#include "player/TraceWriter.h"
+#include "game/TraceWriter.h"
 
 #include <cstdio>
 #include <memory>
