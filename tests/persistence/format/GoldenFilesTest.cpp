@@ -19,7 +19,7 @@ void ExpectReadsToItsDump(const std::string& dat) {
     EXPECT_EQ(rv::FormatRecordText(record), testutil::ReadText(testutil::WithExtension(dat, ".txt")));
 }
 
-TEST(GoldenFiles, EveryGoldenAndVariantFileReadsToExactlyItsDump) {
+TEST(GoldenFiles, every_golden_and_variant_file_reads_to_exactly_its_dump) {
     std::vector<std::string> files = testutil::DatFiles(NrbfFixtureDir());
     std::vector<std::string> variants = testutil::DatFiles(NrbfFixtureDir() + "/variants");
     files.insert(files.end(), variants.begin(), variants.end());
@@ -40,7 +40,7 @@ std::vector<std::uint8_t> Rewrite(const std::vector<std::uint8_t>& bytes) {
 }
 
 // Read keeps which slots share one string, so writing back gives Mono's bytes, ids and all.
-TEST(GoldenFiles, WritingWhatWasReadReproducesEveryGoldenFileByteForByte) {
+TEST(GoldenFiles, writing_what_was_read_reproduces_every_golden_file_byte_for_byte) {
     for (const std::string& dat : testutil::DatFiles(NrbfFixtureDir())) {
         SCOPED_TRACE(dat);
         std::vector<std::uint8_t> golden = testutil::ReadBytes(dat);
@@ -52,7 +52,7 @@ TEST(GoldenFiles, WritingWhatWasReadReproducesEveryGoldenFileByteForByte) {
 
 // Renumbered ids, other null records, unshared strings and another library all come back in
 // the standard layout of the source file.
-TEST(GoldenFiles, VariantsAreWrittenBackInTheStandardLayout) {
+TEST(GoldenFiles, variants_are_written_back_in_the_standard_layout) {
     struct Case {
         const char* variant;
         const char* source;
@@ -85,7 +85,7 @@ std::vector<std::uint8_t> FromDump(const std::string& txt) {
 // parser shares equal strings within an array only. That reproduces every golden file but one:
 // in gamedata-nonascii a storage slot shares the inventory's "Llave de la bóveda" object, which
 // the dump cannot express, so ours writes that string again (20 bytes more; same record).
-TEST(GoldenFiles, WritingTheRecordOfEachDumpGivesTheGoldenFile) {
+TEST(GoldenFiles, writing_the_record_of_each_dump_gives_the_golden_file) {
     for (const std::string& dat : testutil::DatFiles(NrbfFixtureDir())) {
         SCOPED_TRACE(dat);
         std::string txt = testutil::WithExtension(dat, ".txt");

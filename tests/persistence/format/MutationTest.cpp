@@ -56,7 +56,7 @@ void Mutate(Bytes& b, std::mt19937& rng) {
 
 // Bounded (a few seconds): a fixed seed, so a failure repeats; the libFuzzer target in fuzz/
 // explores much further.
-TEST(Mutation, MutatedSaveFilesAndDumpsNeverBreakTheReaders) {
+TEST(Mutation, mutated_save_files_and_dumps_never_break_the_readers) {
     const std::vector<Bytes> seeds = Seeds();
     ASSERT_GT(seeds.size(), 30u);
     std::mt19937 rng(20240607);
@@ -72,7 +72,7 @@ TEST(Mutation, MutatedSaveFilesAndDumpsNeverBreakTheReaders) {
     EXPECT_GT(accepted, 0) << "some harmless mutations (a changed value) must still read";
 }
 
-TEST(Mutation, RegressionInputsStayHandled) {
+TEST(Mutation, regression_inputs_stay_handled) {
     const std::string dir = std::string(RUVEVA_SOURCE_DIR) + "/fuzz/regressions";
     for (const auto& e : std::filesystem::directory_iterator(dir)) {
         SCOPED_TRACE(e.path().string());

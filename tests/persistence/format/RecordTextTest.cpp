@@ -11,7 +11,7 @@
 
 namespace {
 
-TEST(RecordText, FloatsAreTheShortestDecimalThatReadsBackPlusTheirBits) {
+TEST(RecordText, floats_are_the_shortest_decimal_that_reads_back_plus_their_bits) {
     struct Case {
         float value;
         const char* text;
@@ -38,7 +38,7 @@ struct OneFloat {
     }
 };
 
-TEST(RecordText, EveryFloatSurvivesTheTextFormWithItsBits) {
+TEST(RecordText, every_float_survives_the_text_form_with_its_bits) {
     std::mt19937 rng(7);
     for (int i = 0; i < 20000; ++i) {
         std::uint32_t bits = rng();
@@ -56,7 +56,7 @@ TEST(RecordText, EveryFloatSurvivesTheTextFormWithItsBits) {
     }
 }
 
-TEST(RecordText, StringsEscapeControlCharactersAndKeepOtherTextRaw) {
+TEST(RecordText, strings_escape_control_characters_and_keep_other_text_raw) {
     rv::GameData d;
     d.itemsInInventory[0] = std::string("a\\b\"c\nd\re\tf\x01g\x7Fh");
     d.itemsInInventory[1] = "";
@@ -76,7 +76,7 @@ TEST(RecordText, StringsEscapeControlCharactersAndKeepOtherTextRaw) {
     EXPECT_EQ(back.itemsInInventory[2], "К,🔑");
 }
 
-TEST(RecordText, EqualStringsShareOneObjectWithinAnArrayOnly) {
+TEST(RecordText, equal_strings_share_one_object_within_an_array_only) {
     rv::GameData d;
     d.itemsInInventory[0] = "Fuse";
     d.itemsInInventory[5] = "Fuse";
@@ -88,7 +88,7 @@ TEST(RecordText, EqualStringsShareOneObjectWithinAnArrayOnly) {
     EXPECT_FALSE(back.itemsInInventory[0].SameObject(back.itemsInStorageBox[1]));
 }
 
-TEST(RecordText, AcceptsCrLfAndAMissingLastNewline) {
+TEST(RecordText, accepts_cr_lf_and_a_missing_last_newline) {
     std::string text = testutil::ReadText(testutil::NrbfFixtureDir() + "/gamedatalight-typical.txt");
     std::string crlf;
     for (char c : text) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
@@ -99,7 +99,7 @@ TEST(RecordText, AcceptsCrLfAndAMissingLastNewline) {
     EXPECT_EQ(rv::FormatRecordText(back), text);
 }
 
-TEST(RecordText, MalformedDumpsAreRefusedWithTheLineAndTheProblem) {
+TEST(RecordText, malformed_dumps_are_refused_with_the_line_and_the_problem) {
     const std::string good = testutil::ReadText(testutil::NrbfFixtureDir() + "/gamedata-typical.txt");
     auto replaced = [&](const std::string& from, const std::string& to) {
         std::string s = good;

@@ -34,7 +34,7 @@ std::string GameDataRefusal(const Bytes& bytes) {
     return error;
 }
 
-TEST(RefusedFiles, EveryInvalidFixtureIsRefusedWithItsReason) {
+TEST(RefusedFiles, every_invalid_fixture_is_refused_with_its_reason) {
     struct Case {
         const char* file;
         const char* reason;
@@ -57,7 +57,7 @@ TEST(RefusedFiles, EveryInvalidFixtureIsRefusedWithItsReason) {
     }
 }
 
-TEST(RefusedFiles, EveryTruncationAndAnyTrailingByteIsRefused) {
+TEST(RefusedFiles, every_truncation_and_any_trailing_byte_is_refused) {
     for (const char* name : {"gamedata-typical", "gamedatalight-typical"}) {
         Bytes full = testutil::ReadBytes(NrbfFixtureDir() + "/" + name + ".dat");
         bool light = std::string(name).find("light") != std::string::npos;
@@ -89,7 +89,7 @@ Bytes WithoutArray5(Bytes b) {
 }
 
 // Damage a reader must catch although some of it passes Mono's own lenient reader.
-TEST(RefusedFiles, WrongShapesTypesIdsAndReferencesAreRefused) {
+TEST(RefusedFiles, wrong_shapes_types_ids_and_references_are_refused) {
     const Bytes typical = testutil::ReadBytes(NrbfFixtureDir() + "/gamedata-typical.dat");
     const Bytes light = testutil::ReadBytes(NrbfFixtureDir() + "/gamedatalight-typical.dat");
     // gamedata-typical: class record at 0x56, member values at 0x30d, itemsPickedUp array at 0x3b5,
@@ -146,7 +146,7 @@ TEST(RefusedFiles, WrongShapesTypesIdsAndReferencesAreRefused) {
 }
 
 // Valid re-encodings that Mono's writer does not produce but [MS-NRBF] allows.
-TEST(RefusedFiles, StringsReferencedAheadAndSharedArraysAreAccepted) {
+TEST(RefusedFiles, strings_referenced_ahead_and_shared_arrays_are_accepted) {
     rv::GameData data;
     data.itemsInInventory[0] = "Fuse";
     data.itemsInStorageBox[0] = data.itemsInInventory[0];

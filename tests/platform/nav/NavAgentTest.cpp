@@ -9,7 +9,7 @@ namespace {
 
 float Flat(const Vec3& v) { return std::sqrt(v.x * v.x + v.z * v.z); }
 
-TEST(NavAgent, WalksAroundAnObstacleToItsDestination) {
+TEST(NavAgent, walks_around_an_obstacle_to_its_destination) {
     testutil::NavScene s;
     s.Floor(0.0f, 20.0f);
     s.Box("Pillar", Vec3(0, 1.5f, 0), Vec3(2, 3, 6));  // x -1..1, z -3..3, right in the way
@@ -51,7 +51,7 @@ TEST(NavAgent, WalksAroundAnObstacleToItsDestination) {
     EXPECT_LT(agent.remainingDistance(), 0.3f);
 }
 
-TEST(NavAgent, ChasesATargetThatMovesEveryStep) {
+TEST(NavAgent, chases_a_target_that_moves_every_step) {
     testutil::NavScene s;
     s.Floor(0.0f, 30.0f);
     s.Box("Pillar", Vec3(0, 1.5f, 0), Vec3(2, 3, 8));
@@ -72,7 +72,7 @@ TEST(NavAgent, ChasesATargetThatMovesEveryStep) {
     EXPECT_LT(Flat(agent.destination() - target), 0.05f);
 }
 
-TEST(NavAgent, StopsWhenStoppedAndResumes) {
+TEST(NavAgent, stops_when_stopped_and_resumes) {
     testutil::NavScene s;
     s.Floor(0.0f, 30.0f);
     pf::NavAgent& agent = s.Agent(Vec3(-10, 0, 0));
@@ -105,7 +105,7 @@ TEST(NavAgent, StopsWhenStoppedAndResumes) {
     EXPECT_NEAR(glm::length(agent.velocity()), 0.0f, 1e-4f);
 }
 
-TEST(NavAgent, OffMeshDestinationsGoToTheNearestReachablePoint) {
+TEST(NavAgent, off_mesh_destinations_go_to_the_nearest_reachable_point) {
     testutil::NavScene s;
     s.Floor(0.0f, 20.0f);                                // x, z in -10..10
     s.Box("Plinth", Vec3(0, 2.0f, 6), Vec3(4, 4, 4));    // a 4 m high block: its top is out of reach
@@ -134,7 +134,7 @@ TEST(NavAgent, OffMeshDestinationsGoToTheNearestReachablePoint) {
     EXPECT_FALSE(s.nav.SamplePosition(Vec3(30, 0, 30), 2.0f, onMesh));
 }
 
-TEST(NavAgent, PlacedByCodeItWalksOnFromThere) {
+TEST(NavAgent, placed_by_code_it_walks_on_from_there) {
     testutil::NavScene s;
     s.Floor(0.0f, 30.0f);
     ASSERT_TRUE(s.nav.Build(s.Settings()));
@@ -158,7 +158,7 @@ TEST(NavAgent, PlacedByCodeItWalksOnFromThere) {
     EXPECT_TRUE(s.WalkTo(agent, Vec3(0, 0, 10), 8.0f));
 }
 
-TEST(NavAgent, ServicesAddedLateTakeUpWhatIsAlreadyThere) {
+TEST(NavAgent, services_added_late_take_up_what_is_already_there) {
     pf::Runtime rt;
     pf::SceneObject& floor = rt.world().CreateObject("Floor");
     floor.transform().SetPosition(Vec3(0, -0.5f, 0));
@@ -178,7 +178,7 @@ TEST(NavAgent, ServicesAddedLateTakeUpWhatIsAlreadyThere) {
     EXPECT_NEAR(agent.transform().position().x, 5.0f, 0.2f);
 }
 
-TEST(NavAgent, BadInputIsReportedAndHarmless) {
+TEST(NavAgent, bad_input_is_reported_and_harmless) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     {
         testutil::NavScene s;

@@ -29,7 +29,7 @@ pf::SceneObject& HallWithDoor(testutil::NavScene& s) {
     return hinge;
 }
 
-TEST(NavDoor, AgentWaitsAtAClosedDoorTouchingItAndWalksOnOnceItOpens) {
+TEST(NavDoor, agent_waits_at_a_closed_door_touching_it_and_walks_on_once_it_opens) {
     testutil::NavScene s;
     pf::SceneObject& hinge = HallWithDoor(s);
     pf::SceneObject& door = *hinge.FindChild("Door");
@@ -69,7 +69,7 @@ TEST(NavDoor, AgentWaitsAtAClosedDoorTouchingItAndWalksOnOnceItOpens) {
     EXPECT_EQ(doorLog.Count("CollisionEnter"), 2);
 }
 
-TEST(NavDoor, AgentEntersAndLeavesTriggerVolumes) {
+TEST(NavDoor, agent_enters_and_leaves_trigger_volumes) {
     testutil::NavScene s;
     s.Floor(0.0f, 20.0f);
     auto& volume = s.Box("Volume", Vec3(0, 1, 0), Vec3(2, 2, 6), "Trigger", true).AddComponent<ContactLog>();
@@ -84,7 +84,7 @@ TEST(NavDoor, AgentEntersAndLeavesTriggerVolumes) {
     EXPECT_EQ(volume.Count("CollisionEnter"), 0);
 }
 
-TEST(NavDoor, ALevelSceneBakesItsNavmeshWhenItLoads) {
+TEST(NavDoor, a_level_scene_bakes_its_navmesh_when_it_loads) {
     pf::RegisterPhysicsComponents();
     pf::RegisterNavComponents();
     testutil::TempFolder folder;

@@ -26,7 +26,7 @@ void Walk(pf::CharacterMotor& m, const Vec3& perStep, int steps) {
     for (int i = 0; i < steps; ++i) m.Move(perStep + Vec3(0, -0.02f, 0));
 }
 
-TEST(CharacterMotor, StandsOnAFloorAfterFalling) {
+TEST(CharacterMotor, stands_on_a_floor_after_falling) {
     testutil::PhysicsScene s;
     s.Floor();
     pf::CharacterMotor& m = MakeMotor(s, Vec3(0, 1.0f, 0));
@@ -43,7 +43,7 @@ TEST(CharacterMotor, StandsOnAFloorAfterFalling) {
     EXPECT_TRUE(m.isGrounded());
 }
 
-TEST(CharacterMotor, AJumpStopsUnderACeiling) {
+TEST(CharacterMotor, a_jump_stops_under_a_ceiling) {
     testutil::PhysicsScene s;
     s.Floor();
     s.Box("Ceiling", Vec3(0, 3.0f, 0), Vec3(10, 1, 10));  // underside at y = 2.5
@@ -56,7 +56,7 @@ TEST(CharacterMotor, AJumpStopsUnderACeiling) {
     EXPECT_NEAR(m.transform().position().x, 0.1f, 1e-3f);
 }
 
-TEST(CharacterMotor, SlidesAlongAWall) {
+TEST(CharacterMotor, slides_along_a_wall) {
     testutil::PhysicsScene s;
     s.Floor();
     s.Box("Wall", Vec3(2.5f, 1.5f, 0), Vec3(1, 3, 40));  // its face at x = 2
@@ -75,7 +75,7 @@ TEST(CharacterMotor, SlidesAlongAWall) {
     EXPECT_LE(m.transform().position().x, 1.5f + 1e-3f);
 }
 
-TEST(CharacterMotor, FallsOffALedge) {
+TEST(CharacterMotor, falls_off_a_ledge) {
     testutil::PhysicsScene s;
     s.Box("Platform", Vec3(-2.5f, 0.5f, 0), Vec3(5, 1, 5));  // top at y = 1, edge at x = 0
     s.Box("Ground", Vec3(0, -3.5f, 0), Vec3(40, 1, 40));     // top at y = -3
@@ -91,7 +91,7 @@ TEST(CharacterMotor, FallsOffALedge) {
     EXPECT_NEAR(Feet(m), -3.0f, kTolerance);
 }
 
-TEST(CharacterMotor, ClimbsStepsUpToItsStepOffset) {
+TEST(CharacterMotor, climbs_steps_up_to_its_step_offset) {
     struct Case {
         float step;
         bool climbs;
@@ -115,7 +115,7 @@ TEST(CharacterMotor, ClimbsStepsUpToItsStepOffset) {
     }
 }
 
-TEST(CharacterMotor, WalksUpAndDownAFlightOfStairsWithoutLeavingThem) {
+TEST(CharacterMotor, walks_up_and_down_a_flight_of_stairs_without_leaving_them) {
     testutil::PhysicsScene s;
     s.Floor();
     for (int i = 1; i <= 5; ++i)  // 0.2 m rises, 0.3 m treads, from x = 2.3 on
@@ -131,7 +131,7 @@ TEST(CharacterMotor, WalksUpAndDownAFlightOfStairsWithoutLeavingThem) {
     EXPECT_NEAR(Feet(m), 0.0f, kTolerance);
 }
 
-TEST(CharacterMotor, WalksUpGentleSlopesOnly) {
+TEST(CharacterMotor, walks_up_gentle_slopes_only) {
     struct Case {
         float degrees;
         bool climbs;
@@ -162,7 +162,7 @@ TEST(CharacterMotor, WalksUpGentleSlopesOnly) {
     }
 }
 
-TEST(CharacterMotor, DisabledMotorCanBePlacedAndEnabledAgain) {
+TEST(CharacterMotor, disabled_motor_can_be_placed_and_enabled_again) {
     testutil::PhysicsScene s;
     s.Floor();
     pf::CharacterMotor& m = MakeMotor(s, Vec3(0, 0, 0));
@@ -193,7 +193,7 @@ TEST(CharacterMotor, DisabledMotorCanBePlacedAndEnabledAgain) {
     EXPECT_EQ(hit.tag, "Player");
 }
 
-TEST(CharacterMotor, RefusesBadMovesAndClimbsOutOfOverlaps) {
+TEST(CharacterMotor, refuses_bad_moves_and_climbs_out_of_overlaps) {
     testutil::PhysicsScene s;
     s.Floor();
     pf::CharacterMotor& m = MakeMotor(s, Vec3(0, -0.3f, 0));  // sunk into the floor

@@ -15,7 +15,7 @@ using pf::Vec3;
 
 namespace {
 
-TEST(Colliders, ShapesWithoutSizeAreReportedAndTakePartInNothing) {
+TEST(Colliders, shapes_without_size_are_reported_and_take_part_in_nothing) {
     testutil::PhysicsScene s;
     pf::LogCapture cap;
     s.Box("Flat", Vec3(0, 0, 3), Vec3(2, 0, 2));
@@ -39,7 +39,7 @@ TEST(Colliders, ShapesWithoutSizeAreReportedAndTakePartInNothing) {
     EXPECT_TRUE(s.physics.Raycast(Vec3(0, 5, 3), Vec3(0, -1, 0), 10.0f));
 }
 
-TEST(Colliders, BrokenMeshTrianglesAreLeftOut) {
+TEST(Colliders, broken_mesh_triangles_are_left_out) {
     struct Case {
         const char* name;
         std::vector<Vec3> vertices;
@@ -75,7 +75,7 @@ TEST(Colliders, BrokenMeshTrianglesAreLeftOut) {
     }
 }
 
-TEST(Colliders, ColliderPartsOfAMoverDoNotBakeIntoTheNavmesh) {
+TEST(Colliders, collider_parts_of_a_mover_do_not_bake_into_the_navmesh) {
     testutil::PhysicsScene s;
     s.Floor();
     s.Box("Door", Vec3(0, 1, 3), Vec3(1, 2, 0.1f)).GetComponent<pf::BoxCollider>()->navRole = pf::NavRole::Obstacle;
@@ -96,7 +96,7 @@ TEST(Colliders, ColliderPartsOfAMoverDoNotBakeIntoTheNavmesh) {
     EXPECT_EQ(up, 2);
 }
 
-TEST(Colliders, ScenesAuthorThemByName) {
+TEST(Colliders, scenes_author_them_by_name) {
     pf::RegisterPhysicsComponents();
     testutil::TempFolder folder;
     std::filesystem::create_directories(folder / "scenes");

@@ -22,7 +22,7 @@ pf::CharacterMotor& MakeMotor(testutil::PhysicsScene& s, const Vec3& feet) {
     return o.AddComponent<pf::CharacterMotor>();
 }
 
-TEST(Triggers, MotorEntersAndLeavesAVolume) {
+TEST(Triggers, motor_enters_and_leaves_a_volume) {
     testutil::PhysicsScene s;
     s.Floor();
     pf::SceneObject& volume = s.Box("Volume", Vec3(3, 1, 0), Vec3(2, 2, 2), "Trigger", /*trigger=*/true);
@@ -65,7 +65,7 @@ TEST(Triggers, MotorEntersAndLeavesAVolume) {
     EXPECT_EQ(volumeLog.Count("TriggerEnter"), 3);
 }
 
-TEST(Triggers, PlacingTheMotorAcrossTheLevelLeavesOneVolumeAndEntersAnother) {
+TEST(Triggers, placing_the_motor_across_the_level_leaves_one_volume_and_enters_another) {
     testutil::PhysicsScene s;
     s.Floor();
     auto& a = s.Box("A", Vec3(0, 1, 0), Vec3(2, 2, 2), "Trigger", true).AddComponent<ContactLog>();
@@ -81,7 +81,7 @@ TEST(Triggers, PlacingTheMotorAcrossTheLevelLeavesOneVolumeAndEntersAnother) {
     EXPECT_EQ(b.Count("TriggerEnter"), 1);
 }
 
-TEST(Contacts, EnterStayEveryStepAndExitForAMovedBody) {
+TEST(Contacts, enter_stay_every_step_and_exit_for_a_moved_body) {
     testutil::PhysicsScene s;
     auto& floorLog = s.Floor().AddComponent<ContactLog>();  // the level it stands on is never reported
     pf::SceneObject& door = s.Box("Door", Vec3(0, 1, 3), Vec3(1.2f, 2, 0.1f));
@@ -134,7 +134,7 @@ TEST(Contacts, EnterStayEveryStepAndExitForAMovedBody) {
     EXPECT_EQ(monsterLog.Count("CollisionExit"), 2);
 }
 
-TEST(Contacts, MotorTouchingSolidsSendsNoCollisionCallbacks) {
+TEST(Contacts, motor_touching_solids_sends_no_collision_callbacks) {
     testutil::PhysicsScene s;
     auto& floorLog = s.Floor().AddComponent<ContactLog>();
     pf::CharacterMotor& m = MakeMotor(s, Vec3(0, 0, 0));

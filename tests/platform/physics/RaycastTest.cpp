@@ -14,7 +14,7 @@ namespace {
 
 struct Marker : pf::Component {};
 
-TEST(Raycast, StopsAtTheFirstSolidAndSkipsTriggers) {
+TEST(Raycast, stops_at_the_first_solid_and_skips_triggers) {
     testutil::PhysicsScene s;
     s.Box("Volume", Vec3(0, 1, 3), Vec3(2, 2, 2), "Trigger", /*trigger=*/true);
     pf::SceneObject& near = s.Box("Near", Vec3(0, 1, 6), Vec3(2, 2, 1), "Interactive");
@@ -43,7 +43,7 @@ TEST(Raycast, StopsAtTheFirstSolidAndSkipsTriggers) {
     EXPECT_EQ(hit.tag, "Trigger");
 }
 
-TEST(Raycast, IgnoresTheColliderItStartsInside) {
+TEST(Raycast, ignores_the_collider_it_starts_inside) {
     testutil::PhysicsScene s;
     pf::SceneObject& body = s.rt.world().CreateObject("Body");
     body.SetTag("Player");
@@ -64,7 +64,7 @@ TEST(Raycast, IgnoresTheColliderItStartsInside) {
     EXPECT_NEAR(hit.distance, 2.5f, 1e-2f);
 }
 
-TEST(Raycast, FollowsMovedAndDisabledColliders) {
+TEST(Raycast, follows_moved_and_disabled_colliders) {
     testutil::PhysicsScene s;
     pf::SceneObject& door = s.Box("Door", Vec3(0, 1, 3), Vec3(2, 2, 0.2f));
     ASSERT_TRUE(s.physics.Raycast(Vec3(0, 1, 0), Vec3(0, 0, 1), 10.0f));
@@ -91,7 +91,7 @@ TEST(Raycast, FollowsMovedAndDisabledColliders) {
     EXPECT_NEAR(hit.distance, 2.0f, 1e-3f);
 }
 
-TEST(Raycast, FindsTheSurfaceOfEveryShape) {
+TEST(Raycast, finds_the_surface_of_every_shape) {
     struct Case {
         const char* name;
         std::function<void(pf::SceneObject&)> make;
@@ -146,7 +146,7 @@ TEST(Raycast, FindsTheSurfaceOfEveryShape) {
     }
 }
 
-TEST(Raycast, HitsMeshFacesFromBothSides) {
+TEST(Raycast, hits_mesh_faces_from_both_sides) {
     testutil::PhysicsScene s;
     pf::SceneObject& level = s.rt.world().CreateObject("Level");
     auto& mesh = level.AddComponent<pf::MeshCollider>();
@@ -160,7 +160,7 @@ TEST(Raycast, HitsMeshFacesFromBothSides) {
     EXPECT_NEAR(hit.distance, 2.0f, 1e-3f);
 }
 
-TEST(Raycast, RefusesBadRaysWithoutHarm) {
+TEST(Raycast, refuses_bad_rays_without_harm) {
     testutil::PhysicsScene s;
     s.Floor();
     pf::LogCapture cap;

@@ -11,7 +11,7 @@ using pf::Vec3;
 namespace {
 
 // The exact upright sweeps must agree with the general convex cast they stand in for.
-TEST(UprightSweep, AgreesWithTheGeneralCast) {
+TEST(UprightSweep, agrees_with_the_general_cast) {
     std::mt19937 random(11);
     std::uniform_real_distribution<float> unit(-1.0f, 1.0f), size(0.05f, 3.0f), yaw(0.0f, 360.0f);
     int compared = 0, hits = 0;

@@ -28,7 +28,7 @@ Bytes FileBytes(const std::string& path) {
     return Bytes(std::istreambuf_iterator<char>(in), {});
 }
 
-TEST(DataFolder, WritesReadsAndDeletesFilesInsideANewFolder) {
+TEST(DataFolder, writes_reads_and_deletes_files_inside_a_new_folder) {
     testutil::TempFolder tmp;
     pf::DataFolder folder(tmp / "deep/ruveva/");
     EXPECT_EQ(folder.PathOf("/gamesave.dat"), tmp / "deep/ruveva/gamesave.dat");
@@ -50,7 +50,7 @@ TEST(DataFolder, WritesReadsAndDeletesFilesInsideANewFolder) {
     EXPECT_TRUE(folder.Delete("/gamesave.dat")) << "deleting a missing file is not an error";
 }
 
-TEST(DataFolder, RefusesNamesThatLeaveTheFolderAndOversizedReads) {
+TEST(DataFolder, refuses_names_that_leave_the_folder_and_oversized_reads) {
     testutil::TempFolder tmp;
     pf::DataFolder folder(tmp.path());
     for (const char* name : {"", "/", "..", "/..", "../x", "a/b", "/sub/file"}) {
@@ -70,7 +70,7 @@ TEST(DataFolder, RefusesNamesThatLeaveTheFolderAndOversizedReads) {
 
 // A failure at any step of a save keeps the old file byte for byte, leaves no temporary file
 // and logs one error.
-TEST(DataFolder, AFailureAtAnyStepOfASaveKeepsThePreviousFile) {
+TEST(DataFolder, a_failure_at_any_step_of_a_save_keeps_the_previous_file) {
     struct Case {
         Step step;
         int writeIndex;
@@ -106,7 +106,7 @@ TEST(DataFolder, AFailureAtAnyStepOfASaveKeepsThePreviousFile) {
     }
 }
 
-TEST(DataFolder, ShortWritesStillProduceTheWholeFile) {
+TEST(DataFolder, short_writes_still_produce_the_whole_file) {
     testutil::TempFolder tmp;
     testutil::FaultyFileSystem fs;
     fs.maxWriteBytes = 1000;
@@ -117,7 +117,7 @@ TEST(DataFolder, ShortWritesStillProduceTheWholeFile) {
     EXPECT_EQ(fs.writeCalls, 9);  // every write was cut to 1000 bytes
 }
 
-TEST(DataFolder, CurrentFollowsSetCurrentAndDefaultsToTheXdgDataHome) {
+TEST(DataFolder, current_follows_set_current_and_defaults_to_the_xdg_data_home) {
     const char* saved = std::getenv("XDG_DATA_HOME");
     std::string savedValue = saved ? saved : "";
     ::setenv("XDG_DATA_HOME", "/tmp/xdg-data", 1);

@@ -17,7 +17,7 @@ void WriteText(const std::string& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }
 
-TEST(SettingsStore, GivesDefaultsUntilSetAndKeepsValuesAcrossASave) {
+TEST(SettingsStore, gives_defaults_until_set_and_keeps_values_across_a_save) {
     testutil::TempFolder tmp;
     {
         pf::SettingsStore s(tmp / "cfg");
@@ -55,7 +55,7 @@ TEST(SettingsStore, GivesDefaultsUntilSetAndKeepsValuesAcrossASave) {
     EXPECT_FALSE(s.HasKey("language"));
 }
 
-TEST(SettingsStore, ADamagedFileGivesDefaultsWithOneErrorAndIsReplacedAtTheNextSave) {
+TEST(SettingsStore, a_damaged_file_gives_defaults_with_one_error_and_is_replaced_at_the_next_save) {
     const std::string valid = "# Ruveva settings\nint graphics 2\n";
     const std::vector<std::string> damagedFiles = {
          std::string("garbage"), std::string("\x00\x01\x02", 3), std::string(""),
@@ -85,7 +85,7 @@ TEST(SettingsStore, ADamagedFileGivesDefaultsWithOneErrorAndIsReplacedAtTheNextS
     }
 }
 
-TEST(SettingsStore, RefusesBadKeysAndKeepsTheOldFileWhenASaveFails) {
+TEST(SettingsStore, refuses_bad_keys_and_keeps_the_old_file_when_a_save_fails) {
     testutil::TempFolder tmp;
     testutil::FaultyFileSystem fs;
     pf::SettingsStore s(tmp.path(), fs);
@@ -105,7 +105,7 @@ TEST(SettingsStore, RefusesBadKeysAndKeepsTheOldFileWhenASaveFails) {
     EXPECT_EQ(pf::SettingsStore(tmp.path()).GetInt("graphics"), 1);
 }
 
-TEST(SettingsStore, CurrentFollowsSetCurrent) {
+TEST(SettingsStore, current_follows_set_current) {
     testutil::TempFolder tmp;
     pf::SettingsStore mine(tmp.path());
     pf::SettingsStore* before = pf::SettingsStore::SetCurrent(&mine);
