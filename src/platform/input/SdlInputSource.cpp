@@ -158,9 +158,12 @@ void SdlInputSource::Translate(const SDL_Event& e, std::vector<InputEvent>& out)
             MouseButton b;
             if (!MouseButtonFrom(e.button.button, b)) break;
             const bool fromTouch = e.button.which == SDL_TOUCH_MOUSEID;
+            // The press happens where the button is, even without a motion first; that place is
+            // not a motion (with a locked cursor it is the hidden cursor's, far from the centre).
             InputEvent at = InputEvent::MouseAt(pixel(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+            at.hasDelta = true;
             at.fromTouch = fromTouch;
-            out.push_back(at);  // the press happens where the button is, even without a motion first
+            out.push_back(at);
             InputEvent press = InputEvent::Mouse(e.type == SDL_MOUSEBUTTONDOWN ? Kind::MouseDown : Kind::MouseUp, b);
             press.fromTouch = fromTouch;
             out.push_back(press);

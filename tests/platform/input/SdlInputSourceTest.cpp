@@ -143,5 +143,45 @@ TEST(SdlInput, events_in_sdls_queue_reach_the_input_service_and_the_listeners) {
     EXPECT_GE(seen, 2);
 }
 
+// A turn moves the hidden cursor away from the middle; the clicks that follow happen there. Their
+// place is not a motion: with the cursor locked or free, a click never turns the view.
+TEST(SdlInput, a_click_is_not_a_mouse_motion) {
+    Runtime rt;
+    rt.AddSubsystem(std::make_unique<Input>(std::make_unique<SdlInputSource>(),
+                                            InputOptions{InputModeChoice::Desktop, false}));
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    auto push = [](SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1); };
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.x = 865;
+    motion.motion.y = 360;
+    motion.motion.xrel = 225;  // 45 degrees of yaw at the default mouse axis
+    SDL_Event press{};
+    press.type = SDL_MOUSEBUTTONDOWN;
+    press.button.button = SDL_BUTTON_LEFT;
+    press.button.x = 865;
+    press.button.y = 360;
+    SDL_Event lift = press;
+    lift.type = SDL_MOUSEBUTTONUP;
+
+    for (const CursorLockMode lock : {CursorLockMode::Locked, CursorLockMode::None}) {
+        Input::SetCursorLockState(lock);
+        push(motion);
+        rt.Frame(0.02);
+        EXPECT_NEAR(Input::GetAxis("Mouse X"), 22.5f, 1e-4f);
+        push(press);
+        rt.Frame(0.02);
+        EXPECT_TRUE(Input::GetMouseButtonDown(MouseButton::Left));
+        EXPECT_EQ(Input::mouseDelta(), Vec2(0.0f));
+        EXPECT_EQ(Input::GetAxis("Mouse X"), 0.0f);
+        push(lift);
+        rt.Frame(0.02);
+        EXPECT_TRUE(Input::GetMouseButtonUp(MouseButton::Left));
+        EXPECT_EQ(Input::mouseDelta(), Vec2(0.0f));
+        // Locked, the cursor reads as the middle of the screen; free, it is where it clicked.
+        EXPECT_EQ(Input::mousePosition(), lock == CursorLockMode::Locked ? Vec2(640, 360) : Vec2(865, 360));
+    }
+}
+
 }  // namespace
 }  // namespace pf
