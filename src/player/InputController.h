@@ -13,7 +13,9 @@ public:
 
     float GetInputHorizontalAxis() const;  // "Horizontal", -1..1
     float GetInputVerticalAxis() const;    // "Vertical", -1..1
-    bool GetInputJump() const;             // Space went down
+    // Space went down since the last physics tick (the jump is read there: a press on a frame
+    // that runs no physics tick waits for the next one).
+    bool GetInputJump() const;
     bool GetRun() const;                   // Left Shift held
     bool GetInputUse() const;              // E went down
     bool GetPrimaryFire() const;           // left mouse button went down

@@ -68,7 +68,11 @@ void PlayerController::OnPhysicsTick() {
     const float step = pf::Time::deltaTime();
     UpdateSanityDrain(step);
     if (!IsBusy() && playerMoveComponent) playerMoveComponent->FixedUpdatePlayerMove();
-    if (!IsBusy() && playerLookComponent) playerLookComponent->FixedUpdatePlayerLook();
+    if (playerLookComponent) {
+        // Mouse motion made while busy does not turn the view once the player is free again.
+        if (!IsBusy()) playerLookComponent->FixedUpdatePlayerLook();
+        else playerLookComponent->DropMouseTurn();
+    }
     if (beingGrabbedByRuveva || cameraIsAnimating) {
         cameraShake = 0.0f;
         cameraShakeTime = 0.0f;

@@ -25,8 +25,15 @@ void PlayerLook::UpdatePlayerLook() {
 }
 
 void PlayerLook::CollectInputs() {
-    lookAccellX = pf::Input::GetAxis("Mouse X");
-    lookAccellY = pf::Input::GetAxis("Mouse Y");
+    lookAccellX = pf::Input::GetAxisHeld("Mouse X");
+    lookAccellY = pf::Input::GetAxisHeld("Mouse Y");
+    mouseTurnX += pf::Input::GetAxisMotion("Mouse X");
+    mouseTurnY += pf::Input::GetAxisMotion("Mouse Y");
+}
+
+void PlayerLook::DropMouseTurn() {
+    mouseTurnX = 0.0f;
+    mouseTurnY = 0.0f;
 }
 
 int PlayerLook::MovementFinger() const {
@@ -121,21 +128,24 @@ void PlayerLook::FixedUpdatePlayerLook() {
 }
 
 void PlayerLook::RotateView(float step) {
-    rotX += lookAccellX * kTurnRate * step;
+    rotX += (lookAccellX + mouseTurnX) * kTurnRate * step;
     if (rotateTransX) rotateTransX->transform().SetEulerAngles(pf::Vec3(0.0f, rotX, 0.0f));
-    rotY = pf::Mathf::Clamp(rotY + lookAccellY * kTurnRate * step, -kPitchLimit, kPitchLimit);
+    rotY = pf::Mathf::Clamp(rotY + (lookAccellY + mouseTurnY) * kTurnRate * step, -kPitchLimit, kPitchLimit);
+    DropMouseTurn();
     if (rotateTransY) rotateTransY->transform().SetLocalEulerAngles(pf::Vec3(-rotY, 0.0f, 0.0f));
 }
 
 void PlayerLook::LockPlayer() {
     lookAccellX = 0.0f;
     lookAccellY = 0.0f;
+    DropMouseTurn();
     lookLocked = true;
 }
 
 void PlayerLook::SetRotation(const pf::Vec3& angle) {
     lookAccellX = 0.0f;
     lookAccellY = 0.0f;
+    DropMouseTurn();
     rotX = angle.y;
     rotY = 0.0f;
 }

@@ -13,6 +13,11 @@ namespace rv {
 // finger but the joystick's drags to look with momentum, and a short tap picks an interactive or
 // an item up to 3 m in front of the camera; in desktop mode the mouse looks and the objects'
 // own mouse-press handlers pick. The player hub calls both halves.
+//
+// The mouse's motion is a distance, not a speed: each frame's motion is added to a mouse turn
+// that the next physics tick applies and clears. A frame without a physics tick loses nothing
+// and a frame with two does not count it twice; with one tick a frame it turns as the look speed
+// would. The sticks (and the touch drag) stay a look speed that holds from tick to tick.
 class PlayerLook : public pf::Component {
 public:
     float lookAccellX = 0.0f;  // 100 x this is degrees of yaw per second
@@ -30,6 +35,8 @@ public:
     float yAngleTemp = 0.0f;
     float highestDist = 0.0f;    // drag measure of the look touch
     float currentInteractCooldown = 0.0f;
+    float mouseTurnX = 0.0f;  // "Mouse X" motion gathered since the last physics tick
+    float mouseTurnY = 0.0f;
 
     static constexpr float kLookDecay = 16.0f;
     static constexpr float kYawPerScreen = 180.0f;
@@ -47,6 +54,8 @@ public:
     // Faces the given heading (angle.y), level.
     void SetRotation(const pf::Vec3& angle);
     void InteractCooldown() { currentInteractCooldown = kInteractCooldown; }
+    // Forgets the mouse motion gathered since the last physics tick (a tick that does not turn).
+    void DropMouseTurn();
 
     // Steps of the touch look; `touch` indexes the current touch list, `touchIndex` is unused.
     void UseLookJoystick(int touch, int touchIndex);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PlayerTestWorld.h"
+#include "hud/UiController.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -185,7 +186,14 @@ TEST_F(Look, locked_collects_nothing_and_set_rotation_faces_a_heading_level) {
     EXPECT_FLOAT_EQ(rig.look->rotY, 0.0f);
 }
 
-TEST(LookDesktop, the_mouse_axes_set_the_look_speed_and_tab_frees_the_cursor) {
+pf::InputEvent MouseMotion(Vec2 delta) {
+    pf::InputEvent motion;
+    motion.kind = Kind::MouseDelta;
+    motion.delta = delta;
+    return motion;
+}
+
+TEST(LookDesktop, mouse_motion_turns_the_view_on_the_next_physics_tick_and_tab_frees_the_cursor) {
     PlayerTestWorld w;
     w.Floor();
     TestRig rig = w.MakeRig(Vec3(0.0f));
@@ -193,14 +201,16 @@ TEST(LookDesktop, the_mouse_axes_set_the_look_speed_and_tab_frees_the_cursor) {
     w.Step(2);
     EXPECT_EQ(pf::Input::cursorLockState(), pf::CursorLockMode::Locked);
     EXPECT_FALSE(pf::Input::cursorVisible());
-    pf::InputEvent motion;
-    motion.kind = Kind::MouseDelta;
-    motion.delta = Vec2(20.0f, -10.0f);
-    w.Push(motion);
+    w.Push(MouseMotion(Vec2(20.0f, -10.0f)));
     w.Step();
-    EXPECT_NEAR(rig.look->lookAccellX, pf::Input::GetAxis("Mouse X"), 1e-6f);
-    EXPECT_NEAR(rig.look->lookAccellX, 2.0f, 1e-4f);
-    EXPECT_NEAR(rig.look->lookAccellY, -1.0f, 1e-4f);
+    EXPECT_NEAR(rig.look->mouseTurnX, pf::Input::GetAxis("Mouse X"), 1e-6f);
+    EXPECT_NEAR(rig.look->mouseTurnX, 2.0f, 1e-4f);
+    EXPECT_NEAR(rig.look->mouseTurnY, -1.0f, 1e-4f);
+    EXPECT_FLOAT_EQ(rig.look->lookAccellX, 0.0f);  // no stick
+    w.Step();
+    EXPECT_NEAR(rig.look->rotX, 4.0f, 1e-4f);  // 2 x 100 degrees a second for one 0.02 s step
+    EXPECT_NEAR(rig.look->rotY, -2.0f, 1e-4f);
+    EXPECT_FLOAT_EQ(rig.look->mouseTurnX, 0.0f);
     w.Push(pf::InputEvent::Key(Kind::KeyDown, pf::KeyCode::Tab));
     w.Step();
     EXPECT_EQ(pf::Input::cursorLockState(), pf::CursorLockMode::None);
@@ -209,6 +219,66 @@ TEST(LookDesktop, the_mouse_axes_set_the_look_speed_and_tab_frees_the_cursor) {
     w.Push(pf::InputEvent::Key(Kind::KeyDown, pf::KeyCode::Tab));
     w.Step(2);
     EXPECT_EQ(pf::Input::cursorLockState(), pf::CursorLockMode::Locked);
+}
+
+// At 60 frames a second one frame in six runs no physics tick; at 30 frames a second every other
+// frame runs two. The mouse's motion is a distance: 100 px turn the view 20 degrees whichever
+// frame they fall on, and a second's steady motion turns it alike at both rates. The stick is a
+// speed: full tilt turns 150 degrees a second at both rates.
+TEST(LookDesktop, mouse_motion_turns_by_its_distance_and_the_stick_by_its_speed_at_any_frame_rate) {
+    for (const int fps : {30, 60}) {
+        const double frame = 1.0 / fps;
+        for (int offset = 0; offset < 6; ++offset) {
+            PlayerTestWorld w;
+            w.Floor();
+            TestRig rig = w.MakeRig(Vec3(0.0f));
+            w.SetTouchMode(false);
+            w.Step(2);
+            for (int i = 0; i < offset; ++i) w.rt().Frame(frame);
+            w.Push(MouseMotion(Vec2(100.0f, 0.0f)));
+            w.rt().RunFrames(10, frame);
+            EXPECT_NEAR(rig.look->rotX, 20.0f, 1e-3f) << fps << " fps, frame " << offset;
+
+            // One second of 10 px a frame, then one second of the stick at full tilt.
+            for (int i = 0; i < fps; ++i) {
+                w.Push(MouseMotion(Vec2(10.0f, 0.0f)));
+                w.rt().Frame(frame);
+            }
+            w.rt().RunFrames(5, frame);
+            EXPECT_NEAR(rig.look->rotX, 20.0f + 2.0f * fps, 1e-2f) << fps << " fps, frame " << offset;
+            pf::InputEvent stick;
+            stick.kind = Kind::GamepadAxis;
+            stick.axis = pf::GamepadAxis::RightX;
+            stick.value = 1.0f;
+            w.Push(stick);
+            w.rt().Frame(frame);
+            const float before = rig.look->rotX;
+            w.rt().RunFrames(fps, frame);
+            EXPECT_NEAR(rig.look->rotX - before, 150.0f, 4.0f) << fps << " fps, frame " << offset;
+        }
+    }
+}
+
+TEST(LookDesktop, motion_made_while_busy_or_locked_never_turns_the_view_later) {
+    PlayerTestWorld w;
+    w.Floor();
+    TestRig rig = w.MakeRig(Vec3(0.0f));
+    TestHud hud = w.MakeHud();
+    w.SetTouchMode(false);
+    w.Step(2);
+    hud.ui->inventoryUp = true;
+    w.Push(MouseMotion(Vec2(300.0f, 0.0f)));
+    w.Step(3);
+    hud.ui->inventoryUp = false;
+    w.Step(3);
+    EXPECT_FLOAT_EQ(rig.look->rotX, 0.0f);
+
+    w.Push(MouseMotion(Vec2(300.0f, 0.0f)));
+    w.rt().Frame(0.01);  // no physics tick: the motion waits
+    rig.look->LockPlayer();
+    rig.look->FreePlayer();
+    w.Step(3);
+    EXPECT_FLOAT_EQ(rig.look->rotX, 0.0f);
 }
 
 }  // namespace

@@ -120,6 +120,24 @@ TEST_F(Movement, a_jump_rises_for_seventeen_steps_and_about_one_point_one_two_me
     EXPECT_FLOAT_EQ(rig.move->jumpForce, 0.0f);
 }
 
+// At 60 frames a second one frame in six runs no physics tick: a press on that frame still jumps,
+// once, on the next tick.
+TEST_F(Movement, a_jump_pressed_on_a_frame_without_a_physics_tick_waits_for_the_next) {
+    w.rt().Frame(0.01);  // the clock is now half a step ahead
+    w.Key(KeyCode::Space, true);
+    w.rt().Frame(0.005);  // no tick: the press is seen by this frame alone
+    EXPECT_TRUE(pf::Input::GetKeyDown(KeyCode::Space));
+    EXPECT_FLOAT_EQ(rig.move->jumpForce, 0.0f);
+    w.Key(KeyCode::Space, false);
+    w.rt().Frame(0.01);  // one tick
+    EXPECT_GT(rig.move->jumpForce, 6.0f);
+    w.Step(60);
+    EXPECT_TRUE(rig.motor->isGrounded());
+    const float ground = Position().y;
+    w.Step(10);
+    EXPECT_NEAR(Position().y, ground, 1e-4f);  // no second jump
+}
+
 TEST_F(Movement, jump_in_the_air_does_nothing) {
     rig.motor->SetEnabled(false);
     rig.player->transform().SetPosition(Vec3(0.0f, 20.0f, 0.0f));

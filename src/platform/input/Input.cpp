@@ -138,15 +138,30 @@ int Input::screenWidth() { return State().screenWidth(); }
 int Input::screenHeight() { return State().screenHeight(); }
 bool Input::quitRequested() { return State().quitRequested(); }
 
-float Input::GetAxis(std::string_view name) {
-    if (!gCurrent) return 0.0f;
-    if (const InputAxis* axis = gCurrent->axes_.Find(name)) return InputAxes::Evaluate(*axis, gCurrent->state_);
+const InputAxis* Input::FindAxis(std::string_view name) {
+    if (!gCurrent) return nullptr;
+    if (const InputAxis* axis = gCurrent->axes_.Find(name)) return axis;
     auto& unknown = gCurrent->unknownAxes_;
     if (std::find(unknown.begin(), unknown.end(), name) == unknown.end()) {
         unknown.emplace_back(name);
         Log::Error("Input axis '" + std::string(name) + "' is not set up");
     }
-    return 0.0f;
+    return nullptr;
+}
+
+float Input::GetAxis(std::string_view name) {
+    const InputAxis* axis = FindAxis(name);
+    return axis ? InputAxes::Evaluate(*axis, gCurrent->state_) : 0.0f;
+}
+
+float Input::GetAxisHeld(std::string_view name) {
+    const InputAxis* axis = FindAxis(name);
+    return axis ? InputAxes::EvaluateHeld(*axis, gCurrent->state_) : 0.0f;
+}
+
+float Input::GetAxisMotion(std::string_view name) {
+    const InputAxis* axis = FindAxis(name);
+    return axis ? InputAxes::EvaluateMotion(*axis, gCurrent->state_) : 0.0f;
 }
 
 Touch Input::GetTouch(int index) {

@@ -60,6 +60,10 @@ public:
     static Vec2 mouseDelta();     // this frame's motion in pixels
     // A named axis; an unknown name reads 0 and is logged once.
     static float GetAxis(std::string_view name);
+    // The axis without this frame's mouse motion (keys and sticks: a level that holds), and the
+    // mouse motion alone (a distance, which code in physics ticks adds up over the frames).
+    static float GetAxisHeld(std::string_view name);
+    static float GetAxisMotion(std::string_view name);
     static int touchCount();
     static Touch GetTouch(int index);  // an index out of range is logged and gives a blank touch
     static const std::vector<Touch>& touches();
@@ -87,6 +91,7 @@ private:
     int FreeFingerId(const std::vector<InputEvent>& events) const;
     void ApplyCursor();
     void ApplyMode(InputMode mode);
+    static const InputAxis* FindAxis(std::string_view name);  // logs an unknown name once
 
     std::unique_ptr<InputSource> source_;
     InputState state_;

@@ -31,6 +31,20 @@ const InputAxis* InputAxes::Find(std::string_view name) const {
 }
 
 float InputAxes::Evaluate(const InputAxis& axis, const InputState& state) {
+    const float value = HeldSum(axis, state) + EvaluateMotion(axis, state);
+    return axis.clampToUnit ? std::clamp(value, -1.0f, 1.0f) : value;
+}
+
+float InputAxes::EvaluateHeld(const InputAxis& axis, const InputState& state) {
+    const float value = HeldSum(axis, state);
+    return axis.clampToUnit ? std::clamp(value, -1.0f, 1.0f) : value;
+}
+
+float InputAxes::EvaluateMotion(const InputAxis& axis, const InputState& state) {
+    return axis.mouseComponent >= 0 ? state.mouseDelta()[axis.mouseComponent] * axis.mouseScale : 0.0f;
+}
+
+float InputAxes::HeldSum(const InputAxis& axis, const InputState& state) {
     float value = 0.0f;
     if (std::any_of(axis.positive.begin(), axis.positive.end(), [&](KeyCode k) { return state.key(k); }))
         value += 1.0f;
@@ -45,8 +59,7 @@ float InputAxes::Evaluate(const InputAxis& axis, const InputState& state) {
             value += std::copysign(live, raw) * axis.padScale;
         }
     }
-    if (axis.mouseComponent >= 0) value += state.mouseDelta()[axis.mouseComponent] * axis.mouseScale;
-    return axis.clampToUnit ? std::clamp(value, -1.0f, 1.0f) : value;
+    return value;
 }
 
 }  // namespace pf

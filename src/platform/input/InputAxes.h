@@ -30,8 +30,14 @@ public:
     void Define(InputAxis axis);  // replaces an axis of the same name
     const InputAxis* Find(std::string_view name) const;
     static float Evaluate(const InputAxis& axis, const InputState& state);
+    // The two kinds of input an axis adds up: the keys and the stick give a level that holds
+    // while they are pressed or tilted; the mouse gives this frame's motion, a distance.
+    static float EvaluateHeld(const InputAxis& axis, const InputState& state);
+    static float EvaluateMotion(const InputAxis& axis, const InputState& state);
 
 private:
+    static float HeldSum(const InputAxis& axis, const InputState& state);
+
     std::vector<InputAxis> axes_;
 };
 

@@ -165,9 +165,13 @@ TEST(InputAxes, look_axes_follow_mouse_motion_and_the_right_stick) {
     rig.Frame();
     EXPECT_NEAR(Input::GetAxis("Mouse X"), 2.5f, 1e-5f);  // 25 pixels at 0.1 a pixel
     EXPECT_NEAR(Input::GetAxis("Mouse Y"), -1.0f, 1e-5f);
+    EXPECT_NEAR(Input::GetAxisMotion("Mouse X"), 2.5f, 1e-5f);
+    EXPECT_EQ(Input::GetAxisHeld("Mouse X"), 0.0f);
     EXPECT_EQ(Input::mousePosition(), Vec2(665, 350));
     rig.Frame();
     EXPECT_NEAR(Input::GetAxis("Mouse X"), 1.5f, 1e-5f);  // no motion, stick at full tilt
+    EXPECT_NEAR(Input::GetAxisHeld("Mouse X"), 1.5f, 1e-5f);
+    EXPECT_EQ(Input::GetAxisMotion("Mouse X"), 0.0f);
     EXPECT_NEAR(Input::GetAxis("Mouse Y"), 0.0f, 1e-5f);
 
     LogCapture cap;
