@@ -9,7 +9,7 @@ seconds=${1:-60}
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/.." && pwd)
 build=${RUVEVA_FUZZ_BUILD:-$root/build-fuzz}
-fixtures=${RUVEVA_SHARED_DIR:-$root/../shared}/fixtures/nrbf
+fixtures=$root/tests/fixtures/nrbf
 
 cmake -S "$here" -B "$build" -DCMAKE_CXX_COMPILER="${CXX:-clang++-16}" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" --target nrbf_fuzz -j"$(nproc)" >/dev/null

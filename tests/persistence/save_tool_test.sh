@@ -4,6 +4,7 @@
 set -u
 tool=$1
 fixtures=$2
+[ -f "$fixtures/gamedata-typical.dat" ] || { echo "FAIL: no reference save files in $fixtures"; exit 1; }
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 failures=0

@@ -18,6 +18,7 @@ std::vector<Bytes> Seeds() {
         for (const auto& e : std::filesystem::directory_iterator(dir + sub))
             if (e.path().extension() == ".dat" || e.path().extension() == ".txt")
                 seeds.push_back(testutil::ReadBytes(e.path().string()));
+    if (seeds.empty()) throw std::runtime_error("no fixture files in " + dir);
     return seeds;
 }
 
