@@ -4,6 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup.sh play
-cmake -S . -B build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRUVEVA_TESTS=OFF -DRUVEVA_BENCH=OFF
-cmake --build build/release -j"$(nproc)" --target ruveva
-exec build/release/src/ruveva "$@"
+# Its own build folder: the test script's release build keeps its tests.
+cmake -S . -B build/play -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRUVEVA_TESTS=OFF -DRUVEVA_BENCH=OFF
+cmake --build build/play -j"$(nproc)" --target ruveva
+exec build/play/src/ruveva "$@"
