@@ -27,16 +27,16 @@ IoStatus WriteAll(FileSystem& fs, FileSystem::Handle h, std::span<const std::uin
 
 }  // namespace
 
-std::string AtomicTempPath(const std::string& path) { return path + ".tmp"; }
+std::string AtomicTempPrefix(const std::string& path) { return path + ".tmp-"; }
 
 IoStatus WriteFileAtomically(FileSystem& fs, const std::string& path,
                              std::span<const std::uint8_t> bytes) {
     const std::string folder = FolderOf(path);
     if (IoStatus st = fs.CreateFolders(folder); !st) return st;
 
-    const std::string temp = AtomicTempPath(path);
+    std::string temp;
     FileSystem::Handle h = -1;
-    if (IoStatus st = fs.OpenForWrite(temp, h); !st) return st;
+    if (IoStatus st = fs.CreateUnique(AtomicTempPrefix(path), temp, h); !st) return st;
 
     IoStatus st = WriteAll(fs, h, bytes);
     if (st) st = fs.Flush(h);

@@ -17,6 +17,9 @@ struct IoStatus {
     explicit operator bool() const { return ok; }
 };
 
+// What a path names.
+enum class PathKind { Missing, File, Folder, Other };
+
 // The few file operations the storage layer needs. The native implementation talks to the OS;
 // tests wrap it to make any single step fail.
 class FileSystem {
@@ -25,15 +28,20 @@ public:
 
     virtual ~FileSystem() = default;
 
+    // Missing also when a parent of the path is missing or not a folder; Other for devices, pipes,
+    // sockets and paths that cannot be inspected.
+    virtual PathKind KindOf(const std::string& path) = 0;
     // True when the path names an existing regular file.
-    virtual bool IsFile(const std::string& path) = 0;
+    bool IsFile(const std::string& path) { return KindOf(path) == PathKind::File; }
     // Reads the whole file; refuses files above maxBytes without reading them.
     virtual IoStatus ReadFile(const std::string& path, std::size_t maxBytes,
                               std::vector<std::uint8_t>& out) = 0;
     // Creates the folder and any missing parents.
     virtual IoStatus CreateFolders(const std::string& path) = 0;
-    // Creates or truncates a file for writing.
-    virtual IoStatus OpenForWrite(const std::string& path, Handle& handle) = 0;
+    // Creates a new file for writing whose name is `prefix` followed by a suffix that no other
+    // file in the folder has, even while other threads or processes do the same; `path` gets
+    // the name.
+    virtual IoStatus CreateUnique(const std::string& prefix, std::string& path, Handle& handle) = 0;
     // Writes up to size bytes; `written` says how many went (a short write is not an error).
     virtual IoStatus Write(Handle handle, const std::uint8_t* data, std::size_t size,
                            std::size_t& written) = 0;

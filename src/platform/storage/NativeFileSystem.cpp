@@ -1,8 +1,11 @@
 #include "platform/storage/NativeFileSystem.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <random>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -29,14 +32,20 @@ FileSystem& FileSystem::Native() {
     return native;
 }
 
-bool NativeFileSystem::IsFile(const std::string& path) {
+PathKind NativeFileSystem::KindOf(const std::string& path) {
     struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    if (::stat(path.c_str(), &st) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? PathKind::Missing : PathKind::Other;
+    if (S_ISREG(st.st_mode)) return PathKind::File;
+    if (S_ISDIR(st.st_mode)) return PathKind::Folder;
+    return PathKind::Other;
 }
 
 IoStatus NativeFileSystem::ReadFile(const std::string& path, std::size_t maxBytes,
                                     std::vector<std::uint8_t>& out) {
-    FdGuard f{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
+    // Non-blocking, so that opening a named pipe returns at once and is refused below; the flag
+    // does not change how a regular file reads.
+    FdGuard f{::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
     if (f.fd < 0) return Errno("cannot open " + path);
     struct stat st {};
     if (::fstat(f.fd, &st) != 0) return Errno("cannot inspect " + path);
@@ -75,10 +84,22 @@ IoStatus NativeFileSystem::CreateFolders(const std::string& path) {
     return IoStatus::Ok();
 }
 
-IoStatus NativeFileSystem::OpenForWrite(const std::string& path, Handle& handle) {
-    handle = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
-    if (handle < 0) return Errno("cannot create " + path);
-    return IoStatus::Ok();
+IoStatus NativeFileSystem::CreateUnique(const std::string& prefix, std::string& path, Handle& handle) {
+    // The process id keeps processes apart, the counter keeps this process's threads apart and
+    // the random part keeps hosts sharing a folder apart; O_EXCL settles any remaining clash.
+    static const std::uint32_t salt = std::random_device{}();
+    static std::atomic<std::uint32_t> counter{0};
+    constexpr int kAttempts = 64;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        char suffix[48];
+        std::snprintf(suffix, sizeof suffix, "%lx-%x-%x", static_cast<long>(::getpid()),
+                      counter.fetch_add(1, std::memory_order_relaxed), salt);
+        path = prefix + suffix;
+        handle = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+        if (handle >= 0) return IoStatus::Ok();
+        if (errno != EEXIST) return Errno("cannot create " + path);
+    }
+    return IoStatus::Fail("cannot find a free temporary name for " + prefix);
 }
 
 IoStatus NativeFileSystem::Write(Handle handle, const std::uint8_t* data, std::size_t size,

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include "platform/log/Log.h"
-#include "platform/storage/AtomicWrite.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/XdgFolders.h"
 #include "platform/storage/FaultyFileSystem.h"
@@ -28,6 +28,14 @@ Bytes FileBytes(const std::string& path) {
     return Bytes(std::istreambuf_iterator<char>(in), {});
 }
 
+// The names in a folder, sorted: a finished or failed save leaves no temporary file behind.
+std::vector<std::string> Names(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(folder)) names.push_back(e.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 TEST(DataFolder, writes_reads_and_deletes_files_inside_a_new_folder) {
     testutil::TempFolder tmp;
     pf::DataFolder folder(tmp / "deep/ruveva/");
@@ -43,7 +51,7 @@ TEST(DataFolder, writes_reads_and_deletes_files_inside_a_new_folder) {
     Bytes shorter = Pattern(10, 9);
     ASSERT_TRUE(folder.Write("/gamesave.dat", shorter));
     EXPECT_EQ(folder.Read("/gamesave.dat"), shorter);
-    EXPECT_FALSE(std::filesystem::exists(pf::AtomicTempPath(folder.PathOf("/gamesave.dat"))));
+    EXPECT_EQ(Names(folder.root()), std::vector<std::string>{"gamesave.dat"});
 
     EXPECT_TRUE(folder.Delete("/gamesave.dat"));
     EXPECT_FALSE(folder.Exists("/gamesave.dat"));
@@ -95,7 +103,7 @@ TEST(DataFolder, a_failure_at_any_step_of_a_save_keeps_the_previous_file) {
         EXPECT_EQ(cap.Lines().size(), 1u);
         EXPECT_TRUE(cap.ContainsError("previous file is kept"));
         EXPECT_EQ(FileBytes(folder.PathOf("/gamesave.dat")), oldData);
-        EXPECT_FALSE(std::filesystem::exists(pf::AtomicTempPath(folder.PathOf("/gamesave.dat"))));
+        EXPECT_EQ(Names(tmp.path()), std::vector<std::string>{"gamesave.dat"});
         if (c.step == Step::Write) {
             EXPECT_EQ(fs.writeCalls, c.writeIndex + 1) << "the save stops at the failed write";
         }

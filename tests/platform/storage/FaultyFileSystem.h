@@ -20,9 +20,9 @@ public:
         if (failAt == Step::CreateFolders) return pf::IoStatus::Fail("injected folder failure");
         return NativeFileSystem::CreateFolders(path);
     }
-    pf::IoStatus OpenForWrite(const std::string& path, Handle& handle) override {
+    pf::IoStatus CreateUnique(const std::string& prefix, std::string& path, Handle& handle) override {
         if (failAt == Step::Open) return pf::IoStatus::Fail("injected open failure");
-        return NativeFileSystem::OpenForWrite(path, handle);
+        return NativeFileSystem::CreateUnique(prefix, path, handle);
     }
     pf::IoStatus Write(Handle handle, const std::uint8_t* data, std::size_t size,
                        std::size_t& written) override {
