@@ -3,6 +3,7 @@
 #include "core/Singleton.h"
 #include "platform/math/Mathf.h"
 #include "platform/time/Time.h"
+#include "player/CameraClip.h"
 #include "player/PlayerController.h"
 
 namespace rv {
@@ -13,6 +14,7 @@ void LevelController::OnCreate() { TakeSingleton(main, this); }
 
 void LevelController::OnFirstTick() {
     if (PlayerController::main) PlayerController::main->useDreamFx = useDreamFx;
+    ApplyCameraClip();
     if (fadeSources.empty()) return;
     fadeSourcesTarget.assign(fadeSources.size(), 0.0f);
     for (std::size_t i = 0; i < fadeSources.size(); ++i) {
@@ -21,6 +23,19 @@ void LevelController::OnFirstTick() {
         fadeSources[i]->volume = 0.0f;
     }
     fade_ = StartSequence(FadeSourcesTimed(true));
+}
+
+void LevelController::ApplyCameraClip() const {
+    PlayerController* player = PlayerController::main.get();
+    if (!player || !player->cameraTransform) return;
+    CameraClip* clip = player->cameraTransform->GetComponent<CameraClip>();
+    if (!clip) return;
+    if (cameraOverrideClipping == 0.0f)
+        clip->SetDefault();
+    else if (ignoreSettingSkybox)
+        clip->SetCaveOverride(cameraOverrideClipping);
+    else
+        clip->SetGardenOverride(cameraOverrideClipping);
 }
 
 void LevelController::ExitAudioFade() {

@@ -40,6 +40,8 @@ protected:
     void OnFirstTick() override;
 
 private:
+    // The player camera's far clip and clearing for this level.
+    void ApplyCameraClip() const;
     pf::Sequence FadeSourcesTimed(bool fadeIn);
     pf::SequenceHandle fade_;
 };

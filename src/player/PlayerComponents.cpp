@@ -2,6 +2,7 @@
 
 #include "platform/data/ComponentRegistry.h"
 #include "platform/ui/UiAction.h"
+#include "player/CameraClip.h"
 #include "player/InputController.h"
 #include "player/LeftJoystick.h"
 #include "player/PlayerCombat.h"
@@ -20,6 +21,7 @@ void RegisterPlayerComponents() {
     PF_REGISTER_COMPONENT(PlayerLook);
     PF_REGISTER_COMPONENT(PlayerVitals);
     PF_REGISTER_COMPONENT(PlayerCombat);
+    PF_REGISTER_COMPONENT(CameraClip);
 }
 
 }  // namespace rv

@@ -73,6 +73,23 @@ public:
     // Loads the saved level; on arrival the player is placed from the live save record.
     void LoadGameLoadLevel(const GameData& dat);
 
+    // --- level changes (PlayerControllerLevels.cpp) ---
+    // Leaves this level for scene `level`, arriving at its spawn point `spawnPoint`, through
+    // transition 0 (door), 1 (plain fade), 2 (double door) or 3 (attic hatch). Ignored while the
+    // player is seized or another level change runs, and for a scene that does not exist.
+    void LoadLevel(int level, int spawnPoint, int transitionIndex);
+    // The end of every transition: the requested scene loads and the arrival follows.
+    void FinalizeLoadLevel();
+    // A level change is under way: from LoadLevel until the player stands in the new level.
+    bool IsChangingLevel() const { return changingLevel_; }
+
+    static constexpr int kTransitionDoor = 0;
+    static constexpr int kTransitionBasic = 1;
+    static constexpr int kTransitionDoorDouble = 2;
+    static constexpr int kTransitionAttic = 3;
+    static constexpr float kBasicTransitionSeconds = 2.0f;
+    static constexpr float kEffectTransitionDelay = 0.6f;
+
     // What the story save writes of the player.
     bool IsEndgame() const override { return isEndgame; }
     float SavedSanity() const override;
@@ -101,7 +118,20 @@ private:
     pf::Sequence CallRestartTimed();
     void OnLevelFinishedLoadingFromSave();
 
+    void CloseScreensForLevelChange();
+    void CancelPowerups();
+    pf::SceneObject* TransitionEffectObject(int transitionIndex) const;
+    void LockForTransition();
+    void PlaceAtSpawnPoint();
+    void OnLevelFinishedLoading();
+    pf::Sequence BasicTransitionTimed();
+    pf::Sequence EffectTransitionTimed(pf::Ref<pf::SceneObject> effect);
+    pf::Sequence WatchSceneLoadTimed();
+    void AbandonLevelChange();
+
     int fromSaveHandler_ = 0;
+    int arrivalHandler_ = 0;
+    bool changingLevel_ = false;
 };
 
 }  // namespace rv
