@@ -1,101 +1,28 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
-#include "audio/AudioComponents.h"
-#include "game/GameSetup.h"
-#include "hud/HudComponents.h"
-#include "hud/UiController.h"
-#include "localization/LocalizationComponents.h"
-#include "persistence/PersistenceComponents.h"
-#include "platform/app/AppOptions.h"
-#include "platform/app/AppRunner.h"
-#include "platform/ui/Text.h"
-#include "player/PlayerController.h"
-#include "player/PlayerLook.h"
-#include "player/PlayerMove.h"
-#include "game/TraceWriter.h"
+#include "core/SceneIndex.h"
+#include "e2e/GameRun.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using rvtest::GameRun;
+using rvtest::PlayerSample;
 
-// What the frame observer saw of the player on each frame.
-struct Sample {
-    long long frame = 0;
-    pf::Vec3 position{0.0f};
-    float yaw = 0.0f;
-    std::string prompt;
-};
+constexpr const char* kWalkScript = RUVEVA_SOURCE_DIR "/tests/e2e/scripted-walk.input";
 
-class ScriptedWalk : public ::testing::Test {
-protected:
-    void SetUp() override {
-        root_ = fs::temp_directory_path() / ("rv-walk-" + std::to_string(::getpid()));
-        fs::remove_all(root_);
-        fs::create_directories(root_ / "data");
-        fs::create_directories(root_ / "config");
-        // The HUD, string table and save types come from their own folders.
-        rv::RegisterHudComponents();
-        rv::RegisterAudioComponents();
-        rv::RegisterLocalizationComponents();
-        rv::RegisterPersistenceComponents();
-    }
-    void TearDown() override { fs::remove_all(root_); }
-
-    pf::AppOptions Options(long long frames) const {
-        pf::AppOptions o;
-        o.headless = true;
-        o.startScene = 99;
-        o.frames = frames;
-        o.inputScript = RUVEVA_SOURCE_DIR "/tests/e2e/scripted-walk.input";
-        o.dataDir = (root_ / "data").string();
-        o.configDir = (root_ / "config").string();
-        o.trace = (root_ / "trace.txt").string();
-        return o;
-    }
-    // Runs the game as the app does, tracing every frame.
-    int Run(long long frames) {
-        const pf::AppOptions o = Options(frames);
-        rv::GameSetup setup(o);
-        pf::AppRunner runner(o);
-        setup.Attach(runner);
-        rv::TraceWriter::AttachTo(runner, o.trace);
-        runner.AddFrameObserver([&](pf::Runtime&, long long frame) {
-            Sample s;
-            s.frame = frame;
-            if (rv::PlayerController* hub = rv::PlayerController::main.get()) {
-                s.position = hub->transform().position();
-                s.yaw = hub->playerLookComponent ? hub->playerLookComponent->rotX : 0.0f;
-            }
-            if (rv::UiController* ui = rv::UiController::ui.get())
-                if (ui->uiGenericPrompt && ui->uiGenericPrompt->object().activeInHierarchy())
-                    s.prompt = ui->uiGenericPrompt->text();
-            samples.push_back(s);
-        });
-        return runner.Run();
-    }
-    std::vector<std::string> TraceLines() const {
-        std::ifstream in(root_ / "trace.txt");
-        std::vector<std::string> lines;
-        for (std::string line; std::getline(in, line);) lines.push_back(line);
-        return lines;
-    }
-
-    fs::path root_;
-    std::vector<Sample> samples;
-};
-
-TEST_F(ScriptedWalk, the_joystick_run_jump_look_and_tap_take_the_player_to_the_recorder_which_saves) {
-    ASSERT_EQ(Run(360), 0);
+TEST(ScriptedWalk, the_joystick_run_jump_look_and_tap_take_the_player_to_the_recorder_which_saves) {
+    GameRun game("walk");
+    ASSERT_EQ(game.Run(game.Options(rv::SceneIndex::TestLevel, 360, kWalkScript)), 0);
+    const std::vector<PlayerSample>& samples = game.samples;
     ASSERT_EQ(samples.size(), 360u);
-    const Sample& start = samples[5];
+    const PlayerSample& start = samples[5];
     EXPECT_NEAR(start.position.x, 0.0f, 0.01f);
     EXPECT_NEAR(start.position.z, -2.0f, 0.01f);
 
@@ -112,7 +39,7 @@ TEST_F(ScriptedWalk, the_joystick_run_jump_look_and_tap_take_the_player_to_the_r
     EXPECT_NEAR(top - start.position.y, 1.12f, 0.05f);
 
     // The drag turned the view to the corridor's east wall; the player stands in the corridor.
-    const Sample& end = samples.back();
+    const PlayerSample& end = samples.back();
     EXPECT_NEAR(end.yaw, 90.0f, 10.0f);
     EXPECT_NEAR(end.position.x, 0.0f, 0.2f);
     EXPECT_GT(end.position.z, 11.4f);
@@ -120,11 +47,11 @@ TEST_F(ScriptedWalk, the_joystick_run_jump_look_and_tap_take_the_player_to_the_r
     EXPECT_NEAR(end.position.y, start.position.y, 0.02f);
 
     // The tap reached the recorder: the game is saved and the HUD says so.
-    EXPECT_TRUE(fs::exists(root_ / "data" / "gamesave.dat"));
+    EXPECT_TRUE(fs::exists(game.root() / "data" / "gamesave.dat"));
     EXPECT_EQ(samples[319].prompt, "");
     EXPECT_EQ(end.prompt, "Game Saved...");
 
-    const std::vector<std::string> lines = TraceLines();
+    const std::vector<std::string> lines = game.TraceLines();
     ASSERT_EQ(lines.size(), 360u);
     EXPECT_EQ(lines.front().substr(0, 8), "frame=0 ");
     EXPECT_NE(lines.back().find("sanity=100.00 fortune=0 "), std::string::npos) << lines.back();
