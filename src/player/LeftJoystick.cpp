@@ -1,6 +1,7 @@
 #include "player/LeftJoystick.h"
 
 #include "core/Units.h"
+#include "platform/input/Input.h"
 #include "platform/log/Log.h"
 #include "platform/math/Mathf.h"
 #include "platform/object/SceneObject.h"
@@ -18,10 +19,21 @@ PlayerMove* LeftJoystick::Mover() {
     return PlayerMove::main.get();
 }
 
-void LeftJoystick::OnFirstTick() {
-    pf::Image* pad = GetComponent<pf::Image>();
+pf::Image* LeftJoystick::KnobImage() const {
     const auto& children = object().children();
-    pf::Image* knob = children.empty() ? nullptr : children.front()->GetComponent<pf::Image>();
+    return children.empty() ? nullptr : children.front()->GetComponent<pf::Image>();
+}
+
+void LeftJoystick::ShowForInputMode() {
+    const bool touch = pf::Input::isTouchMode();
+    for (pf::Image* image : {GetComponent<pf::Image>(), KnobImage()})
+        if (image && image->enabled() != touch) image->SetEnabled(touch);
+}
+
+void LeftJoystick::OnFirstTick() {
+    ShowForInputMode();
+    pf::Image* pad = GetComponent<pf::Image>();
+    pf::Image* knob = KnobImage();
     if (!pad) pf::Log::Info("There is no joystick image attached to this script.");
     if (!knob) pf::Log::Info("There is no joystick handle image attached to this script.");
     if (!pad || !knob) return;
@@ -40,11 +52,13 @@ void LeftJoystick::OnFirstTick() {
 }
 
 void LeftJoystick::OnPointerDown(const pf::PointerEvent& e) {
+    if (!pf::Input::isTouchMode()) return;
     if (PlayerMove* mover = Mover()) mover->movementTouch = e.pointerId;
     OnDrag(e);
 }
 
 void LeftJoystick::OnDrag(const pf::PointerEvent& e) {
+    if (!pf::Input::isTouchMode()) return;
     if (PlayerMove* mover = Mover()) mover->movementTouch = e.pointerId;
     pf::UiRect* rect = GetComponent<pf::UiRect>();
     if (!rect || !bgImage) return;

@@ -15,7 +15,9 @@ class PlayerMove;
 // The on-screen movement joystick in the left half of the screen: it turns the finger on its pad
 // into a direction of length at most 1, tells the look code which finger belongs to movement,
 // and blocks taps on the world for a moment after that finger lifts. Its own image is the pad;
-// the image of its first child is the knob.
+// the image of its first child is the knob. It belongs to touch mode: in desktop mode the pad and
+// knob are not drawn and it takes no presses (the HUD still shows and hides its object as it
+// likes; the mode only switches the two images).
 class LeftJoystick : public pf::Component,
                      public pf::PointerDownHandler,
                      public pf::DragHandler,
@@ -41,9 +43,13 @@ public:
     static void DescribeFields(pf::FieldTable<LeftJoystick>& t);
 
 protected:
+    void OnEnable() override { ShowForInputMode(); }
     void OnFirstTick() override;
+    void OnFrameTick() override { ShowForInputMode(); }
 
 private:
+    void ShowForInputMode();
+    pf::Image* KnobImage() const;
     void MovePad(const pf::Vec2& delta);
     void SetKnob(const pf::Vec2& anchoredPosition);
     static PlayerMove* Mover();

@@ -115,11 +115,24 @@ TEST(HudTemplate, prompts_and_panels_start_hidden_and_the_view_starts_clear) {
 TEST(HudTemplate, only_controls_and_panels_block_taps_on_the_world) {
     HudTemplate t;
     ASSERT_NE(t.hud, nullptr);
+    pf::Input::SetMode(pf::InputMode::Touch);
     t.rt.RunFrames(2, 1.0 / 60);
     const pf::EventSystem* events = pf::EventSystem::Current();
     ASSERT_NE(events, nullptr);
     const UiController& h = *t.hud;
     EXPECT_TRUE(events->IsPointerOverUi(t.CentreOf(*h.uiJoystickLeft)));
+    // The fade overlay is a picture: a thumb on the joystick while the view fades in still steers.
+    t.hud->transitions->FadeOut();
+    t.rt.Frame(1.0 / 60);
+    EXPECT_TRUE(t.hud->transitions->isFading);
+    EXPECT_TRUE(events->IsPointerOverUi(t.CentreOf(*h.uiJoystickLeft)));
+    EXPECT_FALSE(events->IsPointerOverUi(pf::Vec2(640.0f, 360.0f)));
+    // The joystick is a touch control: in desktop mode a click on its place reaches the world.
+    pf::Input::SetMode(pf::InputMode::Desktop);
+    t.rt.Frame(1.0 / 60);
+    EXPECT_FALSE(events->IsPointerOverUi(t.CentreOf(*h.uiJoystickLeft)));
+    pf::Input::SetMode(pf::InputMode::Touch);
+    t.rt.RunFrames(30, 1.0 / 60);
     EXPECT_FALSE(events->IsPointerOverUi(t.CentreOf(h.uiVitals->uiSanityAmount->object())));
     EXPECT_FALSE(events->IsPointerOverUi(t.CentreOf(h.uiVitals->uiSanityUpdated->object())));
     EXPECT_FALSE(events->IsPointerOverUi(pf::Vec2(640.0f, 360.0f)));

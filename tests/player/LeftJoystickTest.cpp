@@ -3,6 +3,7 @@
 #include "PlayerTestWorld.h"
 #include "platform/log/Log.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiRect.h"
 #include "player/LeftJoystick.h"
@@ -136,6 +137,49 @@ TEST_F(Joystick, a_floating_pad_follows_the_finger_but_stays_on_screen_in_the_le
     w.Touch(Kind::TouchEnd, 1, Vec2(1100.0f, 2000.0f));
     w.Step();
     EXPECT_NEAR(PadCorner().x, 640.0f, 1e-3f);  // it does not return by itself
+}
+
+// The joystick is a touch control: in desktop mode it is not drawn over the scene and a mouse
+// press on its place reaches the world; the HUD's own showing and hiding of it is left alone.
+TEST_F(Joystick, in_desktop_mode_it_is_not_drawn_and_takes_no_presses) {
+    const Vec2 centre(160.0f, 160.0f);
+    auto* ui = pf::EventSystem::Current();
+    ASSERT_NE(ui, nullptr);
+    EXPECT_TRUE(ui->IsPointerOverUi(centre));
+    w.SetTouchMode(false);
+    w.Step();
+    EXPECT_FALSE(pad->GetComponent<pf::Image>()->enabled());
+    EXPECT_FALSE(knob->GetComponent<pf::Image>()->enabled());
+    EXPECT_FALSE(ui->IsPointerOverUi(centre));
+
+    pad->SetActive(false);  // the HUD hides and shows it again
+    w.Step();
+    pad->SetActive(true);
+    w.Step();
+    EXPECT_TRUE(pad->activeSelf());
+    EXPECT_FALSE(pad->GetComponent<pf::Image>()->enabled());
+
+    w.Push(pf::InputEvent::MouseAt(Vec2(260.0f, 160.0f)));
+    w.Push(pf::InputEvent::Mouse(Kind::MouseDown, pf::MouseButton::Left));
+    w.Step();
+    pf::PointerEvent press;  // a press that reaches it all the same
+    press.pointerId = 7;
+    press.position = Vec2(260.0f, 160.0f);
+    stick->OnPointerDown(press);
+    stick->OnDrag(press);
+    EXPECT_EQ(rig.move->movementTouch, -1);
+    EXPECT_EQ(stick->GetInputDirection(), Vec3(0.0f));
+    w.Push(pf::InputEvent::Mouse(Kind::MouseUp, pf::MouseButton::Left));
+    w.Step();
+
+    w.SetTouchMode(true);
+    w.Step();
+    EXPECT_TRUE(pad->GetComponent<pf::Image>()->enabled());
+    EXPECT_TRUE(knob->GetComponent<pf::Image>()->enabled());
+    w.Touch(Kind::TouchBegin, 2, Vec2(260.0f, 160.0f));
+    w.Step();
+    EXPECT_EQ(rig.move->movementTouch, 2);
+    EXPECT_NEAR(stick->GetInputDirection().x, 1.0f, 1e-4f);
 }
 
 TEST(JoystickSetup, a_joystick_without_its_images_says_so_and_stays_unconfigured) {
