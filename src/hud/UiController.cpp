@@ -97,6 +97,14 @@ void UiController::DescribeActions(pf::ActionTable<UiController>& t) {
     t.Action("ToggleSettings", &UiController::ToggleSettings);
     t.Action("ToggleSecurity", &UiController::ToggleSecurity);
     t.Action("ToggleInventory", &UiController::ToggleInventory);
+    t.Action("ItemButtonClicked", &UiController::ItemButtonClicked);
+    t.Action("InventoryUseItem", &UiController::InventoryUseItem);
+    t.Action("InventoryDropItem", &UiController::InventoryDropItem);
+    t.Action("StorageButtonClicked", &UiController::StorageButtonClicked);
+    t.Action("NextPage", &UiController::NextPage);
+    t.Action("PreviousPage", &UiController::PreviousPage);
+    t.Action("ToggleStorageBox", &UiController::ToggleStorageBox);
+    t.Action("ShowTutorialStorageBox", &UiController::ShowTutorialStorageBox);
     t.Action("DebugText", &UiController::DebugText);
     t.Action("DebugTextAlt", &UiController::DebugTextAlt);
 }

@@ -19,7 +19,7 @@
 namespace rv {
 
 class DoorCode;
-class InteractiveUseStorageBox;
+class Interactive;
 class UiDoorCode;
 class UiEntering;
 class UiRadio;
@@ -101,7 +101,7 @@ public:
     std::shared_ptr<pf::AudioClip> soundStorageClose;
     std::shared_ptr<pf::AudioClip> soundStorageSwapItem;
     std::shared_ptr<pf::AudioClip> soundStoragePageSwap;
-    pf::Ref<InteractiveUseStorageBox> callbackBox;
+    pf::Ref<Interactive> callbackBox;  // the storage box the screen was opened from
     std::vector<pf::Ref<pf::SceneObject>> uiGameplayElements;
     pf::Ref<pf::SceneObject> uiClosetLeaveButton;
     pf::Ref<pf::Text> debugText;
@@ -159,6 +159,35 @@ public:
     void DebugText(const std::string& display);
     void DebugTextAlt(const std::string& display);
 
+    // --- inventory and storage-box screens ---
+    static constexpr int kStorageBoxHeaderText = 23;  // "STORAGE BOX"
+    static constexpr int kInventoryHeaderText = 59;   // "INVENTORY"
+    static constexpr int kStorageFullText = 63;       // "STORAGE BOX IS FULL"
+    static constexpr int kInventoryFullText = 64;     // "Inventory full!"
+    static constexpr float kStoragePromptSeconds = 1.0f;
+    static constexpr float kStorageReadyDelay = 0.4f;
+    static constexpr int kStoragePages = 8;
+    // No selection: the Use and Drop buttons hidden, the name and description empty.
+    void ItemClearSelection();
+    // Every slot's picture (and the storage page's, in storage mode).
+    void RedrawInventory();
+    void RedrawStorageBox();
+    // A slot tapped: in storage mode the item goes into the box, otherwise it is selected.
+    void ItemButtonClicked(int index);
+    void InventoryUseItem();
+    void InventoryDropItem();
+    // A storage slot of the shown page tapped: its item comes back into the inventory.
+    void StorageButtonClicked(int index);
+    void NextPage();
+    void PreviousPage();
+    // The player tapped a storage box: the screen opens in storage mode for it.
+    void StorageBoxUsed(pf::Ref<Interactive> c);
+    // Opens or closes the storage-box screen; closing lets the box be tapped again shortly.
+    void ToggleStorageBox();
+    pf::Sequence ReactivateStorage();
+    // Shows the storage-box tutorial and pauses the game until CloseTutorial.
+    void ShowTutorialStorageBox();
+
     static void DescribeFields(pf::FieldTable<UiController>& t);
     static void DescribeActions(pf::ActionTable<UiController>& t);
 
@@ -172,6 +201,10 @@ private:
     static void SetShown(const pf::Ref<pf::SceneObject>& object, bool shown);
     void SetButtonFace(const pf::Ref<pf::Button>& button, const std::shared_ptr<pf::Sprite>& face);
     void PlayUi(const std::shared_ptr<pf::AudioClip>& clip);
+    // The screen's fixed labels in the current language.
+    void RefreshInventoryLabels();
+
+    bool scrapbookButtonWasShown_ = false;
 };
 
 }  // namespace rv

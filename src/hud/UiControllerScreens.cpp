@@ -32,6 +32,11 @@ void UiController::ToggleSecurity() {
 }
 
 void UiController::ToggleInventory(bool redrawJoystick) {
+    // In storage mode every way of closing the screen closes the storage box with it.
+    if (isUsingStorageBox && inventoryUp) {
+        ToggleStorageBox();
+        return;
+    }
     if (keypadUp) DoorCodeEnd();
     if (uiSecurityTablet && uiSecurityTablet->isTogglingSecurity) return;
     if (securityUp && !inventoryUp) ToggleSecurity();
@@ -46,6 +51,11 @@ void UiController::ToggleInventory(bool redrawJoystick) {
     if (uiScrapbookPanel && uiScrapbookPanel->activeSelf()) {
         SetShown(uiScrapbookPanel, false);
         SetShown(scrapbookObject, false);
+    }
+    ItemClearSelection();
+    if (inventoryUp) {
+        RefreshInventoryLabels();
+        RedrawInventory();
     }
 
     SetShown(uiJoystickLeft, redrawJoystick && !inventoryUp && !securityUp);

@@ -2,6 +2,13 @@
 
 #include "items/HudWeaponController.h"
 #include "items/Inventory.h"
+#include "items/Item.h"
+#include "items/ItemKey.h"
+#include "items/ItemPage.h"
+#include "items/ItemTablet.h"
+#include "items/ItemTreasure.h"
+#include "items/ItemUser.h"
+#include "items/ItemUserVitals.h"
 #include "items/Powerup.h"
 #include "platform/data/ComponentRegistry.h"
 
@@ -11,6 +18,13 @@ void RegisterItemComponents() {
     PF_REGISTER_COMPONENT(Inventory);
     PF_REGISTER_COMPONENT(HudWeaponController);
     PF_REGISTER_COMPONENT(Powerup);
+    PF_REGISTER_COMPONENT(Item);
+    PF_REGISTER_COMPONENT(ItemKey);
+    PF_REGISTER_COMPONENT(ItemPage);
+    PF_REGISTER_COMPONENT(ItemTablet);
+    PF_REGISTER_COMPONENT(ItemTreasure);
+    PF_REGISTER_COMPONENT(ItemUser);
+    PF_REGISTER_COMPONENT(ItemUserVitals);
 }
 
 }  // namespace rv

@@ -8,6 +8,10 @@ namespace rv {
 // letter being read. The HUD holds it; its pages and letters come with the journal.
 class UiScrapbook : public pf::Component {
 public:
+    // Told whenever something unlocks a scrapbook entry (the book's new-entry cue comes with
+    // the scrapbook's pages).
+    void NewScrapbookEntry() {}
+
     static void DescribeFields(pf::FieldTable<UiScrapbook>&) {}
 };
 
