@@ -11,6 +11,8 @@
 #include "platform/app/EngineServices.h"
 #include "player/PlayerComponents.h"
 #include "game/TraceWriter.h"
+#include "game/UiTextTrace.h"
+#include "persistence/LocalOnlineGamesService.h"
 #include "security/SecurityComponents.h"
 #include "story/StoryComponents.h"
 #include "journal/JournalComponents.h"
@@ -25,9 +27,12 @@ GameSetup::GameSetup(const pf::AppOptions& options) : options_(options) {
     settings_ = std::make_unique<pf::SettingsStore>(options.configDir.empty() ? pf::SettingsStore::DefaultFolder()
                                                                                : options.configDir);
     pf::SettingsStore::SetCurrent(settings_.get());
+    onlineService_ = std::make_unique<LocalOnlineGamesService>(*dataFolder_, options.signInFails);
+    OnlineGamesService::SetCurrent(onlineService_.get());
 }
 
 GameSetup::~GameSetup() {
+    OnlineGamesService::SetCurrent(nullptr);
     pf::SettingsStore::SetCurrent(nullptr);
     pf::DataFolder::SetCurrent(nullptr);
 }
@@ -35,6 +40,7 @@ GameSetup::~GameSetup() {
 void GameSetup::Attach(pf::AppRunner& runner) {
     pf::EngineServices::AttachOutputs(runner, options_);
     TraceWriter::AttachTo(runner, options_.trace);
+    UiTextTrace::AttachTo(runner, options_.traceUi);
     runner.SetInstaller([this](pf::Runtime& rt, const pf::AppOptions& o, std::string& error) {
         return Install(rt, o, error);
     });

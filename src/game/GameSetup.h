@@ -7,6 +7,10 @@
 #include "platform/storage/SettingsStore.h"
 
 namespace rv {
+class OnlineGamesService;
+}
+
+namespace rv {
 
 // Everything a run of the game needs before its first scene: the save folder, the settings
 // store, the engine services and every component type the scenes use.
@@ -24,6 +28,7 @@ private:
     pf::AppOptions options_;
     std::unique_ptr<pf::DataFolder> dataFolder_;
     std::unique_ptr<pf::SettingsStore> settings_;
+    std::unique_ptr<OnlineGamesService> onlineService_;
 };
 
 }  // namespace rv

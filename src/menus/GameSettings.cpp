@@ -1,7 +1,12 @@
 #include "menus/GameSettings.h"
 
+#include <cmath>
+
 #include "core/Singleton.h"
 #include "localization/GlobalStringDatabase.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/log/Log.h"
+#include "platform/math/Mathf.h"
 #include "platform/object/SceneObject.h"
 #include "platform/object/World.h"
 #include "platform/storage/SettingsStore.h"
@@ -18,6 +23,17 @@ constexpr const char* kBrightness = "brightness";
 constexpr const char* kSensitivity = "sensitivity";
 constexpr const char* kFpsCap = "fpscapto30";
 constexpr const char* kLanguage = "language";
+constexpr const char* kMusicVolume = "volume_music";
+constexpr const char* kEffectsVolume = "volume_effects";
+constexpr const char* kVoiceVolume = "volume_voice";
+constexpr const char* kSubtitleScale = "subtitle_scale";
+constexpr const char* kInvertLookY = "invert_look_y";
+
+// A value outside the range (or not a number) goes back to the nearest end, or the default.
+float Held(float value, float lo, float hi, float fallback) {
+    if (!std::isfinite(value)) return fallback;
+    return pf::Mathf::Clamp(value, lo, hi);
+}
 }  // namespace
 
 void GameSettings::OnCreate() {
@@ -42,8 +58,27 @@ void GameSettings::LoadSettings() {
     settingSensitivity = store.GetFloat(kSensitivity, 0.8f);
     language = store.GetInt(kLanguage, -1);
     settingFpsCap30 = store.GetInt(kFpsCap, 0) == 1;
+    settingMusicVolume = store.GetFloat(kMusicVolume, 1.0f);
+    settingEffectsVolume = store.GetFloat(kEffectsVolume, 1.0f);
+    settingVoiceVolume = store.GetFloat(kVoiceVolume, 1.0f);
+    settingSubtitleScale = store.GetFloat(kSubtitleScale, 1.0f);
+    settingInvertLookY = store.GetInt(kInvertLookY, 0) == 1;
+    ClampAll();
     UpdateLanguage();
     pf::Quality::SetLevel(settingGraphics);
+    ApplyVolume();
+}
+
+void GameSettings::ClampAll() {
+    settingGraphics = pf::Mathf::Clamp(settingGraphics, kGraphicsMin, kGraphicsMax);
+    settingVolume = Held(settingVolume, 0.0f, 1.0f, 1.0f);
+    settingBrightness = Held(settingBrightness, kBrightnessMin, kBrightnessMax, 1.0f);
+    settingSensitivity = Held(settingSensitivity, kSensitivityMin, kSensitivityMax, 0.8f);
+    if (language < -1 || language > 4) language = -1;  // an unknown language is asked for again
+    settingMusicVolume = Held(settingMusicVolume, 0.0f, 1.0f, 1.0f);
+    settingEffectsVolume = Held(settingEffectsVolume, 0.0f, 1.0f, 1.0f);
+    settingVoiceVolume = Held(settingVoiceVolume, 0.0f, 1.0f, 1.0f);
+    settingSubtitleScale = Held(settingSubtitleScale, kSubtitleScaleMin, kSubtitleScaleMax, 1.0f);
 }
 
 void GameSettings::UpdateLanguage() {
@@ -52,6 +87,7 @@ void GameSettings::UpdateLanguage() {
 }
 
 void GameSettings::SaveSettings() {
+    ClampAll();
     pf::SettingsStore& store = pf::SettingsStore::Current();
     store.SetInt(kGraphics, settingGraphics);
     store.SetFloat(kVolume, settingVolume);
@@ -59,15 +95,52 @@ void GameSettings::SaveSettings() {
     store.SetFloat(kSensitivity, settingSensitivity);
     store.SetInt(kLanguage, language);
     store.SetInt(kFpsCap, settingFpsCap30 ? 1 : 0);
+    store.SetFloat(kMusicVolume, settingMusicVolume);
+    store.SetFloat(kEffectsVolume, settingEffectsVolume);
+    store.SetFloat(kVoiceVolume, settingVoiceVolume);
+    store.SetFloat(kSubtitleScale, settingSubtitleScale);
+    store.SetInt(kInvertLookY, settingInvertLookY ? 1 : 0);
     store.Save();
     pf::Quality::SetLevel(settingGraphics);
+    ApplyVolume();
 }
 
 void GameSettings::SetLanguage(int setTo) {
+    if (setTo < 0 || setTo > 4) {
+        pf::Log::Error("There is no language " + std::to_string(setTo));
+        return;
+    }
     language = setTo;
     pf::SettingsStore& store = pf::SettingsStore::Current();
     store.SetInt(kLanguage, language);
     store.Save();
+}
+
+void GameSettings::SetGraphics(int level) {
+    settingGraphics = pf::Mathf::Clamp(level, kGraphicsMin, kGraphicsMax);
+    pf::Quality::SetLevel(settingGraphics);
+}
+
+void GameSettings::SetVolume(float volume) {
+    settingVolume = Held(volume, 0.0f, 1.0f, settingVolume);
+    ApplyVolume();
+}
+
+void GameSettings::SetBrightness(float brightness) {
+    settingBrightness = Held(brightness, kBrightnessMin, kBrightnessMax, settingBrightness);
+}
+
+void GameSettings::SetSensitivity(float sensitivity) {
+    settingSensitivity = Held(sensitivity, kSensitivityMin, kSensitivityMax, settingSensitivity);
+}
+
+void GameSettings::SetFpsCap30(bool on) {
+    settingFpsCap30 = on;
+    pf::Time::SetTargetFrameRate(TargetFrameRate());
+}
+
+void GameSettings::ApplyVolume() const {
+    if (pf::AudioSystem* audio = pf::AudioSystem::Current()) audio->SetMasterVolume(settingVolume);
 }
 
 void GameSettings::DescribeFields(pf::FieldTable<GameSettings>&) {}

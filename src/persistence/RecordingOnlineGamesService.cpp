@@ -31,6 +31,23 @@ void RecordingOnlineGamesService::IncrementAchivement(const std::string& id, int
     Keep({Call::Kind::Increment, id, amount});
 }
 
+void RecordingOnlineGamesService::AddLeaderboardScore(const std::string& id, std::int64_t score) {
+    pf::Log::Info("Leaderboard " + id + " score " + std::to_string(score));
+    Keep({Call::Kind::Score, id, score});
+}
+
+void RecordingOnlineGamesService::Authenticate(SignInCallback done) {
+    ++signInRequests;
+    if (answersSignIn) pendingSignIns_.push_back(std::move(done));
+}
+
+void RecordingOnlineGamesService::DispatchCallbacks(double) {
+    std::vector<SignInCallback> answers;
+    answers.swap(pendingSignIns_);  // an answer may ask again
+    for (SignInCallback& done : answers)
+        if (done) done(signInSucceeds);
+}
+
 void RecordingOnlineGamesService::Keep(Call call) {
     if (calls_.size() >= kMaxCalls) calls_.erase(calls_.begin());  // a long run keeps the latest
     calls_.push_back(std::move(call));
@@ -45,7 +62,7 @@ int RecordingOnlineGamesService::CountUnlocks(const std::string& id) const {
 int RecordingOnlineGamesService::SumIncrements(const std::string& id) const {
     int n = 0;
     for (const Call& c : calls_)
-        if (c.kind == Call::Kind::Increment && c.id == id) n += c.amount;
+        if (c.kind == Call::Kind::Increment && c.id == id) n += static_cast<int>(c.amount);
     return n;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -11,9 +12,9 @@ namespace rv {
 class RecordingOnlineGamesService : public OnlineGamesService {
 public:
     struct Call {
-        enum class Kind { Unlock, Increment } kind;
+        enum class Kind { Unlock, Increment, Score } kind;
         std::string id;
-        int amount;  // 100 for an unlock (percent), the steps for an increment
+        std::int64_t amount;  // 100 for an unlock (percent), the steps for an increment, a score
 
         bool operator==(const Call&) const = default;
     };
@@ -21,6 +22,14 @@ public:
 
     void UnlockAchivement(const std::string& id) override;
     void IncrementAchivement(const std::string& id, int amount) override;
+    void AddLeaderboardScore(const std::string& id, std::int64_t score) override;
+    // Answers `signInSucceeds` on the next dispatch (never, with answersSignIn false).
+    void Authenticate(SignInCallback done) override;
+    void DispatchCallbacks(double now) override;
+
+    bool signInSucceeds = true;
+    bool answersSignIn = true;
+    int signInRequests = 0;
 
     const std::vector<Call>& calls() const { return calls_; }
     int CountUnlocks(const std::string& id) const;
@@ -31,6 +40,7 @@ private:
     void Keep(Call call);
 
     std::vector<Call> calls_;
+    std::vector<SignInCallback> pendingSignIns_;
 };
 
 }  // namespace rv

@@ -10,9 +10,12 @@ namespace rv {
 
 pf::Ref<SaveStateLight> SaveStateLight::main;
 
-void SaveStateLight::OnCreate() { ClaimSingleton(main, this); }
-
-void SaveStateLight::OnFirstTick() { LoadGame(); }
+// The file is read on creation, so a screen's first tick (the report's top-score rule, the title's
+// best times) always sees the stored scores, whatever order the first ticks run in.
+void SaveStateLight::OnCreate() {
+    ClaimSingleton(main, this);
+    LoadGame();
+}
 
 bool SaveStateLight::SaveGame() {
     return pf::DataFolder::Current().Write(saveName, EncodeRecord(coreGameLightData));

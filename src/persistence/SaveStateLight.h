@@ -10,7 +10,7 @@
 namespace rv {
 
 // The score store: the best score of each board in "<data folder>/gamesave_ext.dat", read on
-// first tick in every scene that holds one. Takes main while main is empty or destroyed; does
+// creation in every scene that holds one. Takes main while main is empty or destroyed; does
 // not survive scene loads. A file that cannot be read leaves the record in memory unchanged.
 class SaveStateLight : public pf::Component {
 public:
@@ -38,7 +38,6 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnFirstTick() override;
 };
 
 }  // namespace rv

@@ -33,6 +33,8 @@ std::string AppOptions::Usage() {
            "  --input FILE         scripted input (see README)\n"
            "  --screenshot FILE    write a PNG of the last frame\n"
            "  --trace FILE         write one line per frame about the player and the HUD\n"
+           "  --trace-ui FILE      write one line per frame listing the visible UI texts\n"
+           "  --sign-in-fails      the online games service refuses every sign-in\n"
            "  --audio-out FILE     write the mixed sound to a WAV file\n"
            "  --desktop | --touch  force keyboard-and-mouse or touch controls\n"
            "  --mouse-as-touch     let the mouse stand in for one finger\n"
@@ -91,6 +93,10 @@ bool AppOptions::Parse(const std::vector<std::string>& args, AppOptions& out, st
             if (!value(out.screenshot)) return false;
         } else if (a == "--trace") {
             if (!value(out.trace)) return false;
+        } else if (a == "--trace-ui") {
+            if (!value(out.traceUi)) return false;
+        } else if (a == "--sign-in-fails") {
+            out.signInFails = true;
         } else if (a == "--audio-out") {
             if (!value(out.audioOut)) return false;
         } else {

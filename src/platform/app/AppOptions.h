@@ -21,6 +21,8 @@ struct AppOptions {
     std::string inputScript;         // scripted input for headless runs
     std::string screenshot;          // PNG of the last frame (with --frames)
     std::string trace;               // one line per frame about the player and the HUD
+    std::string traceUi;             // one line per frame listing the visible UI texts
+    bool signInFails = false;        // the online games service refuses every sign-in
     std::string audioOut;            // WAV file of the mixed sound
     InputModeChoice inputMode = InputModeChoice::Auto;
     bool mouseAsTouch = false;
