@@ -4,9 +4,12 @@
 #include "core/Units.h"
 #include "hud/UiController.h"
 #include "persistence/SaveState.h"
+#include "persistence/UID.h"
+#include "platform/log/Log.h"
 #include "platform/data/SceneLoader.h"
 #include "platform/input/Input.h"
 #include "player/PlayerController.h"
+#include "player/PlayerLook.h"
 
 namespace rv {
 
@@ -33,6 +36,14 @@ void Interactive::PlayInteractSound() {
 
 void Interactive::UpdateAndSaveState(int setTo) {
     interactiveState = setTo;
+    RecordState();
+}
+
+void Interactive::RecordState() {
+    if (UID::IdOf(*this) == 0) {
+        pf::Log::Error("NO UID ON OBJECT: " + object().name());
+        return;
+    }
     if (SaveState::main) SaveState::main->InteractiveStateChanged(*this);
 }
 
@@ -91,9 +102,16 @@ void Interactive::CheckTutorial() {
         UiController::ui->ClearTutorialPrompt();
 }
 
-void Interactive::OnMouseDown() {
+bool Interactive::AcceptsMousePress() {
     // On devices taps arrive only through the look code.
-    if (pf::Input::isDesktopMode() && CheckInteractiveRange()) TouchInteractive();
+    if (!pf::Input::isDesktopMode()) return false;
+    const PlayerController* hub = PlayerController::main.get();
+    if (hub && hub->playerLookComponent && hub->playerLookComponent->lookLocked) return false;
+    return CheckInteractiveRange();
+}
+
+void Interactive::OnMouseDown() {
+    if (AcceptsMousePress()) TouchInteractive();
 }
 
 void Interactive::DescribeFields(pf::FieldTable<Interactive>& t) {

@@ -44,6 +44,9 @@ public:
     void SetState(std::int32_t) override {}
     // Records the new state code in the live save record.
     virtual void UpdateAndSaveState(int setTo);
+    // Hands the current state code to the live save record; an object without a UID id is
+    // never recorded (logged instead).
+    void RecordState();
     std::int32_t SavedInteractiveState() const override { return interactiveState; }
 
     void InstanceTapIcon();
@@ -51,6 +54,8 @@ public:
     bool CheckInteractiveRange();
     // The tap entry point: ignored while the player is busy or the object is in use.
     void TouchInteractive();
+    // A desktop mouse press on the collider; ignored while the look is locked (in a closet).
+    bool AcceptsMousePress();
     void CheckTutorial();
     void DisableInteractive() { interactiveInUse = true; }
 

@@ -4,6 +4,7 @@
 #include "world/Interactive.h"
 #include "world/InteractiveCloset.h"
 #include "world/InteractiveSaveGame.h"
+#include "world/TapIcon.h"
 
 namespace rv {
 
@@ -11,6 +12,7 @@ void RegisterWorldComponents() {
     PF_REGISTER_COMPONENT(Interactive);
     PF_REGISTER_COMPONENT(InteractiveSaveGame);
     PF_REGISTER_COMPONENT(InteractiveCloset);
+    PF_REGISTER_COMPONENT(TapIcon);
 }
 
 }  // namespace rv
