@@ -135,7 +135,8 @@ void PlayerVitals::CollectPage() {
         case 6: pace(2.0f); music(3); break;
         case 7: pace(2.4f); break;
         case kPagesToWin:
-            if (ruveva) ruveva->object().SetActive(false);
+            // Through the path controller, which leaves a Ruveva that seized the player alone.
+            if (AiController::ai) AiController::ai->DisableRuveva();
             pagesGameActive = false;
             ShowPrompt(kSurvivedText, kSurvivedSeconds);
             if (GameMode::main) GameMode::main->EndPagesGame(currentTime);

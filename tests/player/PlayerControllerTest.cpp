@@ -47,6 +47,8 @@ protected:
         pf::SceneObject& monster = world.CreateObject("Ruveva");
         monster.transform().SetPosition(Vec3(0.0f, 0.0f, 8.0f));
         ruveva = &monster.AddComponent<rv::Ruveva>();
+        // The hub's side only: the Ruveva's own sight tests stay off and each test says what it sees.
+        ruveva->SetEnabled(false);
         ai->ruveva = pf::Ref<rv::Ruveva>(ruveva);
         w.Step(2);
     }
