@@ -12,6 +12,7 @@
 #include "persistence/format/NrbfReader.h"
 #include "persistence/format/NrbfWriter.h"
 #include "platform/log/Log.h"
+#include "platform/object/SceneManager.h"
 #include "platform/object/SceneObject.h"
 #include "platform/object/World.h"
 #include "platform/storage/DataFolder.h"
@@ -68,8 +69,10 @@ void SaveState::UpdateInventoryIntoData() {
 
 bool SaveState::SaveGame() {
     SavedPlayer* player = FindPlayer();
-    if (player && player->IsEndgame()) return false;
+    if (player && player->RefusesSaving()) return false;
     UpdateInventoryIntoData();
+    // Whoever asks for the save, the level to continue in is the one being played.
+    if (pf::SceneManager::ActiveIndex() >= 0) coreGameData.currentLevel = pf::SceneManager::ActiveIndex();
 
     // The file gets the player's current vitals and place; the live record keeps the values of
     // the last load.
@@ -77,9 +80,8 @@ bool SaveState::SaveGame() {
     if (player) {
         saved.currentSanity = player->SavedSanity();
         saved.currentFortune = player->SavedFortune();
-        const pf::Transform& body = player->SavedBody();
-        const pf::Vec3 position = body.position();
-        const pf::Vec3 angles = body.eulerAngles();
+        const pf::Vec3 position = player->SavedPosition();
+        const pf::Vec3 angles = player->SavedAngles();
         saved.playerX = position.x, saved.playerY = position.y, saved.playerZ = position.z;
         saved.playerAngleX = angles.x, saved.playerAngleY = angles.y, saved.playerAngleZ = angles.z;
     }
@@ -137,8 +139,18 @@ void SaveState::RestoreLevelState() {
     CheckTriggers();
 }
 
+std::vector<pf::SceneObject*> SaveState::LevelObjectsTagged(const char* tag) const {
+    // Every object of the level scene, active or not: a prop may reveal an item later. Never what
+    // crosses loads (the player rig with its inventory and powerups).
+    std::vector<pf::SceneObject*> found;
+    for (const auto& object : world().objects())
+        if (object->isAlive() && !object->isDestroyPending() && !object->keptAcrossLoads() && object->CompareTag(tag))
+            found.push_back(object.get());
+    return found;
+}
+
 void SaveState::CheckItemCull() {
-    for (pf::SceneObject* object : world().FindAllWithTag(Tags::kItem)) {
+    for (pf::SceneObject* object : LevelObjectsTagged(Tags::kItem)) {
         const UID* uid = object->GetComponent<UID>();
         if (uid && uid->id != 0 && Contains(coreGameData.itemsPickedUp, uid->id)) world().Destroy(*object);
     }
@@ -146,7 +158,7 @@ void SaveState::CheckItemCull() {
 
 void SaveState::CheckInteractiveStates() {
     const auto& ids = coreGameData.interactiveUID;
-    for (pf::SceneObject* object : world().FindAllWithTag(Tags::kInteractive)) {
+    for (pf::SceneObject* object : LevelObjectsTagged(Tags::kInteractive)) {
         SavedInteractive* interactive = object->GetComponent<SavedInteractive>();
         const UID* uid = object->GetComponent<UID>();
         if (!interactive || !uid || uid->id == 0) continue;
@@ -159,7 +171,7 @@ void SaveState::CheckInteractiveStates() {
 }
 
 void SaveState::CheckTriggers() {
-    for (pf::SceneObject* object : world().FindAllWithTag(Tags::kTrigger)) {
+    for (pf::SceneObject* object : LevelObjectsTagged(Tags::kTrigger)) {
         SavedTrigger* trigger = object->GetComponent<SavedTrigger>();
         const UID* uid = object->GetComponent<UID>();
         if (trigger && uid && uid->id != 0 && Contains(coreGameData.triggersUsed, uid->id)) trigger->MarkUsed();

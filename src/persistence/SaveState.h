@@ -1,11 +1,13 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "persistence/format/GameData.h"
 #include "platform/data/FieldTable.h"
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
+#include "platform/object/SceneObject.h"
 
 namespace rv {
 
@@ -74,6 +76,7 @@ protected:
     void OnFirstTick() override;
 
 private:
+    std::vector<pf::SceneObject*> LevelObjectsTagged(const char* tag) const;
     void UnlockKey(std::int32_t& state, const char* achievement);
 };
 

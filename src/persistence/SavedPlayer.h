@@ -2,10 +2,8 @@
 #include <cstdint>
 
 #include "persistence/format/GameData.h"
-
-namespace pf {
-class Transform;
-}
+#include "platform/math/Vec.h"
+#include "platform/object/Transform.h"
 
 namespace rv {
 
@@ -16,10 +14,15 @@ class SavedPlayer {
 public:
     virtual ~SavedPlayer() = default;
     virtual bool IsEndgame() const = 0;
+    // Saving is refused (the endgame runs, or a mode that never touches the story save).
+    virtual bool RefusesSaving() const { return IsEndgame(); }
     virtual float SavedSanity() const = 0;          // PlayerVitals.currentSanity
     virtual std::int32_t SavedFortune() const = 0;  // PlayerVitals.currentFortune
     // The scene object that carries PlayerController: its world position and rotation are saved.
     virtual const pf::Transform& SavedBody() const = 0;
+    // The place a save writes: the body's, unless the player stands somewhere only for now.
+    virtual pf::Vec3 SavedPosition() const { return SavedBody().position(); }
+    virtual pf::Vec3 SavedAngles() const { return SavedBody().eulerAngles(); }
     // Continues from a loaded record (shows the tablet button, loads currentLevel).
     virtual void CollectedSaveData(const GameData& data) = 0;
 };

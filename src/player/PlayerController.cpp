@@ -190,6 +190,20 @@ std::int32_t PlayerController::SavedFortune() const {
     return playerVitalsComponent ? playerVitalsComponent->currentFortune : 0;
 }
 
+bool PlayerController::RefusesSaving() const {
+    return isEndgame || (GameMode::main && GameMode::main->isPagesMode);
+}
+
+pf::Vec3 PlayerController::SavedPosition() const {
+    if (currentCloset && currentCloset->playerPosExit) return currentCloset->playerPosExit->transform().position();
+    return transform().position();
+}
+
+pf::Vec3 PlayerController::SavedAngles() const {
+    if (currentCloset && currentCloset->playerPosExit) return currentCloset->playerPosExit->transform().eulerAngles();
+    return transform().eulerAngles();
+}
+
 void PlayerController::CollectedSaveData(const GameData& dat) {
     if (dat.tabletUnlocked == 1 && UiController::ui && UiController::ui->uiButtonSecurityTabletButton)
         UiController::ui->uiButtonSecurityTabletButton->SetActive(true);

@@ -92,6 +92,11 @@ public:
 
     // What the story save writes of the player.
     bool IsEndgame() const override { return isEndgame; }
+    // The endgame refuses saves, and the pages maps never touch the story save.
+    bool RefusesSaving() const override;
+    // In a closet the save keeps the closet's way out, where a continue can stand.
+    pf::Vec3 SavedPosition() const override;
+    pf::Vec3 SavedAngles() const override;
     float SavedSanity() const override;
     std::int32_t SavedFortune() const override;
     const pf::Transform& SavedBody() const override { return transform(); }

@@ -8,7 +8,7 @@
 namespace rv {
 
 void InteractiveSaveGame::Interact() {
-    if (PlayerController::main && PlayerController::main->isEndgame) {
+    if (PlayerController::main && PlayerController::main->RefusesSaving()) {
         // No sound and the latch stays clear.
         if (UiController::ui) UiController::ui->DisplayGenericPrompt(kCannotSaveText, kCannotSaveSeconds);
         return;

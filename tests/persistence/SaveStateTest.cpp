@@ -240,6 +240,45 @@ TEST(SaveState, restore_culls_taken_items_sets_recorded_states_and_quiets_fired_
     EXPECT_FALSE(fresh.used);
 }
 
+TEST(SaveState, restore_reaches_hidden_level_objects_but_never_what_crosses_loads) {
+    SaveScene s;
+    GameData& d = s.save->coreGameData;
+    d.itemsPickedUp[0] = 1001, d.itemsPickedUp[1] = 1002;
+    d.interactiveUID[0] = 3001, d.interactiveState[0] = 2;
+    d.triggersUsed[0] = 501;
+    // A grave that reveals the vault key later: the key sits inactive under it.
+    pf::SceneObject& grave = s.rt.world().CreateObject("Grave");
+    pf::Ref<pf::SceneObject> key(s.Tagged("Vault Key", Tags::kItem, 1001));
+    key->SetParent(&grave);
+    grave.SetActive(false);
+    auto& hiddenDoor = s.Tagged("Hidden Door", Tags::kInteractive, 3001).AddComponent<testutil::TestInteractive>();
+    hiddenDoor.object().SetActive(false);
+    auto& hiddenTrigger = s.Tagged("Hidden Trigger", Tags::kTrigger, 501).AddComponent<testutil::TestTrigger>();
+    hiddenTrigger.object().SetActive(false);
+    // The same item carried in the rig (kept across loads) is not the level's to cull.
+    pf::SceneObject& rig = s.rt.world().CreateObject("Rig");
+    pf::Ref<pf::SceneObject> carried(s.Tagged("Carried", Tags::kItem, 1002));
+    carried->SetParent(&rig);
+    s.rt.world().KeepAcrossLoads(rig);
+
+    s.save->RestoreLevelState();
+    s.rt.Frame(1.0 / 60);
+
+    EXPECT_FALSE(key) << "a taken item stays taken though a prop still hides it";
+    EXPECT_EQ(hiddenDoor.restoredTo, std::vector<std::int32_t>{2});
+    EXPECT_TRUE(hiddenTrigger.used);
+    EXPECT_TRUE(carried);
+}
+
+TEST(SaveState, every_save_names_the_level_being_played) {
+    SaveScene s;
+    s.rt.scenes().SetActive(42);
+    s.save->coreGameData.currentLevel = 0;
+    ASSERT_TRUE(s.save->SaveGame());
+    EXPECT_EQ(s.ReadFile().currentLevel, 42);
+    EXPECT_EQ(s.save->coreGameData.currentLevel, 42);
+}
+
 TEST(SaveState, first_tick_continues_from_the_save_or_purges_it) {
     SaveEnvironment env;
     GameData saved;
