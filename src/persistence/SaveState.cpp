@@ -28,8 +28,15 @@ void SaveState::OnFirstTick() {
         ClearSave();
         return;
     }
-    if (!loadGameStart || !LoadGame()) return;
-    if (SavedPlayer* player = FindPlayer()) player->CollectedSaveData(coreGameData);
+    if (!loadGameStart) return;
+    SavedPlayer* player = FindPlayer();
+    // Without a file there is nothing to report: a continue without a save is a new story.
+    if (!HasSave()) pf::Log::Info("No story save to continue; a new story starts");
+    if (!HasSave() || !LoadGame()) {
+        if (player) player->NoSaveToContinue();
+        return;
+    }
+    if (player) player->CollectedSaveData(coreGameData);
 }
 
 SavedPlayer* SaveState::FindPlayer() const { return world().FindComponent<SavedPlayer>(); }

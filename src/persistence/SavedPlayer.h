@@ -25,6 +25,8 @@ public:
     virtual pf::Vec3 SavedAngles() const { return SavedBody().eulerAngles(); }
     // Continues from a loaded record (shows the tablet button, loads currentLevel).
     virtual void CollectedSaveData(const GameData& data) = 0;
+    // The continue found no save it can use: the player starts a new story instead.
+    virtual void NoSaveToContinue() {}
 };
 
 }  // namespace rv

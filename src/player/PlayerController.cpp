@@ -210,6 +210,11 @@ void PlayerController::CollectedSaveData(const GameData& dat) {
     LoadGameLoadLevel(dat);
 }
 
+void PlayerController::NoSaveToContinue() {
+    world().Destroy(PlayerRig());
+    pf::SceneManager::Load(SceneIndex::NewStory);
+}
+
 void PlayerController::LoadGameLoadLevel(const GameData& dat) {
     pf::SceneManager::Load(dat.currentLevel);
     fromSaveHandler_ = pf::SceneManager::Current().AddLoadedHandler(this, [this](int) { OnLevelFinishedLoadingFromSave(); });

@@ -70,6 +70,8 @@ public:
     void CallRestart();
     // A loaded story save: the tablet button if the tablet was unlocked, then its level.
     void CollectedSaveData(const GameData& dat) override;
+    // The continue scene found no save it can use: this rig goes and a new story starts.
+    void NoSaveToContinue() override;
     // Loads the saved level; on arrival the player is placed from the live save record.
     void LoadGameLoadLevel(const GameData& dat);
 

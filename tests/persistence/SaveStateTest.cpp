@@ -310,8 +310,19 @@ TEST(SaveState, first_tick_continues_from_the_save_or_purges_it) {
         rt.world().CreateObject("Save").AddComponent<SaveState>();
         pf::LogCapture cap;
         rt.Frame(1.0 / 60);
-        EXPECT_TRUE(cap.ContainsError("No save data found!"));
+        EXPECT_FALSE(cap.ContainsError("No save data found!")) << "a continue without a save is a new story";
         EXPECT_TRUE(player.collected.empty());
+        EXPECT_EQ(player.noSaveCalls, 1);
+    }
+    {
+        // A save that cannot be read also starts a new story.
+        ASSERT_TRUE(env.folder.Write("/gamesave.dat", std::vector<std::uint8_t>{1, 2, 3}));
+        pf::Runtime rt;
+        auto& player = rt.world().CreateObject("Player").AddComponent<testutil::TestPlayer>();
+        rt.world().CreateObject("Save").AddComponent<SaveState>();
+        rt.Frame(1.0 / 60);
+        EXPECT_TRUE(player.collected.empty());
+        EXPECT_EQ(player.noSaveCalls, 1);
     }
 }
 

@@ -30,6 +30,8 @@ public:
     std::int32_t SavedFortune() const override { return fortune; }
     const pf::Transform& SavedBody() const override { return transform(); }
     void CollectedSaveData(const rv::GameData& data) override { collected.push_back(data); }
+    int noSaveCalls = 0;
+    void NoSaveToContinue() override { ++noSaveCalls; }
 };
 
 class TestInventory : public pf::Component, public rv::SavedInventory {
