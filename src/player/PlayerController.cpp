@@ -1,5 +1,7 @@
 #include "player/PlayerController.h"
 
+#include <string>
+
 #include "core/SceneIndex.h"
 #include "audio/AudioController.h"
 #include "core/Singleton.h"
@@ -13,6 +15,7 @@
 #include "monster/AiController.h"
 #include "persistence/SaveState.h"
 #include "platform/input/Input.h"
+#include "platform/log/Log.h"
 #include "platform/math/Mathf.h"
 #include "platform/math/Random.h"
 #include "platform/object/SceneManager.h"
@@ -216,6 +219,12 @@ void PlayerController::NoSaveToContinue() {
 }
 
 void PlayerController::LoadGameLoadLevel(const GameData& dat) {
+    if (!pf::SceneManager::Current().HasScene(dat.currentLevel)) {
+        pf::Log::Error("The story save names level " + std::to_string(dat.currentLevel) +
+                       ", which does not exist; a new story starts");
+        NoSaveToContinue();
+        return;
+    }
     pf::SceneManager::Load(dat.currentLevel);
     fromSaveHandler_ = pf::SceneManager::Current().AddLoadedHandler(this, [this](int) { OnLevelFinishedLoadingFromSave(); });
 }

@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include "core/Tags.h"
+#include "hud/UiController.h"
+#include "hud/UiEntering.h"
+#include "hud/UiTransition.h"
+#include "items/Powerup.h"
+#include "levels/LevelController.h"
+#include "monster/AiController.h"
+#include "platform/log/Log.h"
+#include "platform/object/World.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Text.h"
+#include "player/PlayerLook.h"
+#include "player/PlayerMove.h"
+#include "LevelWorld.h"
+
+namespace rv {
+namespace {
+
+using testutil::LevelWorld;
+
+constexpr int kCellar = 94;
+constexpr int kAttic = 95;
+
+bool Locked(const PlayerController& p) {
+    return p.playerMoveComponent->movementLocked && p.playerLookComponent->lookLocked;
+}
+
+bool ScreenBlack() {
+    const UiTransition& overlay = *UiController::ui->transitions;
+    return overlay.transitionImage->object().activeSelf() && overlay.transitionImage->color().a >= 0.999f;
+}
+
+TEST(LevelChange, a_plain_fade_is_black_for_two_seconds_then_places_saves_names_and_frees_the_player) {
+    LevelWorld w;
+    ASSERT_TRUE(w.Start(kCellar));
+    PlayerController& player = w.Player();
+    player.LoadLevel(kAttic, 0, PlayerController::kTransitionBasic);
+
+    w.Run(0.5);
+    EXPECT_TRUE(Locked(player));
+    EXPECT_TRUE(ScreenBlack());
+    EXPECT_FALSE(AiController::ai->ruveva->object().activeSelf());
+    const double loadedAfter = w.RunUntil([&] { return w.Scene() == kAttic; }) + 0.5;
+    EXPECT_NEAR(loadedAfter, 2.0, 2.5 * LevelWorld::kFrame);
+
+    // Placed at the attic's spawn point 0, facing its heading, level.
+    const pf::Vec3 p = player.transform().position();
+    EXPECT_NEAR(p.x, 0.0f, 1e-3f);
+    EXPECT_NEAR(p.z, -2.6f, 1e-3f);
+    EXPECT_FLOAT_EQ(player.playerLookComponent->rotX, 0.0f);
+    EXPECT_FLOAT_EQ(player.playerLookComponent->rotY, 0.0f);
+    EXPECT_FALSE(Locked(player));
+    EXPECT_FALSE(player.IsChangingLevel());
+    EXPECT_FALSE(UiController::ui->uiLoading->activeSelf());
+    EXPECT_EQ(w.SavedFile().currentLevel, kAttic);
+    ASSERT_TRUE(UiController::ui->uiNowEntering->object().activeSelf());
+    EXPECT_EQ(UiController::ui->uiNowEntering->text2->text(), "TEST ATTIC");
+
+    // The black lifts over 0.3 s once the load has started.
+    w.Run(0.4);
+    EXPECT_FALSE(UiController::ui->transitions->transitionImage->object().activeSelf());
+}
+
+TEST(LevelChange, door_transitions_come_back_from_black_at_0_6_s_and_load_when_the_glide_ends) {
+    struct Case {
+        int transition;
+        pf::Ref<pf::SceneObject> PlayerController::*effect;
+    };
+    const Case cases[] = {{PlayerController::kTransitionDoor, &PlayerController::transitionDoor},
+                          {PlayerController::kTransitionDoorDouble, &PlayerController::transitionDoorDouble},
+                          {PlayerController::kTransitionAttic, &PlayerController::transitionAtticDoor}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("transition " + std::to_string(c.transition));
+        LevelWorld w;
+        ASSERT_TRUE(w.Start(kCellar));
+        PlayerController& player = w.Player();
+        pf::SceneObject& effect = *(player.*c.effect);
+        player.LoadLevel(kAttic, 0, c.transition);
+
+        w.Run(0.4);
+        EXPECT_TRUE(ScreenBlack());
+        EXPECT_FALSE(effect.activeSelf());
+        const double shownAfter = w.RunUntil([&] { return effect.activeSelf(); }) + 0.4;
+        EXPECT_NEAR(shownAfter, 0.6, 1.5 * LevelWorld::kFrame);
+        EXPECT_TRUE(UiController::ui->transitions->isFading) << "the black lifts onto the set";
+        EXPECT_TRUE(Locked(player));
+
+        const double loadingAfter = w.RunUntil([&] { return UiController::ui->uiLoading->activeSelf(); });
+        EXPECT_NEAR(loadingAfter, 3.0, 2.5 * LevelWorld::kFrame);
+        EXPECT_EQ(w.Scene(), kCellar);
+        const double loadedAfter = w.RunUntil([&] { return w.Scene() == kAttic; });
+        EXPECT_NEAR(loadedAfter, LevelWorld::kFrame, 1.5 * LevelWorld::kFrame);
+        EXPECT_FALSE(effect.activeSelf()) << "the set switches itself off";
+        EXPECT_FALSE(UiController::ui->uiLoading->activeSelf());
+        EXPECT_FALSE(Locked(player));
+        EXPECT_EQ(w.SavedFile().currentLevel, kAttic);
+    }
+}
+
+TEST(LevelChange, a_missing_effect_object_plays_the_plain_fade) {
+    LevelWorld w;
+    ASSERT_TRUE(w.Start(kCellar));
+    w.Player().transitionDoor.reset();
+    w.Player().LoadLevel(kAttic, 0, PlayerController::kTransitionDoor);
+    EXPECT_NEAR(w.RunUntil([&] { return w.Scene() == kAttic; }), 2.0, 2.5 * LevelWorld::kFrame);
+}
+
+TEST(LevelChange, refused_requests_change_nothing) {
+    LevelWorld w;
+    ASSERT_TRUE(w.Start(kCellar));
+    PlayerController& player = w.Player();
+    {
+        pf::LogCapture log;
+        player.LoadLevel(500, 1, PlayerController::kTransitionBasic);  // no such scene
+        EXPECT_TRUE(log.ContainsError("scene 500"));
+        EXPECT_NE(player.loadLevelRequested, 500);
+        EXPECT_FALSE(Locked(player));
+    }
+    {
+        pf::LogCapture log;
+        player.LoadLevel(kAttic, 0, 7);  // no such transition: the leaving steps run, nothing else
+        EXPECT_TRUE(log.ContainsError("transition 7"));
+        EXPECT_EQ(player.loadLevelRequested, kAttic);
+        EXPECT_FALSE(player.IsChangingLevel());
+        w.Run(3.0);
+        EXPECT_EQ(w.Scene(), kCellar);
+        EXPECT_FALSE(Locked(player));
+    }
+    // While one change runs a second is ignored.
+    player.LoadLevel(kAttic, 0, PlayerController::kTransitionBasic);
+    player.LoadLevel(kCellar, 1, PlayerController::kTransitionDoor);
+    EXPECT_EQ(player.loadLevelRequested, kAttic);
+    w.RunUntil([&] { return w.Scene() == kAttic; });
+    EXPECT_EQ(w.Scene(), kAttic);
+    w.Run(3.0);
+    EXPECT_EQ(w.Scene(), kAttic);
+
+    // A seized player goes nowhere.
+    player.beingGrabbedByRuveva = true;
+    player.LoadLevel(kCellar, 0, PlayerController::kTransitionBasic);
+    w.Run(2.5);
+    EXPECT_EQ(w.Scene(), kAttic);
+}
+
+TEST(LevelChange, a_missing_spawn_point_keeps_the_player_where_they_stand_but_still_saves_and_frees) {
+    LevelWorld w;
+    ASSERT_TRUE(w.Start(kCellar));
+    PlayerController& player = w.Player();
+    const pf::Vec3 before = player.transform().position();
+    pf::LogCapture log;
+    player.LoadLevel(kAttic, 9, PlayerController::kTransitionBasic);
+    w.RunUntil([&] { return w.Scene() == kAttic; });
+    EXPECT_TRUE(log.ContainsError("no spawn point 9"));
+    EXPECT_NEAR(player.transform().position().z, before.z, 0.05f);
+    EXPECT_EQ(w.SavedFile().currentLevel, kAttic);
+    EXPECT_FALSE(Locked(player));
+}
+
+TEST(LevelChange, leaving_closes_the_screens_and_cancels_running_powerups) {
+    LevelWorld w;
+    ASSERT_TRUE(w.Start(kCellar));
+    PlayerController& player = w.Player();
+    pf::SceneObject& effect = w.rt.world().CreateObject("Effigy Effect", &player.object());
+    effect.SetTag(Tags::kPowerup);
+    Powerup& powerup = effect.AddComponent<Powerup>();
+    powerup.type = UseItemType::Effigy;
+    powerup.startTime = 20;
+    powerup.ActivatePowerup();
+    UiController::ui->ToggleInventory(false);
+    ASSERT_TRUE(UiController::ui->inventoryUp);
+
+    player.LoadLevel(kAttic, 0, PlayerController::kTransitionBasic);
+    EXPECT_FALSE(UiController::ui->inventoryUp);
+    EXPECT_TRUE(powerup.cancelPowerup);
+    pf::Ref<pf::SceneObject> carried(&effect);
+    w.Run(1.1);
+    EXPECT_FALSE(carried) << "a cancelled powerup ends at its next countdown step";
+}
+
+TEST(LevelChange, level_sounds_fade_in_over_a_second_and_out_on_leaving) {
+    LevelWorld w;
+    ASSERT_TRUE(w.rt.LoadSceneNow(kCellar));
+    pf::AudioSource& hum = *LevelController::main->fadeSources.at(0);
+    w.Run(0.5);
+    EXPECT_NEAR(hum.volume, 0.25f, 0.02f);
+    w.Run(0.7);
+    EXPECT_FLOAT_EQ(hum.volume, 0.5f);
+    ASSERT_EQ(LevelController::main->fadeSourcesTarget, std::vector<float>{0.5f});
+
+    w.Player().LoadLevel(kAttic, 0, PlayerController::kTransitionBasic);
+    w.Run(0.5);
+    EXPECT_NEAR(hum.volume, 0.25f, 0.02f);
+    w.Run(0.6);
+    EXPECT_FLOAT_EQ(hum.volume, 0.0f);
+}
+
+TEST(LevelChange, each_level_sets_the_far_clip_by_default_or_its_override) {
+    LevelWorld w;
+    ASSERT_TRUE(w.Start(kCellar));
+    pf::Camera& camera = *w.Player().thisCamera;
+    EXPECT_FLOAT_EQ(camera.farClipPlane, 20.0f);
+    EXPECT_EQ(camera.clearFlags, pf::CameraClearFlags::SolidColor);
+
+    w.Player().LoadLevel(kAttic, 0, PlayerController::kTransitionBasic);
+    w.RunUntil([&] { return w.Scene() == kAttic; });
+    w.Run(0.1);
+    EXPECT_FLOAT_EQ(camera.farClipPlane, 35.0f);
+    EXPECT_EQ(camera.clearFlags, pf::CameraClearFlags::Skybox) << "a garden override clears to the sky";
+
+    // A cave override changes only the distance: the sky stays from the last level.
+    auto& cave = w.rt.world().CreateObject("Cave").AddComponent<LevelController>();
+    cave.cameraOverrideClipping = 12.0f;
+    cave.ignoreSettingSkybox = true;
+    w.Run(0.1);
+    EXPECT_FLOAT_EQ(camera.farClipPlane, 12.0f);
+    EXPECT_EQ(camera.clearFlags, pf::CameraClearFlags::Skybox);
+}
+
+}  // namespace
+}  // namespace rv
