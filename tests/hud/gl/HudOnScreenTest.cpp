@@ -11,6 +11,7 @@
 #include "hud/UiController.h"
 #include "hud/UiVitals.h"
 #include "localization/GlobalStringDatabase.h"
+#include "localization/LocalizationComponents.h"
 #include "platform/app/EngineServices.h"
 #include "platform/audio/AudioModule.h"
 #include "platform/data/SceneLoader.h"
@@ -88,6 +89,7 @@ struct OnScreen {
         rt.AddSubsystem(std::make_unique<pf::UiSystem>());
         pf::InstallAudio(rt, pf::AudioBackendKind::Null);
         RegisterAudioComponents();
+        RegisterLocalizationComponents();
         RegisterHudComponents();
         RegisterPlayerComponents();
         strings = &rt.world().CreateObject("Strings").AddComponent<GlobalStringDatabase>();
