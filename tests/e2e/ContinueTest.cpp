@@ -33,7 +33,6 @@ TEST(Continue, the_joystick_walks_the_player_from_the_first_frames_after_a_conti
                              "+1 touch move 0 80 190\n"   // full left: along the corridor
                              "150 touch end 0\n";
     pf::AppOptions o = game.Options(rv::SceneIndex::Continue, 180, script.string());
-    o.assetDir = game.AssetsWith({RUVEVA_SOURCE_DIR "/tests/e2e/fixtures/10-continue.json"});
     ASSERT_EQ(game.Run(o), 0);
     ASSERT_EQ(game.samples.size(), 180u);
 
