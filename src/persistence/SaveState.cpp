@@ -1,5 +1,7 @@
 #include "persistence/SaveState.h"
 
+#include <algorithm>
+
 #include "core/Singleton.h"
 #include "core/Tags.h"
 #include "persistence/GPGSIds.h"
@@ -58,6 +60,9 @@ bool SaveState::LoadGame() {
                        "); treated as no save");
         return false;
     }
+    // The storage box shows pages 0..7; a page outside them in a file shows its nearest.
+    constexpr std::int32_t kLastStoragePage = static_cast<std::int32_t>(GameData::kStorageBoxSlots / 4) - 1;
+    coreGameData.storageBoxPage = std::clamp(coreGameData.storageBoxPage, 0, kLastStoragePage);
     return true;
 }
 

@@ -214,14 +214,18 @@ private:
             if (m.kind != kind)
                 return Fail("member " + Quoted(m.name) + " refers to object " + std::to_string(id) +
                             ", which is not " + KindName(m.kind));
-            if (length < 0 || static_cast<std::size_t>(length) != m.length)
+            // A shorter string array (an inventory or storage box of fewer slots) reads as
+            // those slots with the rest empty; every other length mismatch is refused.
+            const bool fits = strings ? static_cast<std::size_t>(length) <= m.length
+                                      : static_cast<std::size_t>(length) == m.length;
+            if (length < 0 || !fits)
                 return Fail("the array of " + Quoted(m.name) + " has " + std::to_string(length) +
                             " elements, expected " + std::to_string(m.length));
             ref.filled = true;
             if (!target) target = &m;
         }
         if (!target) return Fail("array " + std::to_string(id) + " belongs to no member");
-        if (strings) return ReadStrings(*target);
+        if (strings) return ReadStrings(*target, static_cast<std::size_t>(length));
         std::uint8_t primitive = 0;
         if (!U8(primitive)) return false;
         if (primitive != kPrimitiveInt32)
@@ -229,10 +233,11 @@ private:
         return in_.I32s(target->ints(), target->length) || Truncated();
     }
 
-    bool ReadStrings(const MemberView& m) {
+    bool ReadStrings(const MemberView& m, std::size_t length) {
         RecordString* slots = m.strings();
+        for (std::size_t i = length; i < m.length; ++i) slots[i] = RecordString();
         std::size_t slot = 0;
-        while (slot < m.length) {
+        while (slot < length) {
             const std::size_t at = in_.offset();
             recordStart_ = at;
             std::uint8_t t = 0;
@@ -255,7 +260,7 @@ private:
                 if (t == kObjectNullMultiple256 ? !U8(shortRun) : !I32(run)) return false;
                 if (t == kObjectNullMultiple256) run = shortRun;
                 if (run <= 0) return Fail("empty null run");
-                if (static_cast<std::size_t>(run) > m.length - slot)
+                if (static_cast<std::size_t>(run) > length - slot)
                     return Fail("a null run passes the end of the array of " + Quoted(m.name));
                 slot += static_cast<std::size_t>(run);
             } else {

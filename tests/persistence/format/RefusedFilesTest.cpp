@@ -183,3 +183,37 @@ TEST(RefusedFiles, strings_referenced_ahead_and_shared_arrays_are_accepted) {
 }
 
 }  // namespace
+
+namespace {
+
+// A storage box of fewer slots (an older record) reads as those slots, the rest empty; an int
+// array of another length, or a longer string array, is still refused.
+TEST(ShortArrays, a_short_string_array_reads_with_the_missing_slots_empty) {
+    rv::GameData data;
+    data.itemsInStorageBox[0] = "Valve";
+    const Bytes bytes = rv::EncodeRecord(data);
+    const Bytes storageHeader = {0x11, 8, 0, 0, 0, 32, 0, 0, 0};
+    auto at = std::search(bytes.begin(), bytes.end(), storageHeader.begin(), storageHeader.end());
+    ASSERT_NE(at, bytes.end());
+    const std::size_t offset = static_cast<std::size_t>(at - bytes.begin());
+    // "06 id len 'Valve'" then the null run of the other 31 slots, "0d 1f".
+    const std::size_t run = offset + storageHeader.size() + 1 + 4 + 1 + 5;
+    ASSERT_EQ(bytes[run], 0x0d);
+    ASSERT_EQ(bytes[run + 1], 31);
+
+    rv::GameData back;
+    back.itemsInStorageBox[20] = "left over";
+    std::string error;
+    ASSERT_TRUE(rv::DecodeRecord(Patched(Patched(bytes, offset + 5, {16}), run + 1, {15}), back, error)) << error;
+    EXPECT_EQ(back.itemsInStorageBox[0], "Valve");
+    for (std::size_t s = 1; s < back.itemsInStorageBox.size(); ++s) EXPECT_TRUE(back.itemsInStorageBox[s].isEmpty()) << s;
+
+    EXPECT_NE(GameDataRefusal(Patched(Patched(bytes, offset + 5, {33}), run + 1, {32})).find("has 33 elements"),
+              std::string::npos);
+    EXPECT_NE(GameDataRefusal(Patched(bytes, 0x3b5 + 5, {0x2a, 0x01})).find("has 298 elements, expected 299"),
+              std::string::npos);
+    EXPECT_NE(GameDataRefusal(Patched(Patched(bytes, offset + 5, {16}), run + 1, {16})).find("null run passes the end"),
+              std::string::npos);
+}
+
+}  // namespace
