@@ -201,7 +201,7 @@ private:
     static void SetShown(const pf::Ref<pf::SceneObject>& object, bool shown);
     void SetButtonFace(const pf::Ref<pf::Button>& button, const std::shared_ptr<pf::Sprite>& face);
     void PlayUi(const std::shared_ptr<pf::AudioClip>& clip);
-    // The screen's fixed labels in the current language.
+    // The screen's header for its mode, in the current language.
     void RefreshInventoryLabels();
 
     bool scrapbookButtonWasShown_ = false;

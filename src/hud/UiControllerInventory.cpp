@@ -16,16 +16,8 @@
 namespace rv {
 namespace {
 
-constexpr int kUseLabelText = 61;   // "USE"
-constexpr int kDropLabelText = 62;  // "DROP"
-
 void SetTextFromTable(const pf::Ref<pf::Text>& text, int index) {
     if (text && GlobalStringDatabase::main) GlobalStringDatabase::main->SetTextOnUi(*text, index);
-}
-
-void SetLabelFromTable(const pf::Ref<pf::SceneObject>& button, int index) {
-    if (!button) return;
-    if (pf::Text* label = button->GetComponentInChildren<pf::Text>(true)) SetTextFromTable(pf::Ref<pf::Text>(label), index);
 }
 
 Item* SlotItem(int index) {
@@ -163,10 +155,7 @@ void UiController::ToggleStorageBox() {
         uiInventoryBackground->SetSprite(isUsingStorageBox ? uiBackgroundStorageBox : uiBackgroundInventory);
     SetShown(uiInventoryPanel, inventoryUp);
     ItemClearSelection();
-    if (inventoryUp) {
-        RefreshInventoryLabels();
-        RedrawInventory();
-    }
+    if (inventoryUp) RedrawInventory();
     SetShown(uiJoystickLeft, !inventoryUp);
     PlayUi(isUsingStorageBox ? soundStorageOpen : soundStorageClose);
     // The scrapbook button hides in storage mode and comes back as it was.
@@ -178,7 +167,7 @@ void UiController::ToggleStorageBox() {
             uiScrapbookButton->SetActive(scrapbookButtonWasShown_);
         }
     }
-    SetTextFromTable(uiInventoryHeader, isUsingStorageBox ? kStorageBoxHeaderText : kInventoryHeaderText);
+    RefreshInventoryLabels();
     SetShown(uiStorageBoxPanel, isUsingStorageBox);
     if (!inventoryUp && callbackBox) StartSequence(ReactivateStorage());
 }
@@ -196,9 +185,7 @@ void UiController::ShowTutorialStorageBox() {
 }
 
 void UiController::RefreshInventoryLabels() {
-    SetLabelFromTable(uiInventoryButtonUse, kUseLabelText);
-    SetLabelFromTable(uiInventoryButtonDrop, kDropLabelText);
-    if (!isUsingStorageBox) SetTextFromTable(uiInventoryHeader, kInventoryHeaderText);
+    SetTextFromTable(uiInventoryHeader, isUsingStorageBox ? kStorageBoxHeaderText : kInventoryHeaderText);
 }
 
 }  // namespace rv
