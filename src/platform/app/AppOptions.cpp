@@ -30,7 +30,7 @@ std::string AppOptions::Usage() {
            "  --data-dir DIR       folder for the save files (default: the XDG data folder)\n"
            "  --config-dir DIR     folder for the settings (default: the XDG config folder)\n"
            "  --assets DIR         assets folder (default: the one the game was built with)\n"
-           "  --input FILE         scripted input (see README)\n"
+           "  --input FILE         scripted input, headless or in a window (see README)\n"
            "  --screenshot FILE    write a PNG of the last frame\n"
            "  --trace FILE         write one line per frame about the player and the HUD\n"
            "  --trace-ui FILE      write one line per frame listing the visible UI texts\n"
@@ -39,7 +39,7 @@ std::string AppOptions::Usage() {
            "  --desktop | --touch  force keyboard-and-mouse or touch controls\n"
            "  --mouse-as-touch     let the mouse stand in for one finger\n"
            "  --size WxH           window size (default 1280x720)\n"
-           "  --fps N              headless frames per second of game time (default 60)\n";
+           "  --fps N              frames per second of game time in headless and scripted runs (default 60)\n";
 }
 
 bool AppOptions::Parse(const std::vector<std::string>& args, AppOptions& out, std::string& error) {

@@ -18,7 +18,7 @@ struct AppOptions {
     std::string dataDir;             // empty: the XDG data folder
     std::string configDir;           // empty: the XDG config folder
     std::string assetDir;            // empty: the built-in assets folder
-    std::string inputScript;         // scripted input for headless runs
+    std::string inputScript;         // scripted input (headless or in a window)
     std::string screenshot;          // PNG of the last frame (with --frames)
     std::string trace;               // one line per frame about the player and the HUD
     std::string traceUi;             // one line per frame listing the visible UI texts
@@ -28,7 +28,7 @@ struct AppOptions {
     bool mouseAsTouch = false;
     int width = 1280;
     int height = 720;
-    double frameTime = 1.0 / 60.0;   // headless: fixed frame time
+    double frameTime = 1.0 / 60.0;   // headless and scripted runs: fixed frame time
 
     // Parses argv; false with a message in `error` for a bad command line.
     static bool Parse(const std::vector<std::string>& args, AppOptions& out, std::string& error);

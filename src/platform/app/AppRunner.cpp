@@ -25,24 +25,27 @@ int AppRunner::Run() {
 
 void AppRunner::Loop(Runtime& rt) {
     using Clock = std::chrono::steady_clock;
+    // Headless and scripted runs step a fixed frame time, so that a script plays the same way on
+    // every run (in a window as well, where it is still paced to the real clock); a window that
+    // is played by hand measures each frame.
+    const bool fixedTime = options_.headless || !options_.inputScript.empty();
     auto last = Clock::now();
     for (long long frame = 0; options_.frames < 0 || frame < options_.frames; ++frame) {
         if (rt.quitRequested()) break;
-        double delta = options_.frameTime;
-        if (!options_.headless) {
-            auto now = Clock::now();
-            delta = std::chrono::duration<double>(now - last).count();
-            last = now;
-        }
+        const auto start = Clock::now();
+        const double delta = fixedTime ? options_.frameTime : std::chrono::duration<double>(start - last).count();
+        last = start;
         rt.Frame(delta);
         for (auto& observe : observers_) observe(rt, frame);
-        if (!options_.headless) {
-            // Pace to the target frame rate (60 when the game leaves it to the platform).
-            int fps = Time::targetFrameRate() > 0 ? Time::targetFrameRate() : 60;
-            auto frameEnd = last + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
-            std::this_thread::sleep_until(frameEnd);
-        }
+        if (!options_.headless) std::this_thread::sleep_until(start + FramePeriod(fixedTime));
     }
+}
+
+std::chrono::steady_clock::duration AppRunner::FramePeriod(bool fixedTime) const {
+    // A played window keeps to the game's target frame rate (60 when it leaves it to the platform).
+    const int fps = Time::targetFrameRate() > 0 ? Time::targetFrameRate() : 60;
+    const double seconds = fixedTime ? options_.frameTime : 1.0 / fps;
+    return std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
 }
 
 }  // namespace pf

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -8,8 +9,9 @@
 namespace pf {
 
 // Runs the game: makes the runtime, lets the caller install the engine services and game types,
-// loads the start scene and drives frames until quit or the frame count is reached. Headless runs
-// use a fixed frame time; windowed runs use the real clock, paced to the target frame rate.
+// loads the start scene and drives frames until quit or the frame count is reached. Headless and
+// scripted runs use a fixed frame time; a window played by hand uses the real clock. A window is
+// paced to the real clock either way.
 class AppRunner {
 public:
     // Installs services into the runtime; false with a message when the run cannot start
@@ -30,6 +32,7 @@ public:
 
 private:
     void Loop(Runtime& rt);
+    std::chrono::steady_clock::duration FramePeriod(bool fixedTime) const;
 
     AppOptions options_;
     Installer installer_;

@@ -7,6 +7,7 @@
 #include "platform/audio/LoopbackAudioBackend.h"
 #include "platform/input/Input.h"
 #include "platform/input/ScriptedInputSource.h"
+#include "platform/input/ScriptedWindowInputSource.h"
 #include "platform/input/SdlInputSource.h"
 #include "platform/log/Log.h"
 #include "platform/nav/NavComponents.h"
@@ -34,6 +35,15 @@ InputOptions InputOptionsOf(const AppOptions& o) {
 std::unique_ptr<InputSource> HeadlessInput(const AppOptions& o) {
     if (o.inputScript.empty()) return std::make_unique<ScriptedInputSource>(o.width, o.height);
     return ScriptedInputSource::FromFile(o.inputScript);
+}
+
+// A window's own input, or a script that plays in the window (screenshots of scripted play).
+std::unique_ptr<InputSource> WindowInput(const AppOptions& o, SdlInputSource*& window) {
+    auto sdl = std::make_unique<SdlInputSource>();
+    window = sdl.get();
+    if (o.inputScript.empty()) return sdl;
+    return std::make_unique<ScriptedWindowInputSource>(std::move(sdl),
+                                                       ScriptedInputSource::FromFile(o.inputScript, o.width, o.height));
 }
 
 std::unique_ptr<AudioBackend> AudioFor(const AppOptions& o) {
@@ -85,14 +95,15 @@ bool EngineServices::Install(Runtime& rt, const AppOptions& o, std::string& erro
         RenderSystem::AddHeadless(rt, IVec2(o.width, o.height));
         AddPresentationServices(rt);
     } else {
-        auto& input = rt.AddSubsystem(std::make_unique<Input>(std::make_unique<SdlInputSource>(), InputOptionsOf(o)));
+        SdlInputSource* window = nullptr;
+        rt.AddSubsystem(std::make_unique<Input>(WindowInput(o, window), InputOptionsOf(o)));
         AddWorldServices(rt);
         WindowOptions wo;
         wo.width = o.width;
         wo.height = o.height;
         RenderSystem* render = AddGlRenderSystem(rt, wo, error);
         if (!render) return false;
-        static_cast<SdlInputSource&>(input.source()).SetWindow(static_cast<SDL_Window*>(render->nativeWindow()));
+        window->SetWindow(static_cast<SDL_Window*>(render->nativeWindow()));
         AddPresentationServices(rt);
     }
     InstallAudio(rt, AudioFor(o));

@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include "platform/input/Input.h"
+#include "platform/input/ScriptedInputSource.h"
+#include "platform/input/ScriptedWindowInputSource.h"
 #include "platform/input/SdlInputSource.h"
 #include "platform/runtime/Runtime.h"
 
@@ -141,6 +143,40 @@ TEST(SdlInput, events_in_sdls_queue_reach_the_input_service_and_the_listeners) {
     EXPECT_TRUE(Input::quitRequested());
     EXPECT_TRUE(rt.quitRequested());
     EXPECT_GE(seen, 2);
+}
+
+// A script that plays in a window: its own events drive the game; of the window's, only the close
+// button counts (and its listeners still see everything).
+TEST(SdlInput, a_script_in_a_window_plays_and_the_window_keeps_only_its_close_button) {
+    Runtime rt;
+    auto sdl = std::make_unique<SdlInputSource>();
+    int seen = 0;
+    sdl->AddListener([&](const SDL_Event&) { ++seen; });
+    auto script = std::make_unique<ScriptedInputSource>();
+    script->AddScript("0 key down W\n0 mouse delta 30 0\n1 key up W\n");
+    rt.AddSubsystem(std::make_unique<Input>(
+        std::make_unique<ScriptedWindowInputSource>(std::move(sdl), std::move(script)),
+        InputOptions{InputModeChoice::Desktop, false}));
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.scancode = SDL_SCANCODE_P;
+    ASSERT_EQ(SDL_PushEvent(&key), 1);
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.xrel = 500;
+    ASSERT_EQ(SDL_PushEvent(&motion), 1);
+    rt.Frame(0.02);
+    EXPECT_TRUE(Input::GetKey(KeyCode::W));
+    EXPECT_FALSE(Input::GetKey(KeyCode::P));
+    EXPECT_NEAR(Input::GetAxis("Mouse X"), 3.0f, 1e-5f);  // the script's 30 px, not the window's 500
+    EXPECT_EQ(seen, 2);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    ASSERT_EQ(SDL_PushEvent(&quit), 1);
+    rt.Frame(0.02);
+    EXPECT_FALSE(Input::GetKey(KeyCode::W));
+    EXPECT_TRUE(rt.quitRequested());
 }
 
 // A turn moves the hidden cursor away from the middle; the clicks that follow happen there. Their
