@@ -39,14 +39,30 @@ pf::AppOptions GameRun::Options(int scene, long long frames, const std::string& 
     return o;
 }
 
+namespace {
+
+// The scene index a scene file is named by ("10-continue.json" is 10).
+std::string SceneIndexOf(const fs::path& file) {
+    const std::string name = file.filename().string();
+    return name.substr(0, name.find_first_not_of("0123456789"));
+}
+
+}  // namespace
+
 std::string GameRun::AssetsWith(const std::vector<fs::path>& extraScenes) const {
     const fs::path game = RUVEVA_SOURCE_DIR "/assets";
     const fs::path assets = root_ / "assets";
     fs::create_directories(assets / "scenes");
     for (const auto& entry : fs::directory_iterator(game))
         if (entry.path().filename() != "scenes") fs::create_directory_symlink(entry.path(), assets / entry.path().filename());
+    // A given scene stands in for the game's own scene of the same index.
+    auto replaced = [&](const fs::path& scene) {
+        for (const fs::path& extra : extraScenes)
+            if (SceneIndexOf(extra) == SceneIndexOf(scene)) return true;
+        return false;
+    };
     for (const auto& entry : fs::directory_iterator(game / "scenes"))
-        fs::create_symlink(entry.path(), assets / "scenes" / entry.path().filename());
+        if (!replaced(entry.path())) fs::create_symlink(entry.path(), assets / "scenes" / entry.path().filename());
     for (const fs::path& scene : extraScenes) fs::create_symlink(scene, assets / "scenes" / scene.filename());
     return assets.string();
 }

@@ -29,7 +29,8 @@ public:
 
     // A headless run of `frames` frames from `scene`, playing the script (a path; empty: none).
     pf::AppOptions Options(int scene, long long frames, const std::string& script = "") const;
-    // An assets folder that is the game's own plus the given scene files.
+    // An assets folder that is the game's own with the given scene files (in place of the game's
+    // scenes of the same indices).
     std::string AssetsWith(const std::vector<std::filesystem::path>& extraScenes) const;
     // Runs the game; the samples hold one entry per frame.
     int Run(const pf::AppOptions& options);
