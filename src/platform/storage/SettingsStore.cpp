@@ -1,5 +1,6 @@
 #include "platform/storage/SettingsStore.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -19,14 +20,20 @@ constexpr std::string_view kHeader = "# Ruveva settings";
 
 SettingsStore* g_current = nullptr;
 
+constexpr std::string_view kBlanks = " \t\v\f";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+// A damaged file could hold many thousands of bad lines: the first few are named, the rest
+// counted.
+constexpr int kMaxReportedLines = 8;
+
 std::string_view NextWord(std::string_view& line) {
-    std::size_t start = line.find_first_not_of(' ');
+    std::size_t start = line.find_first_not_of(kBlanks);
     if (start == std::string_view::npos) {
         line = {};
         return {};
     }
     line.remove_prefix(start);
-    std::size_t end = line.find(' ');
+    std::size_t end = line.find_first_of(kBlanks);
     std::string_view word = line.substr(0, end);
     line.remove_prefix(end == std::string_view::npos ? line.size() : end);
     return word;
@@ -42,14 +49,29 @@ bool ParseInt(std::string_view word, int& out) {
     return true;
 }
 
+// Finite floats only: "nan", "inf" and numbers beyond the float range are refused.
 bool ParseFloat(std::string_view word, float& out) {
     std::string s(word);
     char* end = nullptr;
-    errno = 0;
     float v = std::strtof(s.c_str(), &end);
-    if (s.empty() || *end != '\0' || (errno == ERANGE && std::isinf(v))) return false;
+    if (s.empty() || *end != '\0' || !std::isfinite(v)) return false;
     out = v;
     return true;
+}
+
+std::string Shown(std::string_view text) {
+    constexpr std::size_t kMaxShown = 40;
+    std::string out(text.substr(0, kMaxShown));
+    for (char& c : out)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+    if (text.size() > kMaxShown) out += "...";
+    return out;
+}
+
+std::string NumberText(double v) {
+    char number[64];
+    std::snprintf(number, sizeof number, "%g", v);
+    return number;
 }
 
 }  // namespace
@@ -104,11 +126,47 @@ float SettingsStore::GetFloat(std::string_view key, float defaultValue) const {
 }
 
 void SettingsStore::SetInt(std::string_view key, int value) {
-    if (CheckKey(key)) values_.insert_or_assign(std::string(key), Value(value));
+    if (CheckKey(key)) Put(key, Value(value));
 }
 
 void SettingsStore::SetFloat(std::string_view key, float value) {
-    if (CheckKey(key)) values_.insert_or_assign(std::string(key), Value(value));
+    if (!std::isfinite(value)) {
+        Log::Error("Settings key '" + std::string(key) + "' cannot hold " + NumberText(value) + "; its value is kept");
+        return;
+    }
+    if (CheckKey(key)) Put(key, Value(value));
+}
+
+void SettingsStore::Put(std::string_view key, Value value) {
+    std::string name(key);
+    Clamp(name, value);
+    values_.insert_or_assign(std::move(name), value);
+}
+
+void SettingsStore::DeclareRange(std::string_view key, double lowest, double highest) {
+    if (!CheckKey(key)) return;
+    if (!(lowest <= highest)) {  // also refuses NaN ends
+        Log::Error("Settings key '" + std::string(key) + "' cannot have the range " + NumberText(lowest) +
+                   " to " + NumberText(highest));
+        return;
+    }
+    ranges_.insert_or_assign(std::string(key), Range{lowest, highest});
+    if (auto it = values_.find(key); it != values_.end()) Clamp(it->first, it->second);
+}
+
+void SettingsStore::Clamp(const std::string& key, Value& value) const {
+    auto range = ranges_.find(key);
+    if (range == ranges_.end()) return;
+    const Range& r = range->second;
+    const double held = std::visit([](auto v) { return static_cast<double>(v); }, value);
+    if (held >= r.lowest && held <= r.highest) return;
+    const double kept = held < r.lowest ? r.lowest : r.highest;
+    if (std::holds_alternative<int>(value))
+        value = static_cast<int>(std::clamp(kept, static_cast<double>(INT32_MIN), static_cast<double>(INT32_MAX)));
+    else
+        value = static_cast<float>(kept);
+    Log::Info("Setting " + key + " " + NumberText(held) + " is outside " + NumberText(r.lowest) + " to " +
+              NumberText(r.highest) + "; " + NumberText(kept) + " is used");
 }
 
 bool SettingsStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
@@ -121,59 +179,76 @@ void SettingsStore::DeleteAll() { values_.clear(); }
 
 void SettingsStore::Load() {
     values_.clear();
-    if (!fs_->IsFile(path_)) return;
+    if (!CheckPlaces()) return;
     std::vector<std::uint8_t> bytes;
-    std::string problem;
     if (IoStatus st = fs_->ReadFile(path_, kMaxFileBytes, bytes); !st) {
-        problem = st.error;
-    } else {
-        std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-        if (Parse(text, problem)) return;
+        Log::Error("Settings file " + path_ + " cannot be read (" + st.error +
+                   "); using the defaults until the next save replaces it");
+        return;
     }
-    values_.clear();
-    Log::Error("Settings file " + path_ + " is damaged (" + problem +
-               "); using the defaults until the next save replaces it");
+    Parse(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
-bool SettingsStore::Parse(std::string_view text, std::string& problem) {
-    int lineNo = 0;
-    while (!text.empty()) {
-        std::size_t nl = text.find('\n');
-        if (nl == std::string_view::npos) {
-            problem = "the last line is unfinished";
-            return false;
-        }
-        std::string_view line = text.substr(0, nl);
-        text.remove_prefix(nl + 1);
-        ++lineNo;
-        if (lineNo == 1) {
-            if (line != kHeader) {
-                problem = "line 1 is not the settings header";
-                return false;
-            }
-            continue;
-        }
-        std::string_view kind = NextWord(line);
-        std::string_view key = NextWord(line);
-        std::string_view number = NextWord(line);
-        std::string_view extra = NextWord(line);
-        int i = 0;
-        float f = 0;
-        bool ok = IsValidKey(key) && extra.empty() && values_.find(key) == values_.end();
-        if (ok && kind == "int" && ParseInt(number, i)) {
-            values_.emplace(std::string(key), Value(i));
-        } else if (ok && kind == "float" && ParseFloat(number, f)) {
-            values_.emplace(std::string(key), Value(f));
-        } else {
-            problem = "line " + std::to_string(lineNo) + " is not a setting";
-            return false;
-        }
-    }
-    if (lineNo == 0) {
-        problem = "the file is empty";
+// True when there is a settings file to read; a folder or file of the wrong kind is reported.
+bool SettingsStore::CheckPlaces() {
+    const PathKind folder = fs_->KindOf(folder_);
+    if (folder != PathKind::Folder && folder != PathKind::Missing) {
+        Log::Error("The settings folder " + folder_ +
+                   " is not a folder; using the defaults, and settings cannot be saved there");
         return false;
     }
-    return true;
+    const PathKind file = fs_->KindOf(path_);
+    if (file == PathKind::File) return true;
+    if (file != PathKind::Missing)
+        Log::Error("Settings file " + path_ + " is not a regular file; using the defaults");
+    return false;
+}
+
+void SettingsStore::Parse(std::string_view text) {
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+    int lineNo = 0;
+    int skipped = 0;
+    while (!text.empty()) {
+        const std::size_t nl = text.find('\n');
+        std::string_view line = text.substr(0, nl);
+        text.remove_prefix(nl == std::string_view::npos ? text.size() : nl + 1);
+        ++lineNo;
+        if (line.ends_with('\r')) line.remove_suffix(1);
+        const std::string problem = ReadLine(line);
+        if (problem.empty()) continue;
+        if (++skipped <= kMaxReportedLines)
+            Log::Error("Settings file " + path_ + ", line " + std::to_string(lineNo) + ": " + problem);
+    }
+    if (skipped > kMaxReportedLines)
+        Log::Error("Settings file " + path_ + ": " + std::to_string(skipped - kMaxReportedLines) +
+                   " more damaged lines skipped");
+}
+
+std::string SettingsStore::ReadLine(std::string_view line) {
+    std::string_view rest = line;
+    const std::string_view kind = NextWord(rest);
+    if (kind.empty() || kind.front() == '#') return {};  // blank, the header or a comment
+    const std::string_view key = NextWord(rest);
+    const std::string_view number = NextWord(rest);
+    const std::string_view extra = NextWord(rest);
+    if ((kind != "int" && kind != "float") || number.empty() || !extra.empty())
+        return "'" + Shown(line) + "' is not 'int KEY NUMBER' or 'float KEY NUMBER'; skipped";
+    if (!IsValidKey(key)) return "'" + Shown(key) + "' is not a valid key; skipped";
+    Value value;
+    int i = 0;
+    float f = 0;
+    if (kind == "int" && ParseInt(number, i)) {
+        value = i;
+    } else if (kind == "float" && ParseFloat(number, f)) {
+        value = f;
+    } else {
+        return "'" + Shown(number) + "' is not a " + (kind == "int" ? "whole number" : "finite number") +
+               " for " + std::string(key) + "; skipped";
+    }
+    const bool repeated = values_.find(key) != values_.end();
+    Put(key, value);
+    if (repeated) return std::string(key) + " is set again; this later value is used";
+    return {};
 }
 
 std::string SettingsStore::Serialize() const {
