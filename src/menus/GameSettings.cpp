@@ -51,6 +51,7 @@ void GameSettings::OnFirstTick() {
 }
 
 void GameSettings::LoadSettings() {
+    DeclareRanges();
     pf::SettingsStore& store = pf::SettingsStore::Current();
     settingGraphics = store.GetInt(kGraphics, 2);
     settingVolume = store.GetFloat(kVolume, 1.0f);
@@ -67,6 +68,15 @@ void GameSettings::LoadSettings() {
     UpdateLanguage();
     pf::Quality::SetLevel(settingGraphics);
     ApplyVolume();
+}
+
+void GameSettings::DeclareRanges() {
+    pf::SettingsStore& store = pf::SettingsStore::Current();
+    store.DeclareRange(kGraphics, kGraphicsMin, kGraphicsMax);
+    store.DeclareRange(kBrightness, kBrightnessMin, kBrightnessMax);
+    store.DeclareRange(kSensitivity, kSensitivityMin, kSensitivityMax);
+    store.DeclareRange(kSubtitleScale, kSubtitleScaleMin, kSubtitleScaleMax);
+    for (const char* volume : {kVolume, kMusicVolume, kEffectsVolume, kVoiceVolume}) store.DeclareRange(volume, 0.0, 1.0);
 }
 
 void GameSettings::ClampAll() {

@@ -4,6 +4,7 @@
 #include "platform/data/FieldTable.h"
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
+#include "player/PlayerLook.h"
 
 namespace rv {
 
@@ -16,10 +17,10 @@ public:
     static pf::Ref<GameSettings> main;
 
     // The ranges every setting is held to. Sensitivity stays where the look is stable at 60
-    // frames per second (above about 1.36 the drag speed grows every frame).
+    // frames per second (above about 1.36 the drag speed grows every frame; see PlayerLook).
     static constexpr int kGraphicsMin = 0, kGraphicsMax = 3;
     static constexpr float kBrightnessMin = 0.5f, kBrightnessMax = 1.5f;
-    static constexpr float kSensitivityMin = 0.1f, kSensitivityMax = 1.35f;
+    static constexpr float kSensitivityMin = 0.1f, kSensitivityMax = PlayerLook::kMaxSensitivity;
     static constexpr float kSubtitleScaleMin = 0.75f, kSubtitleScaleMax = 1.5f;
 
     std::int32_t settingGraphics = 2;   // quality level 0..3
@@ -52,6 +53,8 @@ public:
     void SetFpsCap30(bool on);
     // Puts every value back into its range (values read from a damaged or edited store).
     void ClampAll();
+    // Tells the settings store the same ranges, so that it keeps what it holds inside them.
+    static void DeclareRanges();
     // The master volume onto the audio output.
     void ApplyVolume() const;
 

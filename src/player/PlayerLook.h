@@ -46,6 +46,11 @@ public:
     static constexpr float kTapDragLimit = 12000.0f;
     static constexpr float kTapReach = 3.0f;
     static constexpr float kInteractCooldown = 0.2f;
+    // Each moved frame of a drag multiplies the carried-over look speed by sensitivity x
+    // (1 - kLookDecay x frame time). At 60 frames a second that passes 1 above about 1.36 and the
+    // view spins ever faster while the finger moves; the highest sensitivity stays clear of it,
+    // so the speed of a steady drag settles within a second.
+    static constexpr float kMaxSensitivity = 1.3f;
 
     void UpdatePlayerLook();
     void FixedUpdatePlayerLook();
@@ -71,5 +76,8 @@ private:
     void Pick(const pf::Touch& touch) const;
     int MovementFinger() const;
 };
+
+static_assert(PlayerLook::kMaxSensitivity * (1.0f - PlayerLook::kLookDecay / 60.0f) < 0.96f,
+              "a drag at the highest sensitivity must settle at 60 frames a second");
 
 }  // namespace rv

@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
+
 #include "PlayerTestWorld.h"
 #include "hud/UiController.h"
+#include "menus/GameSettings.h"
 #include "platform/input/Input.h"
+#include "platform/storage/SettingsStore.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiRect.h"
@@ -75,6 +82,53 @@ TEST_F(Look, a_drag_turns_the_view_scaled_by_sensitivity_and_coasts_after_the_fi
     EXPECT_LT(std::abs(rig.look->lookAccellX), 0.01f);  // coasted to a stop
     w.Touch(Kind::TouchEnd, 3, kCentre + Vec2(64.0f, 36.0f));
     w.Step();
+}
+
+// A steady drag at 60 frames a second, 2 px a frame: the look speed after `frames` frames.
+float SteadyDragSpeed(PlayerTestWorld& w, const TestRig& rig, int frames) {
+    const Vec2 start(100.0f, 360.0f);
+    w.Touch(Kind::TouchBegin, 4, start);
+    w.rt().Frame(1.0f / 60.0f);
+    for (int i = 1; i <= frames; ++i) {
+        w.Touch(Kind::TouchMove, 4, start + Vec2(2.0f * static_cast<float>(i), 0.0f));
+        w.rt().Frame(1.0f / 60.0f);
+    }
+    const float speed = rig.look->lookAccellX;
+    w.Touch(Kind::TouchEnd, 4, start);
+    w.Step(60);  // the speed coasts back to rest
+    return speed;
+}
+
+TEST_F(Look, at_the_highest_sensitivity_a_steady_drag_settles_and_just_above_it_would_run_away) {
+    auto& settings = w.rt().world().CreateObject("Settings").AddComponent<rv::GameSettings>();
+    settings.settingSensitivity = rv::PlayerLook::kMaxSensitivity;
+    const float settled = SteadyDragSpeed(w, rig, 120);
+    EXPECT_NEAR(SteadyDragSpeed(w, rig, 180), settled, settled * 0.01f);
+    settings.settingSensitivity = 1.37f;  // past 1 / (1 - 16 / 60)
+    const float early = SteadyDragSpeed(w, rig, 120);
+    EXPECT_GT(SteadyDragSpeed(w, rig, 180), early * 1.5f) << "the speed keeps growing";
+}
+
+// What the settings file holds never brings the look a NaN or a runaway sensitivity.
+TEST_F(Look, a_stored_sensitivity_reaches_the_look_only_finite_and_inside_its_range) {
+    struct Case {
+        const char* stored;
+        float used;
+    };
+    for (Case c : {Case{"nan", 0.8f}, Case{"inf", 0.8f}, Case{"1e999", 0.8f}, Case{"1e30", rv::PlayerLook::kMaxSensitivity},
+                   Case{"-3", rv::GameSettings::kSensitivityMin}, Case{"1.1", 1.1f}}) {
+        SCOPED_TRACE(c.stored);
+        const auto folder = std::filesystem::temp_directory_path() / ("rv-look-settings-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder);
+        std::ofstream(folder / "settings") << "float sensitivity " << c.stored << "\n";
+        pf::SettingsStore store(folder.string());
+        pf::SettingsStore* previous = pf::SettingsStore::SetCurrent(&store);
+        rv::GameSettings settings;
+        settings.LoadSettings();
+        pf::SettingsStore::SetCurrent(previous);
+        std::filesystem::remove_all(folder);
+        EXPECT_FLOAT_EQ(settings.settingSensitivity, c.used);
+    }
 }
 
 TEST_F(Look, a_drag_near_one_thousand_five_hundred_reaches_about_13416_and_is_no_tap) {
