@@ -24,7 +24,7 @@ class SavedPlayer;
 class SaveState : public pf::Component {
 public:
     using GameData = rv::GameData;
-    static constexpr std::size_t kMaxSaveBytes = 1u << 20;
+    static constexpr std::size_t kMaxSaveBytes = GameData::kMaxFileBytes;
 
     static pf::Ref<SaveState> main;
 

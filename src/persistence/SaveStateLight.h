@@ -16,7 +16,7 @@ class SaveStateLight : public pf::Component {
 public:
     using GameDataLight = rv::GameDataLight;
     static constexpr std::int32_t kNoTime = 999999;  // shown when a board has no time yet
-    static constexpr std::size_t kMaxSaveBytes = 64u << 10;
+    static constexpr std::size_t kMaxSaveBytes = GameDataLight::kMaxFileBytes;
 
     static pf::Ref<SaveStateLight> main;
 

@@ -16,6 +16,8 @@ class GameData {
 public:
     static constexpr std::string_view kClassName = "SaveState+GameData";
     static constexpr std::size_t kMemberCount = 37;
+    // The game reads no larger story save (a typical one is about 9 KB).
+    static constexpr std::size_t kMaxFileBytes = 1u << 20;
     static constexpr std::size_t kPickupSlots = 299;
     static constexpr std::size_t kInteractiveSlots = 499;
     static constexpr std::size_t kTriggerSlots = 299;

@@ -11,6 +11,8 @@ class GameDataLight {
 public:
     static constexpr std::string_view kClassName = "SaveStateLight+GameDataLight";
     static constexpr std::size_t kMemberCount = 15;
+    // The game reads no larger score file (one is about 470 bytes).
+    static constexpr std::size_t kMaxFileBytes = 64u << 10;
 
     std::int32_t topScore_base = 0;
     std::int32_t topScore_pages01 = 0;

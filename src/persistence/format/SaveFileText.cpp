@@ -11,8 +11,20 @@
 namespace rv {
 namespace {
 
+static_assert(SaveFileText::kMaxFileBytes >= GameData::kMaxFileBytes &&
+              SaveFileText::kMaxFileBytes >= GameDataLight::kMaxFileBytes);
+
+template <class R>
+bool WithinGameLimit(std::size_t size, const char* what, std::string& error) {
+    if (size <= R::kMaxFileBytes) return true;
+    error = std::string(what) + std::to_string(size) + " bytes, more than the game reads (" +
+            std::to_string(R::kMaxFileBytes) + ")";
+    return false;
+}
+
 template <class R>
 bool DumpAs(std::span<const std::uint8_t> file, std::string& text, std::string& error) {
+    if (!WithinGameLimit<R>(file.size(), "the file is ", error)) return false;
     R record;
     if (!DecodeRecord(file, record, error)) return false;
     text = FormatRecordText(record);
@@ -23,7 +35,9 @@ template <class R>
 bool MakeAs(std::string_view text, std::vector<std::uint8_t>& file, std::string& error) {
     R record;
     if (!ParseRecordText(text, record, error)) return false;
-    file = EncodeRecord(record);
+    std::vector<std::uint8_t> bytes = EncodeRecord(record);
+    if (!WithinGameLimit<R>(bytes.size(), "the save would be ", error)) return false;
+    file = std::move(bytes);
     return true;
 }
 

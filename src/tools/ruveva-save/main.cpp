@@ -2,6 +2,8 @@
 //   ruveva-save dump FILE       prints a story or score save as its text dump
 //   ruveva-save make DUMP OUT   writes the save file a text dump describes
 // A file that cannot be used gives one line on stderr and exit status 1; usage errors give 2.
+// Only regular files are read (a named pipe or device is refused at once), and both commands
+// keep to the save sizes the game reads.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -12,7 +14,8 @@
 
 namespace {
 
-constexpr std::size_t kMaxInputBytes = 64u << 20;
+// A dump spells a string's bytes with escapes of up to six characters each.
+constexpr std::size_t kMaxDumpBytes = 8 * rv::SaveFileText::kMaxFileBytes;
 
 int Usage(std::FILE* to) {
     std::fputs("usage: ruveva-save dump FILE\n"
@@ -28,8 +31,9 @@ int Refuse(const std::string& file, const std::string& why) {
     return 1;
 }
 
-bool ReadInput(const std::string& path, std::vector<std::uint8_t>& bytes, std::string& error) {
-    pf::IoStatus st = pf::FileSystem::Native().ReadFile(path, kMaxInputBytes, bytes);
+bool ReadInput(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>& bytes,
+               std::string& error) {
+    pf::IoStatus st = pf::FileSystem::Native().ReadFile(path, maxBytes, bytes);
     if (!st) error = st.error;
     return st.ok;
 }
@@ -37,7 +41,7 @@ bool ReadInput(const std::string& path, std::vector<std::uint8_t>& bytes, std::s
 int Dump(const std::string& path) {
     std::vector<std::uint8_t> bytes;
     std::string text, error;
-    if (!ReadInput(path, bytes, error)) return Refuse(path, error);
+    if (!ReadInput(path, rv::SaveFileText::kMaxFileBytes, bytes, error)) return Refuse(path, error);
     if (!rv::SaveFileText::Dump(bytes, text, error)) return Refuse(path, error);
     if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0)
         return Refuse("stdout", "write failed");
@@ -47,7 +51,7 @@ int Dump(const std::string& path) {
 int Make(const std::string& dumpPath, const std::string& outPath) {
     std::vector<std::uint8_t> bytes, file;
     std::string error;
-    if (!ReadInput(dumpPath, bytes, error)) return Refuse(dumpPath, error);
+    if (!ReadInput(dumpPath, kMaxDumpBytes, bytes, error)) return Refuse(dumpPath, error);
     std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     if (!rv::SaveFileText::Make(text, file, error)) return Refuse(dumpPath, error);
     if (pf::IoStatus st = pf::WriteFileAtomically(pf::FileSystem::Native(), outPath, file); !st)
