@@ -14,11 +14,19 @@ void InteractiveSaveGame::Interact() {
         return;
     }
     Interactive::Interact();
+    bool saved = false;
     if (SaveState::main) {
         SaveState::main->coreGameData.currentLevel = pf::SceneManager::ActiveIndex();
-        SaveState::main->SaveGame();
+        saved = SaveState::main->SaveGame();
     }
-    if (UiController::ui) UiController::ui->DisplayGenericPrompt(kGameSavedText, kGameSavedSeconds);
+    // A save that could not be written (a full disk, a read-only folder) keeps the old file and
+    // must not claim otherwise; the recorder can be tried again once it is ready.
+    if (UiController::ui) {
+        if (saved)
+            UiController::ui->DisplayGenericPrompt(kGameSavedText, kGameSavedSeconds);
+        else
+            UiController::ui->DisplayGenericPrompt(kCannotSaveText, kCannotSaveSeconds);
+    }
     StartSequence(Reactivate());
 }
 

@@ -4,7 +4,8 @@
 namespace rv {
 
 // A tape recorder: tapping it writes the story save, unless the endgame is under way, after
-// which saving is refused. It cannot save again within 3 s.
+// which saving is refused. A save that fails says "Cannot save at this time..." instead of
+// "Game Saved..." and leaves the previous save file. It cannot save again within 3 s.
 class InteractiveSaveGame : public Interactive {
 public:
     static constexpr int kCannotSaveText = 205;  // "Cannot save at this time..."

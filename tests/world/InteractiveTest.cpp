@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include <unistd.h>
 
@@ -11,10 +12,12 @@
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/storage/FaultyFileSystem.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Text.h"
 #include "player/PlayerController.h"
 #include "player/PlayerTestWorld.h"
+#include "player/PlayerVitals.h"
 #include "world/Interactive.h"
 #include "world/InteractiveSaveGame.h"
 
@@ -176,6 +179,51 @@ TEST_F(Recorder, during_the_endgame_it_refuses_to_save) {
     EXPECT_FALSE(Saved());
     EXPECT_EQ(Prompt(), "Cannot save at this time...");
     EXPECT_FALSE(recorder->interactiveInUse);
+}
+
+// A full disk, a read-only folder, a data folder that is a file: the save fails, the old file
+// stays as it was and the recorder says it cannot save, for 1.5 s, instead of "Game Saved...".
+TEST_F(Recorder, a_save_that_cannot_be_written_keeps_the_old_file_and_says_it_cannot_save) {
+    using Step = testutil::FaultyFileSystem::Step;
+    struct Case {
+        const char* what;
+        Step step;
+    };
+    for (Case c : {Case{"a full disk", Step::Write}, Case{"a read-only folder", Step::Open},
+                   Case{"a failed flush", Step::Flush}, Case{"a failed rename", Step::Rename}}) {
+        SCOPED_TRACE(c.what);
+        testutil::FaultyFileSystem fs;
+        pf::DataFolder faulty(folder_.string(), fs);
+        pf::DataFolder::SetCurrent(&faulty);
+        w->Step(160);  // the recorder is ready and the last prompt gone
+        recorder->TouchInteractive();
+        ASSERT_EQ(Prompt(), "Game Saved...");
+        const auto before = faulty.Read("/gamesave.dat");
+        w->Step(160);
+
+        rig.vitals->currentFortune += 100;  // the new save would differ
+        fs.failAt = c.step;
+        fs.writeCalls = 0;  // with Step::Write the first write of this save fails
+        recorder->TouchInteractive();
+        EXPECT_EQ(faulty.Read("/gamesave.dat"), before);
+        EXPECT_EQ(Prompt(), "Cannot save at this time...");
+        w->Step(70);
+        EXPECT_EQ(Prompt(), "Cannot save at this time...") << "still shown after 1.4 s";
+        w->Step(10);
+        EXPECT_EQ(Prompt(), "") << "gone after 1.6 s";
+        pf::DataFolder::SetCurrent(data_.get());
+    }
+
+    // A data folder that is a file cannot take a save at all.
+    const std::filesystem::path notAFolder = folder_ / "not-a-folder";
+    std::ofstream(notAFolder) << "x";
+    pf::DataFolder blocked((notAFolder / "ruveva").string());
+    pf::DataFolder::SetCurrent(&blocked);
+    w->Step(160);
+    recorder->TouchInteractive();
+    EXPECT_EQ(Prompt(), "Cannot save at this time...");
+    EXPECT_FALSE(blocked.Exists("/gamesave.dat"));
+    pf::DataFolder::SetCurrent(data_.get());
 }
 
 }  // namespace
