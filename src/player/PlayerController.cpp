@@ -1,14 +1,17 @@
 #include "player/PlayerController.h"
 
+#include <cmath>
+#include <cstdio>
 #include <string>
 
-#include "core/SceneIndex.h"
 #include "audio/AudioController.h"
+#include "core/SceneIndex.h"
 #include "core/Singleton.h"
 #include "core/Tags.h"
 #include "hud/UiController.h"
 #include "hud/UiTransition.h"
 #include "hud/UiVitals.h"
+#include "levels/LevelController.h"
 #include "items/HudWeaponController.h"
 #include "menus/GameMode.h"
 #include "menus/GameSettings.h"
@@ -218,6 +221,44 @@ void PlayerController::NoSaveToContinue() {
     pf::SceneManager::Load(SceneIndex::NewStory);
 }
 
+namespace {
+
+std::string Number(float v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", static_cast<double>(v));
+    return text;
+}
+
+// A story save read from a file may hold numbers that are not finite (a damaged or hand-made
+// file; the reader keeps them as they are). The continue replaces them here, each with a log
+// line: the position by spawn point 0 of the level (the origin when it has none), the heading by
+// 0 and the sanity by a full 100.
+pf::Vec3 UsablePosition(const GameData& record) {
+    const pf::Vec3 saved(record.playerX, record.playerY, record.playerZ);
+    if (std::isfinite(saved.x) && std::isfinite(saved.y) && std::isfinite(saved.z)) return saved;
+    const LevelController* level = LevelController::main.get();
+    const bool hasSpawn = level && !level->spawnPoints.empty() && level->spawnPoints[0];
+    pf::Log::Error("The story save's position (" + Number(saved.x) + ", " + Number(saved.y) + ", " +
+                   Number(saved.z) + ") is not usable; the player starts at " +
+                   (hasSpawn ? "spawn point 0 of the level" : "the origin (the level has no spawn point 0)"));
+    return hasSpawn ? level->spawnPoints[0]->transform().position() : pf::Vec3(0.0f);
+}
+
+float UsableHeading(const GameData& record) {
+    if (std::isfinite(record.playerAngleY)) return record.playerAngleY;
+    pf::Log::Error("The story save's heading " + Number(record.playerAngleY) + " is not usable; the player faces 0");
+    return 0.0f;
+}
+
+float UsableSanity(const GameData& record) {
+    if (std::isfinite(record.currentSanity)) return record.currentSanity;
+    pf::Log::Error("The story save's sanity " + Number(record.currentSanity) + " is not usable; the player starts at " +
+                   Number(PlayerVitals::kMaxSanity));
+    return PlayerVitals::kMaxSanity;
+}
+
+}  // namespace
+
 void PlayerController::LoadGameLoadLevel(const GameData& dat) {
     if (!pf::SceneManager::Current().HasScene(dat.currentLevel)) {
         pf::Log::Error("The story save names level " + std::to_string(dat.currentLevel) +
@@ -233,14 +274,14 @@ void PlayerController::OnLevelFinishedLoadingFromSave() {
     if (AudioController::main) AudioController::main->FadeInAllSources();
     const GameData* record = SaveState::main ? &SaveState::main->coreGameData : nullptr;
     if (record && playerVitalsComponent) {
-        playerVitalsComponent->UpdateSanity(record->currentSanity);
+        playerVitalsComponent->UpdateSanity(UsableSanity(*record));
         playerVitalsComponent->UpdateFortune(record->currentFortune);
     }
     pf::CharacterMotor* motor = GetComponent<pf::CharacterMotor>();
     if (motor) motor->SetEnabled(false);
-    if (record) transform().SetPosition(pf::Vec3(record->playerX, record->playerY, record->playerZ));
+    if (record) transform().SetPosition(UsablePosition(*record));
     // The heading comes back; the pitch is level and the body keeps the rotation it has.
-    if (record && playerLookComponent) playerLookComponent->SetRotation(pf::Vec3(0.0f, record->playerAngleY, 0.0f));
+    if (record && playerLookComponent) playerLookComponent->SetRotation(pf::Vec3(0.0f, UsableHeading(*record), 0.0f));
     if (motor) motor->SetEnabled(true);
     pf::SceneManager::Current().RemoveLoadedHandler(fromSaveHandler_);
     fromSaveHandler_ = 0;

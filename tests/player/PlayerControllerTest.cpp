@@ -1,18 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include <unistd.h>
 
 #include "PlayerTestWorld.h"
 #include "hud/UiController.h"
 #include "hud/UiVitals.h"
+#include "levels/LevelComponents.h"
 #include "menus/GameMode.h"
 #include "menus/GameSettings.h"
 #include "monster/AiController.h"
 #include "monster/Ruveva.h"
 #include "persistence/SaveState.h"
+#include "persistence/format/Fixtures.h"
+#include "persistence/format/NrbfReader.h"
+#include "platform/log/Log.h"
 #include "platform/ui/Text.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/object/SceneManager.h"
@@ -335,6 +341,71 @@ TEST_F(Restart, continuing_a_save_loads_its_level_and_places_the_player_from_the
     EXPECT_FLOAT_EQ(rig.look->rotX, 90.0f);
     EXPECT_FLOAT_EQ(rig.look->rotY, 0.0f);  // the pitch comes back level
     EXPECT_TRUE(rig.motor->enabled());
+}
+
+// Numbers that are not finite in a story save (the reader keeps them bit for bit) are replaced
+// where the continue uses them: the position by spawn point 0 of the level (the origin in a level
+// without one), the heading by 0, the sanity by 100, each with a log line.
+TEST_F(Restart, continuing_a_save_with_numbers_that_are_not_finite_places_the_player_on_usable_ones) {
+    std::ofstream(root_ / "scenes" / "15.json")
+        << R"({"name": "s", "objects": [{"name": "Spawn0", "id": "spawn0", "position": [2, 1, -3], "rotation": [0, 45, 0]},
+              {"name": "Level", "components": [{"type": "LevelController", "spawnPoints": ["spawn0"]}]}]})";
+    rv::RegisterLevelComponents();
+    rv::GameData extremes;  // NaN sanity, infinite x and y, a subnormal heading
+    std::string error;
+    ASSERT_TRUE(rv::DecodeRecord(testutil::ReadBytes(testutil::NrbfFixtureDir() + "/gamedata-extremes.dat"), extremes, error));
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char* what;
+        rv::GameData record;
+        Vec3 position;
+        float heading;
+        float sanity;
+        int errors;
+    };
+    auto record = [](int level, Vec3 p, float heading, float sanity) {
+        rv::GameData d;
+        d.currentLevel = level;
+        d.playerX = p.x, d.playerY = p.y, d.playerZ = p.z;
+        d.playerAngleY = heading;
+        d.currentSanity = sanity;
+        return d;
+    };
+    rv::GameData golden = extremes;
+    golden.currentLevel = 15;
+    const std::vector<Case> cases = {
+        {"the golden file of extremes", golden, Vec3(2.0f, 1.0f, -3.0f), 1e-45f, 100.0f, 2},
+        {"a NaN heading", record(15, Vec3(3.0f, 5.0f, 4.0f), nan, 60.0f), Vec3(3.0f, 5.0f, 4.0f), 0.0f, 60.0f, 1},
+        {"an infinite z in a level without spawn points", record(12, Vec3(3.0f, 5.0f, -inf), 90.0f, 60.0f),
+         Vec3(0.0f), 90.0f, 60.0f, 1},
+        {"a sanity of minus infinity", record(15, Vec3(3.0f, 5.0f, 4.0f), 90.0f, -inf), Vec3(3.0f, 5.0f, 4.0f),
+         90.0f, 100.0f, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlayerTestWorld w(Options());
+        TestRig rig = w.MakeRig(Vec3(0.0f));
+        auto& save = w.rt().world().CreateObject("Save", rig.root).AddComponent<rv::SaveState>();
+        save.loadGameStart = false;
+        w.Step();
+        save.coreGameData = c.record;
+        pf::LogCapture cap;
+        rig.hub->CollectedSaveData(c.record);
+        w.Step();
+        ASSERT_EQ(w.rt().scenes().activeSceneIndex(), c.record.currentLevel);
+        EXPECT_EQ(cap.Count("is not usable"), c.errors);
+        const Vec3 p = rig.player->transform().position();
+        EXPECT_NEAR(p.x, c.position.x, 1e-4f);
+        EXPECT_NEAR(p.y, c.position.y, 1e-4f);
+        EXPECT_NEAR(p.z, c.position.z, 1e-4f);
+        EXPECT_FLOAT_EQ(rig.look->rotX, c.heading);
+        EXPECT_FLOAT_EQ(rig.vitals->currentSanity, c.sanity);
+        w.Step(5);
+        EXPECT_TRUE(std::isfinite(rig.player->transform().position().x) && std::isfinite(rig.look->rotX));
+        EXPECT_TRUE(std::isnan(save.coreGameData.currentSanity) == std::isnan(c.record.currentSanity))
+            << "the live record keeps what the file held";
+    }
 }
 
 }  // namespace
