@@ -72,7 +72,7 @@ int GameRun::Run(const pf::AppOptions& options) {
     rv::GameSetup setup(options);
     pf::AppRunner runner(options);
     setup.Attach(runner);
-    runner.AddFrameObserver([this](pf::Runtime&, long long frame) {
+    runner.AddFrameObserver([this](pf::Runtime& rt, long long frame) {
         PlayerSample s;
         s.frame = frame;
         if (rv::PlayerController* hub = rv::PlayerController::main.get()) {
@@ -87,6 +87,7 @@ int GameRun::Run(const pf::AppOptions& options) {
             if (ui->uiGenericPrompt && ui->uiGenericPrompt->object().activeInHierarchy())
                 s.prompt = ui->uiGenericPrompt->text();
         samples.push_back(s);
+        if (observe) observe(rt, frame);
     });
     return runner.Run();
 }

@@ -1,10 +1,15 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/app/AppOptions.h"
 #include "platform/math/Vec.h"
+
+namespace pf {
+class Runtime;
+}
 
 namespace rvtest {
 
@@ -39,6 +44,8 @@ public:
     std::vector<std::string> TraceLines() const;
 
     std::vector<PlayerSample> samples;
+    // Also called on every frame, for a test that looks at more than the samples.
+    std::function<void(pf::Runtime&, long long frame)> observe;
 
 private:
     std::filesystem::path root_;
