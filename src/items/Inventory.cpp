@@ -169,7 +169,12 @@ void Inventory::CollectedSaveData(const GameData& dat) {
     items.resize(kSlotCount);
     for (std::size_t slot = 0; slot < GameData::kInventorySlots; ++slot) {
         if (dat.itemsInInventory[slot].isEmpty()) continue;
-        if (Item* copy = CopyFromManifest(dat.itemsInInventory[slot].value())) items[slot] = pf::Ref<Item>(copy);
+        const std::string& name = dat.itemsInInventory[slot].value();
+        if (Item* copy = CopyFromManifest(name)) {
+            items[slot] = pf::Ref<Item>(copy);
+        } else {
+            pf::Log::Error("The saved inventory names \"" + name + "\", which the item manifest does not know");
+        }
     }
 }
 
