@@ -1,8 +1,6 @@
 #include "platform/data/DataNode.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 namespace pf {
 namespace {
@@ -20,16 +18,23 @@ bool DataNode::isObject() const { return json_ && J(json_).is_object(); }
 
 std::string DataNode::typeName() const { return json_ ? J(json_).type_name() : "nothing"; }
 
-bool DataNode::asBool() const { return J(json_).get<bool>(); }
-std::int64_t DataNode::asInt() const {
-    const json& j = J(json_);
-    return j.is_number_integer() ? j.get<std::int64_t>() : static_cast<std::int64_t>(j.get<double>());
-}
-double DataNode::asDouble() const { return J(json_).get<double>(); }
-std::string DataNode::asString() const { return J(json_).get<std::string>(); }
+// The readers never throw: a value of another kind reads as false, 0 or "" (callers check the
+// kind first; this only keeps a missed check from ending the game).
+bool DataNode::asBool() const { return isBool() && J(json_).get<bool>(); }
 
-std::size_t DataNode::size() const { return json_ ? J(json_).size() : 0; }
-DataNode DataNode::at(std::size_t i) const { return DataNode(&J(json_)[i]); }
+std::int64_t DataNode::asInt() const {
+    if (isInteger()) return J(json_).get<std::int64_t>();  // the parser refuses larger ones
+    if (!isNumber()) return 0;
+    const double d = J(json_).get<double>();
+    constexpr double kLimit = 9.2e18;  // inside the range of std::int64_t
+    return static_cast<std::int64_t>(d != d ? 0.0 : d < -kLimit ? -kLimit : d > kLimit ? kLimit : d);
+}
+
+double DataNode::asDouble() const { return isNumber() ? J(json_).get<double>() : 0.0; }
+std::string DataNode::asString() const { return isString() ? J(json_).get<std::string>() : std::string(); }
+
+std::size_t DataNode::size() const { return isArray() || isObject() ? J(json_).size() : 0; }
+DataNode DataNode::at(std::size_t i) const { return isArray() && i < size() ? DataNode(&J(json_)[i]) : DataNode(); }
 
 bool DataNode::has(const std::string& key) const {
     return isObject() && J(json_).contains(key);
@@ -47,40 +52,5 @@ std::vector<std::string> DataNode::keys() const {
     for (auto it = J(json_).begin(); it != J(json_).end(); ++it) out.push_back(it.key());
     return out;
 }
-
-struct DataDocument::Impl {
-    json doc;
-};
-
-DataDocument::DataDocument() : impl_(new Impl) {}
-DataDocument::~DataDocument() { delete impl_; }
-DataDocument::DataDocument(DataDocument&& o) noexcept : impl_(o.impl_) { o.impl_ = new Impl; }
-DataDocument& DataDocument::operator=(DataDocument&& o) noexcept {
-    std::swap(impl_, o.impl_);
-    return *this;
-}
-
-bool DataDocument::Parse(const std::string& text, std::string& error) {
-    try {
-        impl_->doc = json::parse(text);
-        return true;
-    } catch (const json::parse_error& e) {
-        error = e.what();
-        return false;
-    }
-}
-
-bool DataDocument::ParseFile(const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot open the file";
-        return false;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), error);
-}
-
-DataNode DataDocument::root() const { return DataNode(&impl_->doc); }
 
 }  // namespace pf

@@ -40,15 +40,23 @@ private:
     const void* json_ = nullptr;
 };
 
-// An owned parsed document.
+// An owned parsed document. Parsing never throws: bad syntax, a number beyond the range of a
+// float (or a whole number beyond 64 bits), nesting deeper than kMaxDepth, and a file that is
+// not a regular file or is larger than kMaxFileBytes all give false and an error that names the
+// line, column and field, e.g. "line 3, column 21, field 'objects[0].scale': the number 1e999 is
+// out of range".
 class DataDocument {
 public:
+    static constexpr int kMaxDepth = 128;
+    static constexpr std::uintmax_t kMaxFileBytes = 16u << 20;
+
     DataDocument();
     ~DataDocument();
     DataDocument(DataDocument&&) noexcept;
     DataDocument& operator=(DataDocument&&) noexcept;
 
-    // Parses text; on failure returns false and sets `error` (with the position).
+    // Parses text; on failure returns false and sets `error` (with the position), and the
+    // document is left null.
     bool Parse(const std::string& text, std::string& error);
     bool ParseFile(const std::string& path, std::string& error);
     DataNode root() const;

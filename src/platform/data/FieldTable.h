@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -126,7 +127,12 @@ template <class V>
 struct FieldCodec<V, std::enable_if_t<std::is_integral_v<V> && !std::is_same_v<V, bool>>> {
     static bool Read(const DataNode& n, V& out, LoadContext& ctx) {
         if (!n.isInteger()) return ctx.Fail("expected a whole number, found " + n.typeName());
-        out = static_cast<V>(n.asInt());
+        const std::int64_t v = n.asInt();
+        if (!std::in_range<V>(v))
+            return ctx.Fail("the whole number " + std::to_string(v) + " is out of range (" +
+                            std::to_string(std::numeric_limits<V>::min()) + " to " +
+                            std::to_string(std::numeric_limits<V>::max()) + ")");
+        out = static_cast<V>(v);
         return true;
     }
 };
@@ -193,8 +199,12 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
             return ctx.Fail("'" + name + "' is not one of the names of this enumeration");
         }
         if (n.isInteger()) {
-            out = static_cast<E>(n.asInt());
-            return true;
+            for (const auto& e : entries)
+                if (static_cast<std::int64_t>(e.value) == n.asInt()) {
+                    out = e.value;
+                    return true;
+                }
+            return ctx.Fail(std::to_string(n.asInt()) + " is not one of the values of this enumeration");
         }
         return ctx.Fail("expected the name of a value, found " + n.typeName());
     }

@@ -1,5 +1,6 @@
 #include "platform/data/SceneLoader.h"
 
+#include <algorithm>
 #include <set>
 
 #include "platform/data/AssetCache.h"
@@ -20,7 +21,52 @@ std::string TextOr(const DataNode& node, const char* key, const std::string& fal
     return v.isString() ? v.asString() : fallback;
 }
 
+// "TapIcon" -> "templates/TapIcon.json"; a name with a folder is relative to the assets folder.
+std::string TemplateFile(const std::string& name) {
+    return name.find('/') == std::string::npos ? "templates/" + name + ".json" : name + ".json";
+}
+
 }  // namespace
+
+// One level of object nesting while it lives; not ok (after one error) when it is one too many.
+class SceneLoader::NestingScope {
+public:
+    NestingScope(SceneLoader& loader, LoadContext& ctx) : loader_(loader) {
+        Nesting& n = loader_.nesting_;
+        if (++n.depth <= kMaxNesting || n.stopped) return;
+        n.stopped = true;
+        ctx.Fail("objects nest deeper than " + std::to_string(kMaxNesting) + " levels: " + loader_.Chain());
+    }
+    ~NestingScope() { --loader_.nesting_.depth; }
+    NestingScope(const NestingScope&) = delete;
+    NestingScope& operator=(const NestingScope&) = delete;
+    bool ok() const { return !loader_.nesting_.stopped; }
+
+private:
+    SceneLoader& loader_;
+};
+
+// A build from `file` with fresh limits; the limits of a build it runs inside come back after it.
+class SceneLoader::BuildScope {
+public:
+    BuildScope(SceneLoader& loader, std::string file) : loader_(loader), outer_(std::move(loader.nesting_)) {
+        loader_.nesting_ = Nesting{};
+        loader_.nesting_.files.push_back(std::move(file));
+    }
+    ~BuildScope() { loader_.nesting_ = std::move(outer_); }
+    BuildScope(const BuildScope&) = delete;
+    BuildScope& operator=(const BuildScope&) = delete;
+
+private:
+    SceneLoader& loader_;
+    Nesting outer_;
+};
+
+std::string SceneLoader::Chain(const std::string& last) const {
+    std::string chain;
+    for (const std::string& f : nesting_.files) chain += (chain.empty() ? "" : " -> ") + f;
+    return last.empty() ? chain : chain + " -> " + last;
+}
 
 SceneLoader& SceneLoader::Current() { return *gCurrentLoader; }
 void SceneLoader::SetCurrent(SceneLoader* loader) { gCurrentLoader = loader; }
@@ -112,6 +158,13 @@ SceneObject* SceneLoader::BuildObject(const DataNode& node, SceneObject* parent,
         return nullptr;
     }
     if (node.has("template")) return BuildInstance(node, parent, ctx, pending, scope);
+    NestingScope level(*this, ctx);
+    if (!level.ok()) return nullptr;
+    if (++nesting_.objects > kMaxObjects) {
+        nesting_.stopped = true;
+        ctx.Fail("more than " + std::to_string(kMaxObjects) + " objects: " + Chain());
+        return nullptr;
+    }
     SceneObject& o = world_.CreateStagedObject(TextOr(node, "name", "Object"), parent);
     ctx.SetPlace(o.name(), "");
     ApplyHeader(node, o, ctx);
@@ -134,16 +187,34 @@ SceneObject* SceneLoader::BuildInstance(const DataNode& node, SceneObject* paren
                                         std::vector<PendingFields>& pending, const std::string& scope) {
     std::string templateName = TextOr(node, "template", "");
     ctx.SetPlace(TextOr(node, "name", templateName), "");
-    std::shared_ptr<Template> tmpl = LoadTemplate(templateName);
-    if (!tmpl) {
-        ctx.SetField("template");
-        ctx.Fail("there is no template named '" + templateName + "'");
+    ctx.SetField("template");
+    const std::string file = TemplateFile(templateName);
+    if (nesting_.stopped) return nullptr;
+    if (std::find(nesting_.files.begin(), nesting_.files.end(), file) != nesting_.files.end()) {
+        ctx.Fail("the template '" + templateName + "' includes itself: " + Chain(file));
         return nullptr;
     }
+    if (nesting_.files.size() > static_cast<std::size_t>(kMaxNesting)) {  // roots that are instances
+        nesting_.stopped = true;
+        ctx.Fail("templates nest deeper than " + std::to_string(kMaxNesting) + " levels: " + Chain(file));
+        return nullptr;
+    }
+    std::shared_ptr<Template> tmpl = LoadTemplate(templateName);
+    if (!tmpl) {
+        std::error_code ec;
+        if (std::filesystem::exists(assets_.root() / file, ec))
+            ctx.Fail("the template '" + templateName + "' (" + file + ") cannot be read");
+        else
+            ctx.Fail("there is no template named '" + templateName + "'");
+        return nullptr;
+    }
+    ctx.SetField("");
     std::string instanceId = TextOr(node, "id", TextOr(node, "name", templateName));
     std::string inner = scope + instanceId + "/";
     ctx.PushScope(inner);
+    nesting_.files.push_back(file);
     SceneObject* root = BuildObject(tmpl->root(), parent, ctx, pending, inner);
+    nesting_.files.pop_back();
     ctx.PopScope();
     if (!root) return nullptr;
     ctx.SetPlace(root->name(), "");
@@ -221,6 +292,7 @@ bool SceneLoader::Finish(LoadContext& ctx, std::vector<SceneObject*>& roots) {
 
 bool SceneLoader::BuildScene(const std::filesystem::path& file, std::vector<SceneObject*>& stagedRoots) {
     std::string shown = file.parent_path().filename().string() + "/" + file.filename().string();
+    BuildScope build(*this, shown);
     LoadContext ctx(shown, assets_);
     DataDocument doc;
     std::string parseError;
@@ -242,7 +314,8 @@ bool SceneLoader::BuildScene(const std::filesystem::path& file, std::vector<Scen
 
 SceneObject* SceneLoader::Instantiate(const Template& tmpl, const Vec3& position, const Quat& rotation,
                                       SceneObject* parent) {
-    LoadContext ctx("templates/" + tmpl.name() + ".json", assets_);
+    BuildScope build(*this, TemplateFile(tmpl.name()));
+    LoadContext ctx(TemplateFile(tmpl.name()), assets_);
     std::vector<PendingFields> pending;
     std::vector<SceneObject*> roots;
     SceneObject* root = BuildObject(tmpl.root(), parent, ctx, pending, "");

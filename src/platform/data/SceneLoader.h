@@ -29,8 +29,14 @@ class AssetCache;
 //    "components": [...extra components], "children": [...extra children]}
 // Ids name objects for references; inside a template instance they are "<instance id>/<id>".
 // Every error names the file, object, component and field; on any error nothing is left built.
+// A template that includes itself (directly or through others), objects or templates nested
+// deeper than kMaxNesting and a build of more than kMaxObjects objects are errors that name the
+// chain of files ("scenes/1.json -> templates/A.json -> ...").
 class SceneLoader {
 public:
+    static constexpr int kMaxNesting = 32;
+    static constexpr std::size_t kMaxObjects = 100000;
+
     SceneLoader(World& world, AssetCache& assets) : world_(world), assets_(assets) {}
 
     // Builds a scene file into staged roots (made live later by the runtime).
@@ -67,9 +73,22 @@ private:
     bool ApplyPending(std::vector<PendingFields>& pending, LoadContext& ctx);
     bool Finish(LoadContext& ctx, std::vector<SceneObject*>& roots);
 
+    // What the build in progress has entered: the scene or template file it started from, then
+    // the file of each template instance around the current object.
+    struct Nesting {
+        std::vector<std::string> files;
+        int depth = 0;
+        std::size_t objects = 0;
+        bool stopped = false;  // a limit was hit: nothing more is built
+    };
+    class NestingScope;
+    class BuildScope;
+    std::string Chain(const std::string& last = {}) const;
+
     World& world_;
     AssetCache& assets_;
     std::vector<std::string> lastErrors_;
+    Nesting nesting_;
 };
 
 // Instantiates a template by its resource name ("TapIcon"); nullptr (logged) when it fails.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <utility>
 
 #include "platform/data/AssetCache.h"
 #include "platform/data/FieldTable.h"
@@ -130,7 +131,7 @@ std::shared_ptr<RenderTexture> TextureLoader::MakeRenderTexture(const std::files
     if (doc.ParseFile(file.string(), error)) {
         const DataNode root = doc.root();
         const DataNode w = root.get("width"), h = root.get("height");
-        if (w.isInteger() && h.isInteger()) {
+        if (w.isInteger() && h.isInteger() && std::in_range<int>(w.asInt()) && std::in_range<int>(h.asInt())) {
             width = static_cast<int>(w.asInt());
             height = static_cast<int>(h.asInt());
         }

@@ -20,6 +20,7 @@ struct FieldCodec<ActionArgument> {
     static bool Read(const DataNode& n, ActionArgument& out, LoadContext& ctx) {
         if (n.isNull()) out = std::monostate{};
         else if (n.isBool()) out = n.asBool();
+        else if (n.isInteger() && !std::in_range<int>(n.asInt())) return ctx.Fail("the whole number is out of range");
         else if (n.isInteger()) out = static_cast<int>(n.asInt());
         else if (n.isNumber()) out = static_cast<float>(n.asDouble());
         else if (n.isString()) out = n.asString();

@@ -98,6 +98,7 @@ TEST(MaterialTest, material_files_set_shader_values_and_textures) {
         "colors": {"_Color": "#ff8000", "_EmissionColor": [0.1, 0.2, 0.3]}, "textures": {"_MainTex": "gen/wood"}})");
     assets.Write("materials/broken.json", R"({"shader": "lit", "floats": {"_Tiling": "lots"}})");
     assets.Write("materials/typo.json", R"({"shadr": "lit"})");
+    assets.Write("materials/huge.json", "{\"shader\": \"lit\",\n \"floats\": {\"_Tiling\": 1e999}}");
     RuntimeOptions options;
     options.assetDir = assets.root();
     Runtime rt(options);
@@ -113,13 +114,14 @@ TEST(MaterialTest, material_files_set_shader_values_and_textures) {
     EXPECT_EQ(oak->GetTexture("_MainTex")->width(), 256);
 
     LogCapture cap;
-    for (const char* bad : {"materials/broken.json", "materials/typo.json", "materials/none.json"}) {
+    for (const char* bad : {"materials/broken.json", "materials/typo.json", "materials/none.json", "materials/huge.json"}) {
         auto m = rt.assets().Load<Material>(bad);
         ASSERT_TRUE(m) << bad;
         EXPECT_TRUE(m->isMissing()) << bad;
         EXPECT_TRUE(cap.ContainsError(bad)) << bad;
     }
     EXPECT_TRUE(cap.ContainsError("_Tiling"));
+    EXPECT_TRUE(cap.ContainsError("materials/huge.json': line 2, column 28, field 'floats._Tiling': a number is out of range"));
 }
 
 }  // namespace
