@@ -51,6 +51,12 @@ bool AppOptions::Parse(const std::vector<std::string>& args, AppOptions& out, st
                 return false;
             }
             v = args[++i];
+            // An empty folder or file name would quietly fall back to the default (the real
+            // save and settings folders) or to no output at all.
+            if (v.empty()) {
+                error = a + " was given an empty value (leave the option out to use the default)";
+                return false;
+            }
             return true;
         };
         std::string v;

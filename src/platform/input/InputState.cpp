@@ -1,6 +1,9 @@
 #include "platform/input/InputState.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "platform/math/Mathf.h"
 
 namespace pf {
 
@@ -60,8 +63,14 @@ bool InputState::Release(Switch& s) {
     return true;
 }
 
+bool InputState::Finite(const InputEvent& e) {
+    return std::isfinite(e.position.x) && std::isfinite(e.position.y) && std::isfinite(e.delta.x) &&
+           std::isfinite(e.delta.y) && std::isfinite(e.value);
+}
+
 bool InputState::Apply(const InputEvent& e) {
     using K = InputEvent::Kind;
+    if (!Finite(e)) return true;  // a NaN would stay in the look or a finger for ever: dropped
     switch (e.kind) {
         case K::KeyDown:
             return e.key == KeyCode::None || Press(keys_[Index(e.key)]);
@@ -79,7 +88,7 @@ bool InputState::Apply(const InputEvent& e) {
             pad_[static_cast<std::size_t>(e.axis)] = std::clamp(e.value, -1.0f, 1.0f);
             return true;
         case K::ScreenSize:
-            SetScreenSize(static_cast<int>(e.position.x), static_cast<int>(e.position.y));
+            SetScreenSize(Mathf::ToIntClamped(e.position.x), Mathf::ToIntClamped(e.position.y));
             return true;
         case K::SetMode:
             modeAsked_ = true;

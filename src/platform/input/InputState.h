@@ -60,6 +60,7 @@ private:
     static std::size_t Index(MouseButton b) { return static_cast<std::size_t>(b); }
     static bool Press(Switch& s);    // false when the switch already changed this frame
     static bool Release(Switch& s);
+    static bool Finite(const InputEvent& e);
     bool Apply(const InputEvent& e);  // false: wait for the next frame
     bool ApplyTouch(const InputEvent& e);
     void MoveMouse(const InputEvent& e);

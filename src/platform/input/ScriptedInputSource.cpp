@@ -2,10 +2,11 @@
 
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <fstream>
-#include <sstream>
 
 #include "platform/log/Log.h"
+#include "platform/math/Mathf.h"
 
 namespace pf {
 namespace {
@@ -33,10 +34,20 @@ std::string Lower(std::string s) {
     return s;
 }
 
+// Script numbers stay well inside what a float and an int hold.
+constexpr double kMaxMagnitude = 1e9;
+
 bool Number(std::string_view s, double& out) {
     if (!s.empty() && s.front() == '+') s.remove_prefix(1);
     const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc() && end == s.data() + s.size();
+    return ec == std::errc() && end == s.data() + s.size() && std::isfinite(out) && std::fabs(out) <= kMaxMagnitude;
+}
+
+// What a log line shows of a word: a long one is cut, with its length.
+std::string Shown(std::string_view word) {
+    constexpr std::size_t kShown = 24;
+    if (word.size() <= kShown) return std::string(word);
+    return std::string(word.substr(0, kShown)) + "... (" + std::to_string(word.size()) + " characters)";
 }
 
 bool Whole(std::string_view s, int& out) {
@@ -71,16 +82,31 @@ ScriptedInputSource::ScriptedInputSource(int screenWidth, int screenHeight)
 std::unique_ptr<ScriptedInputSource> ScriptedInputSource::FromFile(const std::filesystem::path& file,
                                                                    int screenWidth, int screenHeight) {
     auto source = std::make_unique<ScriptedInputSource>(screenWidth, screenHeight);
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        Log::Error("Input script " + file.string() + " cannot be read; no scripted input plays");
+    std::string text, error;
+    if (!ReadScriptFile(file, text, error)) {
+        Log::Error("Input script " + file.string() + " " + error + "; no scripted input plays");
         return source;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    source->AddScript(text.str(), file.string());
+    source->AddScript(text, file.string());
     Log::Info("Input script " + file.string() + ": " + std::to_string(source->lineCount()) + " events");
     return source;
+}
+
+bool ScriptedInputSource::ReadScriptFile(const std::filesystem::path& file, std::string& text, std::string& error) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(file, ec);
+    if (ec || !std::filesystem::exists(status)) return (error = "cannot be read", false);
+    // A device or a pipe (/dev/zero, a FIFO) could feed it for ever.
+    if (!std::filesystem::is_regular_file(status)) return (error = "is not a regular file", false);
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return (error = "cannot be read", false);
+    const std::string tooLarge = "is larger than " + std::to_string(kMaxScriptBytes >> 20) + " MiB";
+    char chunk[65536];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+        text.append(chunk, static_cast<std::size_t>(in.gcount()));
+        if (text.size() > kMaxScriptBytes) return (error = tooLarge, false);
+    }
+    return true;
 }
 
 bool ScriptedInputSource::AddScript(std::string_view text, std::string_view name) {
@@ -105,6 +131,10 @@ bool ScriptedInputSource::AddScript(std::string_view text, std::string_view name
 bool ScriptedInputSource::ParseLine(std::string_view text, std::vector<Line>& out, std::string& error) {
     const std::vector<std::string> w = Words(text);
     if (w.empty()) return true;
+    for (const std::string& word : w)
+        if (word.size() > kMaxWordLength)
+            return (error = "the word '" + Shown(word) + "' is too long (at most " + std::to_string(kMaxWordLength) +
+                            " characters)", false);
     if (w.size() < 2) return (error = "expected <when> <event>", false);
 
     Line line;
@@ -113,8 +143,8 @@ bool ScriptedInputSource::ParseLine(std::string_view text, std::vector<Line>& ou
     const bool seconds = when.back() == 's';
     if (seconds) when.pop_back();
     if (!Number(when, line.amount) || line.amount < 0)
-        return (error = "'" + w[0] + "' is not a frame number or a time like 2.5s", false);
-    if (!seconds && line.amount != static_cast<double>(static_cast<std::int64_t>(line.amount)))
+        return (error = "'" + w[0] + "' is not a frame number or a time like 2.5s (finite, at most 1e9)", false);
+    if (!seconds && line.amount != std::floor(line.amount))
         return (error = "a frame number must be whole: '" + w[0] + "'", false);
     line.when = relative ? (seconds ? When::TimeAfter : When::FramesAfter) : (seconds ? When::Time : When::Frame);
 
@@ -128,7 +158,7 @@ bool ScriptedInputSource::ParseLine(std::string_view text, std::vector<Line>& ou
     auto numbers = [&](std::size_t from, double* values, std::size_t count) {
         for (std::size_t i = 0; i < count; ++i)
             if (!Number(w[from + i], values[i])) {
-                error = "'" + w[from + i] + "' is not a number";
+                error = "'" + w[from + i] + "' is not a finite number of at most 1e9";
                 return false;
             }
         return true;
@@ -191,7 +221,7 @@ bool ScriptedInputSource::ParseLine(std::string_view text, std::vector<Line>& ou
         double v = 0;
         if (!ParseAxis(w[2], e.axis)) return (error = "'" + w[2] + "' is not LeftX, LeftY, RightX or RightY", false);
         if (!Number(w[3], v))
-            return (error = "'" + w[3] + "' is not a number", false);
+            return (error = "'" + w[3] + "' is not a finite number of at most 1e9", false);
         e.kind = Kind::GamepadAxis;
         e.value = static_cast<float>(v);
     } else if (verb == "screen") {
@@ -235,8 +265,8 @@ void ScriptedInputSource::Poll(const FrameInfo& frame, std::vector<InputEvent>& 
     while (next_ < lines_.size() && Due(lines_[next_], frame)) {
         const Line& line = lines_[next_++];
         if (line.screen) {
-            width_ = static_cast<int>(line.event.position.x);
-            height_ = static_cast<int>(line.event.position.y);
+            width_ = Mathf::ToIntClamped(line.event.position.x);
+            height_ = Mathf::ToIntClamped(line.event.position.y);
         }
         out.push_back(line.event);
         if (line.hasFollowUp) followUps_.push_back(FollowUp{frame.frame + 1, line.followUp});
@@ -244,9 +274,10 @@ void ScriptedInputSource::Poll(const FrameInfo& frame, std::vector<InputEvent>& 
         lastTime_ = frame.realTime;
     }
     for (const InputEvent& e : pushed_) {
-        if (e.kind == InputEvent::Kind::ScreenSize) {  // the size this source reports from now on
-            width_ = static_cast<int>(e.position.x);
-            height_ = static_cast<int>(e.position.y);
+        if (e.kind == InputEvent::Kind::ScreenSize && e.position.x >= 1.0f && e.position.y >= 1.0f) {
+            // the size this source reports from now on
+            width_ = Mathf::ToIntClamped(e.position.x);
+            height_ = Mathf::ToIntClamped(e.position.y);
         }
         out.push_back(e);
     }

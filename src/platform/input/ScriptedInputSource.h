@@ -47,9 +47,14 @@ namespace pf {
 //     quit                      the window's close button
 //
 // A line that cannot be read is logged with the script's name and line number and skipped; the
-// other lines still play.
+// other lines still play. Numbers must be finite ("nan" and "inf" are refused, and so are values
+// beyond +-1e9); a word is at most kMaxWordLength characters (a longer one is logged cut short).
+// A script file must be a regular file of at most kMaxScriptBytes: anything else plays nothing.
 class ScriptedInputSource : public InputSource {
 public:
+    static constexpr std::size_t kMaxScriptBytes = 4u << 20;
+    static constexpr std::size_t kMaxWordLength = 64;
+
     explicit ScriptedInputSource(int screenWidth = 1280, int screenHeight = 720);
 
     // A source playing the script in the file; an unreadable file is logged and plays nothing.
@@ -83,6 +88,8 @@ private:
         InputEvent event;
     };
 
+    // The text of a script file; false with the reason ("is not a regular file", ...).
+    static bool ReadScriptFile(const std::filesystem::path& file, std::string& text, std::string& error);
     bool ParseLine(std::string_view text, std::vector<Line>& out, std::string& error);
     bool Due(const Line& line, const FrameInfo& frame) const;
 

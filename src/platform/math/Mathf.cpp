@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace pf {
 
@@ -51,7 +52,13 @@ Vec3 Mathf::MoveTowards(const Vec3& current, const Vec3& target, float maxDelta)
     return current + d / len * maxDelta;
 }
 
-int Mathf::RoundToInt(float v) { return static_cast<int>(std::nearbyint(static_cast<double>(v))); }
+int Mathf::RoundToInt(float v) { return ToIntClamped(std::nearbyint(static_cast<double>(v))); }
+
+int Mathf::ToIntClamped(double v) {
+    if (std::isnan(v)) return 0;
+    constexpr double kLow = std::numeric_limits<int>::min(), kHigh = std::numeric_limits<int>::max();
+    return static_cast<int>(v < kLow ? kLow : v > kHigh ? kHigh : v);
+}
 
 float Mathf::Sign(float v) { return v >= 0.0f ? 1.0f : -1.0f; }
 

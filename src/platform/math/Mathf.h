@@ -28,8 +28,12 @@ public:
     static Vec3 LerpAngles(const Vec3& a, const Vec3& b, float t);
     static float MoveTowards(float current, float target, float maxDelta);
     static Vec3 MoveTowards(const Vec3& current, const Vec3& target, float maxDelta);
-    // Nearest whole number, halves to the even neighbour (10.5 -> 10, 11.5 -> 12).
+    // Nearest whole number, halves to the even neighbour (10.5 -> 10, 11.5 -> 12); clamped as
+    // ToIntClamped is.
     static int RoundToInt(float v);
+    // The whole part of v, clamped to the range of int; NaN gives 0 (a plain cast of those is
+    // undefined).
+    static int ToIntClamped(double v);
     static float Sign(float v);  // 1 for zero, as the engine does
     static bool Approximately(float a, float b);
     // Zero for vectors shorter than 1e-5.
