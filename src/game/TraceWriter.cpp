@@ -1,6 +1,8 @@
 #include "game/TraceWriter.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 #include "hud/UiController.h"
@@ -51,14 +53,26 @@ std::string HudPart() {
 
 }  // namespace
 
-TraceWriter::TraceWriter(const std::string& path) : out_(path, std::ios::out | std::ios::trunc) {
-    if (!out_.is_open()) pf::Log::Error("Cannot write the trace file " + path);
+TraceWriter::TraceWriter(const std::string& path) : path_(path) {
+    errno = 0;
+    out_.open(path, std::ios::out | std::ios::trunc);
+    if (!out_.is_open()) Fail("cannot be opened");
 }
 
 void TraceWriter::AttachTo(pf::AppRunner& runner, const std::string& path) {
     if (path.empty()) return;
     auto trace = std::make_shared<TraceWriter>(path);
-    runner.AddFrameObserver([trace](pf::Runtime&, long long frame) { trace->WriteFrame(frame); });
+    if (trace->failed_) runner.MarkFailed();
+    runner.AddFrameObserver([trace, &runner](pf::Runtime&, long long frame) {
+        if (!trace->WriteFrame(frame)) runner.MarkFailed();
+    });
+}
+
+void TraceWriter::Fail(const std::string& what) {
+    const std::string reason = errno != 0 ? std::string(": ") + std::strerror(errno) : std::string();
+    pf::Log::Error("The trace file " + path_ + " " + what + reason + "; the trace stops");
+    failed_ = true;
+    if (out_.is_open()) out_.close();
 }
 
 std::string TraceWriter::Quote(const std::string& text) {
@@ -79,10 +93,13 @@ std::string TraceWriter::FrameLine(long long frame) {
            HudPart();
 }
 
-void TraceWriter::WriteFrame(long long frame) {
-    if (!out_.is_open()) return;
+bool TraceWriter::WriteFrame(long long frame) {
+    if (failed_) return false;
+    errno = 0;
     out_ << FrameLine(frame) << '\n';
     out_.flush();
+    if (!out_) Fail("could not be written at frame " + std::to_string(frame));
+    return !failed_;
 }
 
 }  // namespace rv

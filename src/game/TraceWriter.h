@@ -20,6 +20,9 @@ namespace rv {
 // The four texts are the key, generic and inventory prompts and the tutorial line, each the
 // text on screen while its element is showing and "" otherwise; '"', '\' and line breaks in
 // them are written as \", \\ and \n.
+//
+// A trace that cannot be opened or written (a full disk, /dev/full) is logged with the reason
+// once, tracing stops, and the run ends with exit status 1.
 class TraceWriter {
 public:
     explicit TraceWriter(const std::string& path);
@@ -28,14 +31,18 @@ public:
     static void AttachTo(pf::AppRunner& runner, const std::string& path);
 
     bool isOpen() const { return out_.is_open(); }
-    // Appends the line of the frame that just ended.
-    void WriteFrame(long long frame);
+    // Appends the line of the frame that just ended; false (logged) when the trace has failed.
+    bool WriteFrame(long long frame);
 
     static std::string FrameLine(long long frame);
     static std::string Quote(const std::string& text);
 
 private:
+    void Fail(const std::string& what);
+
+    std::string path_;
     std::ofstream out_;
+    bool failed_ = false;
 };
 
 }  // namespace rv

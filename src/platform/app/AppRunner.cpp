@@ -20,7 +20,7 @@ int AppRunner::Run() {
     if (!rt.LoadSceneNow(options_.startScene)) return 1;
     Loop(rt);
     for (auto& observe : shutdownObservers_) observe(rt);
-    return 0;
+    return failed_ ? 1 : 0;
 }
 
 void AppRunner::Loop(Runtime& rt) {

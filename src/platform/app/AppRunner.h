@@ -27,13 +27,18 @@ public:
     void AddFrameObserver(FrameObserver observer) { observers_.push_back(std::move(observer)); }
     void AddShutdownObserver(ShutdownObserver observer) { shutdownObservers_.push_back(std::move(observer)); }
 
-    // Returns the process exit status.
+    // Returns the process exit status: 1 when the run could not start or an output it was asked
+    // for failed (MarkFailed), else 0.
     int Run();
+    // An output of the run (a trace, a picture) could not be written: the run goes on and ends
+    // with exit status 1. The reason is logged by the caller.
+    void MarkFailed() { failed_ = true; }
 
 private:
     void Loop(Runtime& rt);
     std::chrono::steady_clock::duration FramePeriod(bool fixedTime) const;
 
+    bool failed_ = false;
     AppOptions options_;
     Installer installer_;
     std::vector<FrameObserver> observers_;
