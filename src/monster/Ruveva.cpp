@@ -162,10 +162,12 @@ bool Ruveva::IsBeingObserved() const {
     if (!camera) return false;
     const pf::Vec3 cameraPosition = camera->transform().position();
     if (glm::length(cameraPosition - transform().position()) > SightDistance()) return false;
-    const pf::Vec3 view = camera->WorldToViewportPoint(EyeHeight());
-    // The edge of the picture is outside it.
-    if (!(view.x > 0.0f && view.x < 1.0f && view.y > 0.0f && view.y < 1.0f && view.z > 0.0f)) return false;
+    if (!InViewport(camera->WorldToViewportPoint(EyeHeight()))) return false;
     return CastToCamera();
+}
+
+bool Ruveva::InViewport(const pf::Vec3& view) {
+    return view.x > 0.0f && view.x < 1.0f && view.y > 0.0f && view.y < 1.0f && view.z > 0.0f;
 }
 
 bool Ruveva::CastToCamera() const {

@@ -93,6 +93,8 @@ public:
     void FrozenFx();
     void StopFrozenFx();
 
+    // Strictly inside the picture and in front of the camera: the edge itself is outside.
+    static bool InViewport(const pf::Vec3& viewportPoint);
     // The speed of this tick's table row (canSeePlayer, interestInPlayer), before the multiplier.
     float SpeedTableEntry() const;
     // The agent speed the tick sets: 0 while a letter is read or it waits, else the override or
