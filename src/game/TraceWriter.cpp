@@ -6,6 +6,9 @@
 #include <memory>
 
 #include "hud/UiController.h"
+#include "monster/AiController.h"
+#include "monster/Ruveva.h"
+#include "platform/object/SceneManager.h"
 #include "platform/app/AppRunner.h"
 #include "platform/log/Log.h"
 #include "platform/time/Time.h"
@@ -51,6 +54,23 @@ std::string HudPart() {
            " tutorial=" + TraceWriter::Quote(Showing(ui->uiTutorialText));
 }
 
+// The active scene and the level's Ruveva: where it stands (while switched on), whether it is seen
+// this tick, and whether it holds the player.
+std::string MonsterPart() {
+    std::string line = "scene=" + std::to_string(pf::SceneManager::ActiveIndex());
+    const Ruveva* ruveva = AiController::ai ? AiController::ai->ruveva.get() : nullptr;
+    if (ruveva && ruveva->object().activeInHierarchy()) {
+        const pf::Vec3 p = ruveva->transform().position();
+        line += " ruveva=" + Format("%.3f", p.x) + "," + Format("%.3f", p.y) + "," + Format("%.3f", p.z);
+    } else {
+        line += " ruveva=-";
+    }
+    line += ruveva && ruveva->isBeenLookedAt ? " seen=1" : " seen=0";
+    const PlayerController* hub = PlayerController::main.get();
+    line += hub && hub->beingGrabbedByRuveva ? " grabbed=1" : " grabbed=0";
+    return line;
+}
+
 }  // namespace
 
 TraceWriter::TraceWriter(const std::string& path) : path_(path) {
@@ -90,7 +110,7 @@ std::string TraceWriter::Quote(const std::string& text) {
 
 std::string TraceWriter::FrameLine(long long frame) {
     return "frame=" + std::to_string(frame) + " time=" + Format("%.3f", pf::Time::time()) + " " + PlayerPart() + " " +
-           HudPart();
+           HudPart() + " " + MonsterPart();
 }
 
 bool TraceWriter::WriteFrame(long long frame) {

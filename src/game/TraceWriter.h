@@ -21,6 +21,10 @@ namespace rv {
 // text on screen while its element is showing and "" otherwise; '"', '\' and line breaks in
 // them are written as \", \\ and \n.
 //
+// Then the active scene and the level's Ruveva: scene=<index> ruveva=x,y,z (its position; "-"
+// without a Ruveva or while it is switched off) seen=0|1 (the current camera sees it this tick)
+// grabbed=0|1 (the player is seized).
+//
 // A trace that cannot be opened or written (a full disk, /dev/full) is logged with the reason
 // once, tracing stops, and the run ends with exit status 1.
 class TraceWriter {

@@ -19,6 +19,7 @@
 #include "platform/render/Camera.h"
 #include "security/SecurityController.h"
 #include "world/InteractiveCloset.h"
+#include "game/TraceWriter.h"
 
 namespace rvtest {
 namespace {
@@ -305,6 +306,26 @@ TEST(RuvevaDoors, hunting_it_presses_against_a_closed_door_touching_it_on_every_
     t.Step(20);
     EXPECT_EQ(counter.stays, stays + 20);
     EXPECT_EQ(counter.exits, 0);
+}
+
+}  // namespace
+}  // namespace rvtest
+
+namespace rvtest {
+namespace {
+
+TEST(RuvevaTrace, a_line_ends_with_the_scene_the_ruvevas_place_whether_it_is_seen_and_the_seizure) {
+    RuvevaTestWorld t(pf::Vec3(1.0f, 0.0f, 10.0f));
+    t.Step(2);
+    std::string line = rv::TraceWriter::FrameLine(3);
+    const pf::Vec3 p = t.RuvevaPosition();
+    char where[96];
+    std::snprintf(where, sizeof where, " scene=-1 ruveva=%.3f,%.3f,%.3f seen=1 grabbed=0", p.x, p.y, p.z);
+    EXPECT_NE(line.find(where), std::string::npos) << line;
+    t.ai->DisableRuveva();
+    t.rig.hub->beingGrabbedByRuveva = true;
+    line = rv::TraceWriter::FrameLine(4);
+    EXPECT_NE(line.find(" scene=-1 ruveva=- seen=0 grabbed=1"), std::string::npos) << line;
 }
 
 }  // namespace
