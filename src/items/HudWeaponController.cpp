@@ -17,8 +17,35 @@ void HudWeaponController::UseItemOfType(UseItemType type) {
     }
 }
 
-void HudWeaponController::BeginUse() {
-    if (UiController::ui) UiController::ui->ToggleInventory(false);
+void HudWeaponController::UseWith(const pf::Ref<HudUseItem>& hands) {
+    if (IsUsingItem()) return;
+    // Closing the inventory shows the HUD again, so it closes before the hands hide it; the
+    // joystick stays hidden while the hands play.
+    if (UiController::ui && UiController::ui->inventoryUp) UiController::ui->ToggleInventory(false);
+    if (hands) hands->StartUsage();
+}
+
+bool HudWeaponController::IsUsingItem() const {
+    for (const pf::Ref<HudUseItem>* hands : {&useItemSaniT, &useItemEffigy, &useItemSecurityScanner, &useItemAdrenaline,
+                                            &useItemSanityProtect, &useItemNoiseMaker, &useItemMotionTracker})
+        if (*hands && (*hands)->IsRunning()) return true;
+    return false;
+}
+
+void HudWeaponController::DisableAllHudWeapons() {
+    for (const pf::Ref<HudUseItem>* hands : {&useItemSaniT, &useItemEffigy, &useItemSecurityScanner, &useItemAdrenaline,
+                                            &useItemSanityProtect, &useItemMotionTracker})
+        if (*hands) (*hands)->Cancel();
+}
+
+void HudWeaponController::DescribeFields(pf::FieldTable<HudWeaponController>& t) {
+    t.Field("useItemSaniT", &HudWeaponController::useItemSaniT);
+    t.Field("useItemEffigy", &HudWeaponController::useItemEffigy);
+    t.Field("useItemSecurityScanner", &HudWeaponController::useItemSecurityScanner);
+    t.Field("useItemAdrenaline", &HudWeaponController::useItemAdrenaline);
+    t.Field("useItemSanityProtect", &HudWeaponController::useItemSanityProtect);
+    t.Field("useItemNoiseMaker", &HudWeaponController::useItemNoiseMaker);
+    t.Field("useItemMotionTracker", &HudWeaponController::useItemMotionTracker);
 }
 
 }  // namespace rv

@@ -1,31 +1,43 @@
 #pragma once
 #include "core/UseItemType.h"
+#include "items/HudUseItem.h"
 #include "platform/data/FieldTable.h"
 #include "platform/object/Component.h"
+#include "platform/object/Ref.h"
 
 namespace rv {
 
-// The first-person hands and the items they hold, on the player camera. The player hub keeps a
-// reference to it; using a consumable starts the hands sequence of its kind here. Each sequence
-// is begun from the inventory screen, so it closes that screen (keeping the joystick hidden
-// while the hands play). The hands' animations and the timed effects they spawn come with the
-// hands sequences themselves.
+// The first-person hands and the items they hold, on the player camera. Using a consumable from
+// the inventory starts the hands sequence of its kind here; the inventory closes first, so the
+// HUD stays hidden until the hands are put away. One sequence plays at a time.
 class HudWeaponController : public pf::Component {
 public:
-    void UseItem_SaniT() { BeginUse(); }
-    void UseItem_Effigy() { BeginUse(); }
-    void UseItem_SecurityScanner() { BeginUse(); }
-    void UseItem_Adrenaline() { BeginUse(); }
-    void UseItem_SanityProtect() { BeginUse(); }
-    void UseItem_NoiseMaker() { BeginUse(); }
-    void UseItem_MotionTracker() { BeginUse(); }
+    pf::Ref<HudUseItem> useItemSaniT;
+    pf::Ref<HudUseItem> useItemEffigy;
+    pf::Ref<HudUseItem> useItemSecurityScanner;
+    pf::Ref<HudUseItem> useItemAdrenaline;
+    pf::Ref<HudUseItem> useItemSanityProtect;
+    pf::Ref<HudUseItem> useItemNoiseMaker;
+    pf::Ref<HudUseItem> useItemMotionTracker;
+
+    void UseItem_SaniT() { UseWith(useItemSaniT); }
+    void UseItem_Effigy() { UseWith(useItemEffigy); }
+    void UseItem_SecurityScanner() { UseWith(useItemSecurityScanner); }
+    void UseItem_Adrenaline() { UseWith(useItemAdrenaline); }
+    void UseItem_SanityProtect() { UseWith(useItemSanityProtect); }
+    void UseItem_NoiseMaker() { UseWith(useItemNoiseMaker); }
+    void UseItem_MotionTracker() { UseWith(useItemMotionTracker); }
     // The sequence of a use kind; Undefined starts none.
     void UseItemOfType(UseItemType type);
+    // Puts away every hands sequence but the noise maker's (the Ruveva's grab).
+    void DisableAllHudWeapons();
+    // A hands sequence plays: no other item can be used meanwhile.
+    bool IsUsingItem() const;
 
-    static void DescribeFields(pf::FieldTable<HudWeaponController>&) {}
+    static void DescribeFields(pf::FieldTable<HudWeaponController>& t);
 
 private:
-    void BeginUse();
+    void UseWith(const pf::Ref<HudUseItem>& hands);
 };
 
 }  // namespace rv

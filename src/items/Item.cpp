@@ -107,13 +107,19 @@ void Item::UnlockScrapbookOnPickup() {
     (*pages[unlockScrapbookPage])[static_cast<std::size_t>(unlockScrapbookObject)] = 1;
 }
 
+bool Item::HandsBusy() {
+    // While one hands sequence plays no other item is used (and none is used up).
+    const HudWeaponController* hands = PlayerController::main ? PlayerController::main->hudWeaponController.get() : nullptr;
+    return hands && hands->IsUsingItem();
+}
+
 void Item::StartHandsSequence() const {
     if (useType == UseItemType::Undefined || !PlayerController::main) return;
     if (HudWeaponController* hands = PlayerController::main->hudWeaponController.get()) hands->UseItemOfType(useType);
 }
 
 bool Item::UseItem() {
-    if (!canBeUsed) return false;
+    if (!canBeUsed || HandsBusy()) return false;
     PlayOnUiChannel(useSound);
     if (activateOnUse) activateOnUse->UseItem();
     StartHandsSequence();

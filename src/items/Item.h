@@ -78,6 +78,7 @@ protected:
     void OnPhysicsTick() override;
     void PlayOnUiChannel(const std::shared_ptr<pf::AudioClip>& clip) const;
     void StartHandsSequence() const;
+    static bool HandsBusy();
     void UnlockVaultKeys() const;
 };
 

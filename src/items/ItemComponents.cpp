@@ -1,5 +1,8 @@
 #include "items/ItemComponents.h"
 
+#include "items/HudUseItem.h"
+#include "items/HudUseItemEffigy.h"
+#include "items/HudUseItemSecurityScanner.h"
 #include "items/HudWeaponController.h"
 #include "items/Inventory.h"
 #include "items/Item.h"
@@ -10,6 +13,11 @@
 #include "items/ItemUser.h"
 #include "items/ItemUserVitals.h"
 #include "items/Powerup.h"
+#include "items/PowerupAdrenaline.h"
+#include "items/PowerupEffigy.h"
+#include "items/PowerupMotionTracker.h"
+#include "items/PowerupSanityProtect.h"
+#include "items/PowerupSecurityScanner.h"
 #include "platform/data/ComponentRegistry.h"
 
 namespace rv {
@@ -18,6 +26,14 @@ void RegisterItemComponents() {
     PF_REGISTER_COMPONENT(Inventory);
     PF_REGISTER_COMPONENT(HudWeaponController);
     PF_REGISTER_COMPONENT(Powerup);
+    PF_REGISTER_COMPONENT(PowerupAdrenaline);
+    PF_REGISTER_COMPONENT(PowerupEffigy);
+    PF_REGISTER_COMPONENT(PowerupSanityProtect);
+    PF_REGISTER_COMPONENT(PowerupSecurityScanner);
+    PF_REGISTER_COMPONENT(PowerupMotionTracker);
+    PF_REGISTER_COMPONENT(HudUseItem);
+    PF_REGISTER_COMPONENT(HudUseItemEffigy);
+    PF_REGISTER_COMPONENT(HudUseItemSecurityScanner);
     PF_REGISTER_COMPONENT(Item);
     PF_REGISTER_COMPONENT(ItemKey);
     PF_REGISTER_COMPONENT(ItemPage);

@@ -60,7 +60,9 @@ pf::Sequence Powerup::CountdownTimer() {
 }
 
 void Powerup::DescribeFields(pf::FieldTable<Powerup>& t) {
-    t.Field("type", &Powerup::type);
+    // "type" names the component in scene data, so the kind is authored as "powerupType"; each
+    // kind's own class sets it.
+    t.Field("powerupType", &Powerup::type);
     t.Field("startTime", &Powerup::startTime);
 }
 

@@ -6,6 +6,7 @@
 #include "core/Tags.h"
 #include "hud/UiController.h"
 #include "hud/UiTransition.h"
+#include "items/HudWeaponController.h"
 #include "journal/UiScrapbook.h"
 #include "monster/AiController.h"
 #include "persistence/GPGSIds.h"
@@ -255,6 +256,7 @@ void Ruveva::GrabPlayer() {
     UiController* ui = UiController::ui.get();
     if (ui && ui->uiClosetLeaveButton && ui->uiClosetLeaveButton->activeSelf()) ui->uiClosetLeaveButton->SetActive(false);
     if (player) {
+        if (player->hudWeaponController) player->hudWeaponController->DisableAllHudWeapons();
         player->RemovePowerups();
         player->GetGrabbed();
     }
