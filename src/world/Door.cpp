@@ -14,6 +14,7 @@
 #include "platform/math/Rotation.h"
 #include "platform/object/SceneManager.h"
 #include "platform/object/World.h"
+#include "platform/physics/Collider.h"
 #include "platform/time/Time.h"
 #include "player/PlayerController.h"
 
@@ -36,7 +37,13 @@ bool IsMonster(const pf::Contact& contact) {
 }
 }  // namespace
 
-void Door::OnCreate() { RememberKeyName(); }
+void Door::OnCreate() {
+    RememberKeyName();
+    // A door's own collider blocks agents while it stands in the way and is never baked into
+    // the level's navigation mesh; that is also what makes the Ruveva's touches reach it.
+    for (pf::Collider* collider : object().GetComponents<pf::Collider>())
+        if (!collider->isTrigger && collider->navRole == pf::NavRole::Static) collider->navRole = pf::NavRole::Obstacle;
+}
 
 void Door::OnFirstTick() {
     currentDoorHealth = doorHealth;
@@ -44,18 +51,21 @@ void Door::OnFirstTick() {
 }
 
 void Door::RememberKeyName() {
-    // The key object may be culled on a reload (it was picked up earlier); the door still asks
-    // the inventory for that key by name.
-    if (!needsKey || RequiresKey()) return;
+    if (!needsKey || (keyRequired_ && requiredKeyName_ == needsKey->itemName)) return;
+    keyRequired_ = true;
     requiredKeyName_ = needsKey->itemName;
-    if (requiredKeyName_.empty()) {
+    if (requiredKeyName_.empty())
         pf::Log::Error("Door " + name() + " needs a key without an itemName: no key can open it");
-        requiredKeyName_ = needsKey->name();
-    }
+}
+
+std::string Door::RequiredKeyName() {
+    RememberKeyName();
+    return requiredKeyName_;
 }
 
 void Door::DropKeyRequirement() {
     needsKey.reset();
+    keyRequired_ = false;
     requiredKeyName_.clear();
 }
 
@@ -68,7 +78,8 @@ void Door::UnlockAndOpen() {
 
 bool Door::AttemptUseKey() {
     if (!RequiresKey()) return false;
-    if (!Inventory::main || !Inventory::main->FindAndExpend(requiredKeyName_)) return false;
+    const std::string keyName = RequiredKeyName();
+    if (keyName.empty() || !Inventory::main || !Inventory::main->FindAndExpend(keyName)) return false;
     DropKeyRequirement();
     if (audioSource && soundDoorUnlock) audioSource->PlayOneShot(soundDoorUnlock);
     return true;

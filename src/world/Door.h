@@ -58,9 +58,10 @@ public:
     void PlayInteractSound() override;
     void DamageDoor(float amount);
 
-    // The door asks for a key (by the key's name, which outlives a key object culled on reload).
-    bool RequiresKey() const { return !requiredKeyName_.empty(); }
-    const std::string& requiredKeyName() const { return requiredKeyName_; }
+    // The door asks for a key. It knows the key by name, so a key object culled on a reload
+    // (the player picked it up earlier) still has to be brought from the inventory.
+    bool RequiresKey() const { return needsKey || keyRequired_; }
+    std::string RequiredKeyName();
     bool isSwinging() const { return swinging_; }
     bool isBroken() const { return broken_; }
 
@@ -87,6 +88,7 @@ private:
     void DropKeyRequirement();
 
     std::string requiredKeyName_;
+    bool keyRequired_ = false;
     bool swinging_ = false;
     bool broken_ = false;
 };
