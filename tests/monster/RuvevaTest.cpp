@@ -18,6 +18,7 @@
 #include "player/PlayerVitals.h"
 #include "platform/render/Camera.h"
 #include "security/SecurityController.h"
+#include "world/Door.h"
 #include "world/InteractiveCloset.h"
 #include "game/TraceWriter.h"
 
@@ -306,6 +307,36 @@ TEST(RuvevaDoors, hunting_it_presses_against_a_closed_door_touching_it_on_every_
     t.Step(20);
     EXPECT_EQ(counter.stays, stays + 20);
     EXPECT_EQ(counter.exits, 0);
+}
+
+TEST(RuvevaDoors, a_hunting_ruveva_breaks_a_closed_door_and_comes_through_it) {
+    RuvevaTestWorld t(Vec3(0.0f, 0.0f, 14.0f));
+    t.Wall("Wall West", Vec3(-15.4f, 1.5f, 8.0f), Vec3(29.2f, 3.0f, 0.2f));
+    t.Wall("Wall East", Vec3(15.4f, 1.5f, 8.0f), Vec3(29.2f, 3.0f, 0.2f));
+    pf::SceneObject& panel = t.w.rt().world().CreateStagedObject("Door");
+    panel.SetTag("Interactive");
+    panel.transform().SetPosition(Vec3(0.0f, 1.5f, 8.0f));
+    panel.AddComponent<pf::BoxCollider>(Vec3(1.6f, 3.0f, 0.1f)).navRole = pf::NavRole::Obstacle;
+    panel.AddComponent<pf::AudioSource>().playOnAwake = false;
+    auto& door = panel.AddComponent<rv::Door>();
+    door.doorHealth = 2.0f;  // a flimsy door: two seconds of pressure
+    t.w.rt().world().ActivateStaged(panel);
+    pf::Ref<rv::Door> alive(&door);
+    t.Face(180.0f);
+    t.ruveva->interestInPlayer = 17.0f;
+    int pressing = 0;
+    while (alive && door.currentDoorHealth >= 2.0f && pressing < 200) {
+        t.Step();
+        ++pressing;
+    }
+    ASSERT_TRUE(alive);
+    ASSERT_LT(pressing, 200);  // it reached the door and pressed against it
+    t.Step(99);
+    EXPECT_TRUE(alive);  // a physics step of damage for every tick of contact
+    t.Step(3);
+    EXPECT_FALSE(alive);  // broken apart
+    for (int i = 0; i < 200 && !t.ruveva->isGrabbingPlayer; ++i) t.Step();
+    EXPECT_TRUE(t.ruveva->isGrabbingPlayer);
 }
 
 }  // namespace
