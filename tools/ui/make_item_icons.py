@@ -217,6 +217,18 @@ def empty_slot():
     return [(cut(box(64, 64, 52, 52, 12), box(64, 64, 46, 46, 9)), hexcolor("#5a5650"))]
 
 
+def selected_slot():
+    return [(cut(box(64, 64, 60, 60, 14), box(64, 64, 53, 53, 11)), hexcolor("#f2d27a"))]
+
+
+def bag(open_):
+    body = box(64, 50, 40, 36, 14)
+    flap = box(64, 80 if not open_ else 96, 40, 12, 8, 0 if not open_ else -12)
+    return [(segment(40, 86, 88, 86, 5) if not open_ else segment(40, 86, 60, 108, 5), hexcolor("#6a4a2a")),
+            (body, hexcolor("#8a6038"), -0.4), (flap, hexcolor("#a87444"), -0.4),
+            (circle(64, 72, 6), hexcolor("#d6a93c"))]
+
+
 ICONS = {
     "key": key(hexcolor("#d6a93c")),
     "key-lobby": key(hexcolor("#b8853a"), hexcolor("#f4f0e0")),
@@ -241,14 +253,37 @@ ICONS = {
     "shovel-broken": shovel(True),
     "valve": valve(),
     "empty-slot": empty_slot(),
+    "selected-slot": selected_slot(),
+    "bag": bag(False),
+    "bag-open": bag(True),
 }
+
+
+def background(name, base, rim, planks):
+    """The inventory screen's panel: a dark plate with a rim; the storage box's has planks."""
+    w, h = 512, 320
+    plate = box(w / 2, h / 2, w / 2 - 2, h / 2 - 2, 24)
+    inner = box(w / 2, h / 2, w / 2 - 12, h / 2 - 12, 16)
+
+    def px(x, y):
+        d = plate(x, y)
+        a = max(0.0, min(1.0, 0.5 - d))
+        if inner(x, y) > 0:
+            return rim + (a,)
+        shade = 0.85 + 0.15 * (y / h)
+        if planks and (y % 64) < 3:
+            shade *= 0.6
+        return tuple(c * shade for c in base) + (a,)
+    write_png(os.path.join(OUT, name + ".png"), w, h, px)
 
 
 def main():
     os.makedirs(OUT, exist_ok=True)
     for name, layers in ICONS.items():
         render(name, layers)
-    print("wrote %d pictures to %s" % (len(ICONS), OUT))
+    background("inventory-background", hexcolor("#1c1d22"), hexcolor("#4a4640"), False)
+    background("storage-background", hexcolor("#3a2616"), hexcolor("#8a6a3a"), True)
+    print("wrote %d pictures to %s" % (len(ICONS) + 2, OUT))
 
 
 if __name__ == "__main__":
