@@ -6,6 +6,8 @@
 #include <memory>
 
 #include "hud/UiController.h"
+#include "items/Inventory.h"
+#include "items/Item.h"
 #include "monster/AiController.h"
 #include "monster/Ruveva.h"
 #include "platform/object/SceneManager.h"
@@ -71,6 +73,19 @@ std::string MonsterPart() {
     return line;
 }
 
+// The eight inventory slots by item name, joined by commas, an empty slot as nothing
+// ("Lobby Key,,Valve,,,,,"); "" without an inventory.
+std::string ItemsPart() {
+    std::string names;
+    if (const Inventory* inventory = Inventory::main.get()) {
+        for (std::size_t slot = 0; slot < inventory->items.size(); ++slot) {
+            if (slot > 0) names += ',';
+            if (const Item* item = inventory->items[slot].get()) names += item->itemName;
+        }
+    }
+    return "items=" + TraceWriter::Quote(names);
+}
+
 }  // namespace
 
 TraceWriter::TraceWriter(const std::string& path) : path_(path) {
@@ -110,7 +125,7 @@ std::string TraceWriter::Quote(const std::string& text) {
 
 std::string TraceWriter::FrameLine(long long frame) {
     return "frame=" + std::to_string(frame) + " time=" + Format("%.3f", pf::Time::time()) + " " + PlayerPart() + " " +
-           HudPart() + " " + MonsterPart();
+           HudPart() + " " + MonsterPart() + " " + ItemsPart();
 }
 
 bool TraceWriter::WriteFrame(long long frame) {

@@ -23,7 +23,8 @@ namespace rv {
 //
 // Then the active scene and the level's Ruveva: scene=<index> ruveva=x,y,z (its position; "-"
 // without a Ruveva or while it is switched off) seen=0|1 (the current camera sees it this tick)
-// grabbed=0|1 (the player is seized).
+// grabbed=0|1 (the player is seized). Last the inventory: items="name,name,..." (the eight slots'
+// item names in slot order, an empty slot as nothing, quoted like the texts; "" without one).
 //
 // A trace that cannot be opened or written (a full disk, /dev/full) is logged with the reason
 // once, tracing stops, and the run ends with exit status 1.

@@ -145,6 +145,7 @@ std::int32_t Inventory::ShiftItemToStorage(const Item& item) {
 // A carriable kind without a manifest entry would vanish from the storage box and from a
 // reload, so every one in the level is named once.
 void Inventory::CheckManifestCoverage() {
+    BuildManifest();  // before walking the objects: building adds objects
     std::set<std::string> reported;
     for (const auto& owned : world().objects()) {
         const pf::SceneObject& o = *owned;

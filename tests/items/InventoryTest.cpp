@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ItemTestWorld.h"
+#include "game/TraceWriter.h"
 #include "items/ItemKey.h"
 #include "platform/log/Log.h"
 
@@ -110,6 +111,26 @@ TEST(Inventory, every_carriable_kind_of_the_level_without_a_manifest_entry_is_na
     EXPECT_EQ(log.Count("The item manifest has no entry"), 2);
     EXPECT_TRUE(log.ContainsError("\"Crowbar\""));
     EXPECT_TRUE(log.ContainsError("\"Fuse\""));
+}
+
+}  // namespace
+}  // namespace rvtest
+
+namespace rvtest {
+namespace {
+
+TEST(InventoryTrace, a_line_ends_with_the_eight_slots_by_name) {
+    ItemWorld s;
+    s.MakeItem<rv::ItemKey>("Lobby Key").TouchItem();
+    s.MakeItem<rv::ItemKey>("Say \"hi\"").TouchItem();
+    s.MakeItem<rv::ItemKey>("Valve").TouchItem();
+    std::string line = rv::TraceWriter::FrameLine(1);
+    const std::string quoted = R"( items="Lobby Key,Say \"hi\",Valve,,,,,")";
+    ASSERT_GT(line.size(), quoted.size());
+    EXPECT_EQ(line.substr(line.size() - quoted.size()), quoted) << line;
+    s.inventory->ExpendItemByIndex(1);
+    line = rv::TraceWriter::FrameLine(2);
+    EXPECT_NE(line.find(R"( items="Lobby Key,,Valve,,,,,")"), std::string::npos) << line;
 }
 
 }  // namespace
