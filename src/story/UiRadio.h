@@ -1,16 +1,101 @@
 #pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/data/FieldTable.h"
 #include "platform/object/Component.h"
+#include "platform/object/Ref.h"
+#include "platform/object/SceneObject.h"
+#include "platform/sequence/Sequence.h"
+#include "platform/ui/Text.h"
 
 namespace rv {
 
-// The HUD's radio box, where the accomplice's voiced lines play with their subtitles. The HUD
-// holds it for the story triggers; its conversations come with the radio talk.
+class TriggerRadioTalk;
+
+// The HUD's radio, over which the accomplice speaks: a conversation (a DialogueChunk picked by
+// index) switches the radio on with a click, speaks its voiced lines with their subtitles from
+// the string table and switches off again. Each line stays up for its clip's length plus the
+// chunk's pause. The voice of a line is the clip of its string id in the language current when
+// the conversation starts (English where that language has none).
+//
+// A new talk supersedes every conversation still running, whatever its phase: the old voice
+// stops at once and each superseded conversation hands its end to its own volume at once, so no
+// conversation's ending (a dream's scene, a scrapbook entry) is ever lost or given to the wrong
+// volume. A superseded conversation then ends at its next step without touching the HUD.
 class UiRadio : public pf::Component {
 public:
-    bool radioInUse = false;  // a conversation is playing
+    // One conversation, authored in the HUD's scene data.
+    struct DialogueChunk {
+        // Fallback clips, one per line, for lines without a voice clip of their string id.
+        std::vector<std::shared_ptr<pf::AudioClip>> dialogueSound;
+        float delayBetweenTalks = 0.0f;         // pause after each line's clip
+        float startDelayBeforeSwitchOn = 0.0f;  // wait before the radio switches on
+        float startDelay = 0.0f;                // wait after switching on, before the first line
+        float endDelay = 0.0f;                  // wait after the last line, before switching off
+        bool omitOverride = false;              // the conversation plays only if set
+        std::vector<int> stringIndexes;         // each line's subtitle; the number of lines
 
-    static void DescribeFields(pf::FieldTable<UiRadio>&) {}
+        static void DescribeFields(pf::FieldTable<DialogueChunk>& t);
+    };
+
+    static constexpr int kFirstChatTalk = 24;
+    static constexpr int kFirstChatScene = 2;
+    static constexpr float kFirstChatDelay = 1.0f;
+    static constexpr float kSwitchOffSeconds = 0.2f;
+
+    pf::Ref<pf::Text> textDialogueDisplay;  // the subtitle line
+    pf::Ref<pf::SceneObject> textShadow;    // its backdrop, shown with it
+    bool radioInUse = false;                // a conversation is speaking its lines (or in its end delay)
+    bool radioIgnoreCalled = false;         // an interruption happened and no line has been spoken since
+    std::shared_ptr<pf::AudioClip> radioActivateClip;
+    std::shared_ptr<pf::AudioClip> radioDeactivateClip;
+    pf::Ref<pf::AudioSource> radioSource;      // switch sounds; volume 1 while switched on
+    pf::Ref<pf::AudioSource> radioTalkSource;  // the voiced lines
+    std::vector<DialogueChunk> chunks;
+    pf::Ref<TriggerRadioTalk> useCallback;  // the volume the newest conversation notifies at its end
+    int current = 0;                        // index of the line being spoken
+    std::string voiceFolder = "sounds/voice";  // <folder>/<language code>/<string id>.ogg
+
+    // Plays conversation `index`, superseding any running one; `callback` (may be null) is told
+    // when it ends. An index outside the list is logged and ignored.
+    void Talk(int index, TriggerRadioTalk* callback);
+    // Ends every running conversation now; each delivers its end to its volume at once.
+    void InterruptRadio();
+    // The voice clip of a string id in a language ("en", "es", "fr", "pt", "ru"), or null.
+    std::shared_ptr<pf::AudioClip> VoiceClip(int stringIndex, const std::string& languageCode) const;
+    // The clips a conversation speaks, resolved in the current language.
+    std::vector<std::shared_ptr<pf::AudioClip>> LineClips(const DialogueChunk& chunk) const;
+    // Number of conversations still running (superseded ones winding down included).
+    int runningConversations() const { return static_cast<int>(running_.size()); }
+
+    static std::string LanguageCode(int language);
+
+    static void DescribeFields(pf::FieldTable<UiRadio>& t);
+
+protected:
+    void OnFirstTick() override;
+
+private:
+    struct Conversation {
+        int index = 0;
+        pf::Ref<TriggerRadioTalk> callback;
+        bool superseded = false;
+        bool speaking = false;  // holds radioInUse
+        bool ended = false;     // the end was delivered (or needs none)
+    };
+
+    pf::Sequence RadioTalk(std::shared_ptr<Conversation> talk);
+    pf::Sequence FirstChatTimed();
+    void ShowSubtitle(bool shown);
+    void Deliver(Conversation& talk);
+    void Finish(const std::shared_ptr<Conversation>& talk);
+    void RefreshInUse();
+
+    std::vector<std::shared_ptr<Conversation>> running_;
 };
 
 }  // namespace rv

@@ -14,6 +14,7 @@
 #include "player/LeftJoystick.h"
 #include "player/PlayerController.h"
 #include "player/PlayerMove.h"
+#include "story/StoryComponents.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ TEST(PlayerRig, the_test_level_builds_the_rig_whose_second_copy_in_a_later_scene
     pf::EngineServices::InstallHeadless(rt);
     rv::GameSetup::RegisterGameComponents();
     rv::RegisterHudComponents();
+    rv::RegisterStoryComponents();  // the HUD holds the radio
     rv::RegisterAudioComponents();
     rv::RegisterLocalizationComponents();
     rv::RegisterPersistenceComponents();

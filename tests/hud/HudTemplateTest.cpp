@@ -20,6 +20,7 @@
 #include "platform/ui/UiRect.h"
 #include "player/LeftJoystick.h"
 #include "player/PlayerComponents.h"
+#include "story/StoryComponents.h"
 
 namespace rv {
 namespace {
@@ -35,6 +36,7 @@ struct HudTemplate {
         RegisterLocalizationComponents();
         RegisterAudioComponents();
         RegisterHudComponents();
+        RegisterStoryComponents();  // the HUD holds the radio
         RegisterPlayerComponents();
         input = dynamic_cast<pf::ScriptedInputSource*>(&pf::Input::CurrentOrNull()->source());
         rt.world().CreateObject("Strings").AddComponent<GlobalStringDatabase>();

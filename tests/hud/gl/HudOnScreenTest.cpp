@@ -24,6 +24,7 @@
 #include "platform/ui/UiRect.h"
 #include "platform/ui/UiSystem.h"
 #include "player/PlayerComponents.h"
+#include "story/StoryComponents.h"
 
 namespace rv {
 namespace {
@@ -91,6 +92,7 @@ struct OnScreen {
         RegisterAudioComponents();
         RegisterLocalizationComponents();
         RegisterHudComponents();
+        RegisterStoryComponents();  // the HUD holds the radio
         RegisterPlayerComponents();
         strings = &rt.world().CreateObject("Strings").AddComponent<GlobalStringDatabase>();
         strings->translationSafeFont = pf::Font::Default();
