@@ -12,6 +12,7 @@
 #include "platform/object/World.h"
 #include "platform/time/Time.h"
 #include "world/Interactive.h"
+#include "world/InteractiveUseStorageBox.h"
 
 namespace rv {
 namespace {
@@ -179,6 +180,7 @@ pf::Sequence UiController::ReactivateStorage() {
 
 void UiController::ShowTutorialStorageBox() {
     SetShown(uiTutorialStorageBox, true);
+    if (InteractiveUseStorageBox::main) InteractiveUseStorageBox::main->StartDelayUse();
     HideGameplayElements(true);
     pf::Time::SetTimeScale(0.0f);
     ClickSound();

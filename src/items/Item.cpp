@@ -17,8 +17,14 @@
 
 namespace rv {
 
+void Item::OnCreate() {
+    // An item in a closed drawer sleeps from its creation; a drawer restored open may wake it
+    // before its first tick, which then keeps what the drawer set.
+    if (!startActive) isActive = false;
+}
+
 void Item::OnFirstTick() {
-    if (!startActive) SetItemActive(false);
+    if (!isActive) SetItemActive(false);
     if (!tapIcon) InstanceTapIcon();
 }
 

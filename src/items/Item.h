@@ -74,6 +74,7 @@ public:
     static void DescribeFields(pf::FieldTable<Item>& t);
 
 protected:
+    void OnCreate() override;
     void OnFirstTick() override;
     void OnPhysicsTick() override;
     void PlayOnUiChannel(const std::shared_ptr<pf::AudioClip>& clip) const;
