@@ -132,7 +132,10 @@ private:
             if (l.array) path += "[" + std::to_string(l.index) + "]";
             else if (!l.key.empty()) path += (path.empty() ? "" : ".") + Shorten(l.key);
         }
-        return path;
+        constexpr std::size_t kShownPath = 160;  // deep nesting: the innermost levels
+        if (path.size() <= kShownPath) return path;
+        const std::size_t cut = path.find_first_of("[.", path.size() - kShownPath);
+        return "..." + path.substr(cut == std::string::npos ? path.size() - kShownPath : cut);
     }
     // The library's message without its tag and its own (byte-counted) position.
     static std::string Reason(const nlohmann::detail::exception& e) {

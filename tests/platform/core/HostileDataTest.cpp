@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include "CoreTestSupport.h"
+#include "SceneFuzzRig.h"
 #include "platform/data/ComponentRegistry.h"
 #include "platform/log/Log.h"
 #include "platform/runtime/Runtime.h"
@@ -125,7 +126,7 @@ std::vector<BadFile> BadFiles() {
         {"an enumeration value by a number it does not have", {}, scene(R"({"name": "G", "components": [{"type": "Gauge", "shade": 7}]})"),
          {"field 'shade': 7 is not one of the values of this enumeration"}},
         {"lists nested 200 deep", {}, scene(R"({"name": "G", "components": [{"type": "Gauge", "values": )" + Nested("[", "]", 200, "") + "}]}"),
-         {"field 'objects[1].components[0].values[0][0][0]", "the data nests deeper than 128 levels"}},
+         {"field '...[0][0][0]", "the data nests deeper than 128 levels"}},
         {"a syntax error on the third line", {}, "{\"objects\": [\n  {\"name\": \"A\"},\n  {\"name\": }\n]}",
          {"scenes/1.json: line 3, column 12, field 'objects[1].name': syntax error while parsing value"}},
         {"text after the document", {}, R"({"objects": []} {"objects": []})", {"scenes/1.json: line 1, column 17: syntax error"}},
@@ -169,6 +170,36 @@ TEST(HostileData, run_time_instances_of_a_looping_template_fail_with_the_chain) 
     EXPECT_FALSE(Instantiate("Pong", Vec3(0.0f)));
     EXPECT_TRUE(log.ContainsError("templates/Pong.json -> templates/Ping.json -> templates/Pong.json"));
     EXPECT_EQ(rt.world().objectCount(), 0u);
+}
+
+TEST(HostileData, the_scene_fuzzers_seeds_and_regressions_keep_the_loaders_promise) {
+    fuzz::SceneFuzzRig rig(RUVEVA_SOURCE_DIR);
+    LogCapture quiet;
+    int replayed = 0;
+    for (const char* folder : {"/fuzz/scene-seeds", "/fuzz/scene-regressions"}) {
+        for (const auto& entry : std::filesystem::directory_iterator(std::string(RUVEVA_SOURCE_DIR) + folder)) {
+            if (entry.path().extension() == ".md") continue;
+            std::ifstream in(entry.path(), std::ios::binary);
+            const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            EXPECT_EQ(rig.Run(text), "") << entry.path();
+            ++replayed;
+        }
+    }
+    EXPECT_GE(replayed, 5);
+    // The seed that uses every kind of field loads, instances at run time and keeps its values.
+    std::ifstream in(RUVEVA_SOURCE_DIR "/fuzz/scene-seeds/probe.json");
+    ASSERT_EQ(rig.Run(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>())), "");
+    std::string errors;
+    for (const LogCapture::Line& l : quiet.Lines()) errors += l.text + "\n";
+    ASSERT_TRUE(rig.loaded()) << errors;
+    SceneObject* door = rig.runtime().world().Find("Door");
+    ASSERT_NE(door, nullptr);
+    const auto* probe = door->GetComponent<fuzz::FuzzProbe>();
+    EXPECT_EQ(probe->big, 9000000000LL);
+    EXPECT_EQ(probe->level, 200);
+    EXPECT_EQ(probe->mood, fuzz::FuzzMood::Scared);
+    ASSERT_TRUE(probe->target);
+    EXPECT_EQ(probe->target->name(), "Bulb");
 }
 
 TEST(HostileData, files_that_are_not_regular_or_too_large_are_refused_before_reading) {

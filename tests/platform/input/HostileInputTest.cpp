@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "InputRig.h"
+#include "ScriptFuzzRig.h"
 #include "platform/log/Log.h"
 
 namespace pf {
@@ -92,6 +93,18 @@ TEST(HostileScript, files_that_are_not_regular_or_too_large_play_nothing) {
         EXPECT_EQ(source->lineCount(), 0u) << c.file;
     }
     fs::remove_all(dir);
+}
+
+TEST(HostileScript, the_script_fuzzers_seeds_and_regressions_leave_a_usable_state) {
+    LogCapture quiet;
+    std::vector<fs::path> files = {kHostileScript, RUVEVA_SOURCE_DIR "/tests/e2e/scripted-walk.input"};
+    for (const auto& entry : fs::directory_iterator(RUVEVA_SOURCE_DIR "/fuzz/script-regressions"))
+        if (entry.path().extension() != ".md") files.push_back(entry.path());
+    for (const fs::path& file : files) {
+        const std::string text = ReadText(file);
+        EXPECT_FALSE(text.empty()) << file;
+        EXPECT_EQ(fuzz::PlayScript(text), "") << file;
+    }
 }
 
 TEST(HostileEvents, pushed_events_with_non_finite_values_are_dropped_and_sizes_clamp) {
