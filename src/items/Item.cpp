@@ -17,14 +17,10 @@
 
 namespace rv {
 
-void Item::OnCreate() {
-    // An item in a closed drawer sleeps from its creation; a drawer restored open may wake it
-    // before its first tick, which then keeps what the drawer set.
-    if (!startActive) isActive = false;
-}
-
 void Item::OnFirstTick() {
-    if (!isActive) SetItemActive(false);
+    // An item in a closed drawer sleeps from the start, unless its drawer (restored open) has
+    // already woken it.
+    if (!startActive && !activitySet_) SetItemActive(false);
     if (!tapIcon) InstanceTapIcon();
 }
 
@@ -37,6 +33,7 @@ void Item::InstanceTapIcon() {
 }
 
 void Item::SetItemActive(bool setTo) {
+    activitySet_ = true;
     isActive = setTo;
     if (auto* collider = GetComponent<pf::Collider>()) collider->SetEnabled(setTo);
 }

@@ -74,13 +74,15 @@ public:
     static void DescribeFields(pf::FieldTable<Item>& t);
 
 protected:
-    void OnCreate() override;
     void OnFirstTick() override;
     void OnPhysicsTick() override;
     void PlayOnUiChannel(const std::shared_ptr<pf::AudioClip>& clip) const;
     void StartHandsSequence() const;
     static bool HandsBusy();
     void UnlockVaultKeys() const;
+
+private:
+    bool activitySet_ = false;  // SetItemActive was called (a drawer decided)
 };
 
 }  // namespace rv
