@@ -36,8 +36,8 @@ TEST(Item, taps_do_nothing_while_the_player_is_busy_or_the_item_is_inactive) {
     for (const std::string& c : cases) {
         SCOPED_TRACE(c);
         ItemWorld s;
-        auto& key = s.MakeItem<rv::ItemKey>("Lobby Key");
-        if (c == "inactive") key.startActive = false;
+        auto& key = s.MakeItem<rv::ItemKey>("Lobby Key", Vec3(0.0f, 1.0f, 1.5f), 0,
+                                            [&](rv::ItemKey& k) { k.startActive = c != "inactive"; });
         s.Frames(2);
         rv::UiController& ui = *s.hud.ui;
         if (c == "inventory") ui.inventoryUp = true;

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -159,11 +160,13 @@ struct ItemWorld {
         return std::make_shared<pf::AudioClip>("clip", 1, 8000, std::vector<std::int16_t>(8000, 100));
     }
 
-    // An item of kind T lying in the level at `position`, with a UID and a collider.
+    // An item of kind T lying in the level at `position`, with a UID and a collider, authored
+    // by `author` before it comes to life (as scene data is).
     template <class T>
-    T& MakeItem(const std::string& itemName, pf::Vec3 position = pf::Vec3(0.0f, 1.0f, 1.5f), std::int32_t id = 0) {
+    T& MakeItem(const std::string& itemName, pf::Vec3 position = pf::Vec3(0.0f, 1.0f, 1.5f), std::int32_t id = 0,
+                const std::function<void(T&)>& author = {}) {
         static std::int32_t nextId = 100;
-        pf::SceneObject& o = w.rt().world().CreateObject(itemName);
+        pf::SceneObject& o = w.rt().world().CreateStagedObject(itemName);
         o.SetTag("Item");
         o.transform().SetPosition(position);
         o.AddComponent<pf::BoxCollider>(pf::Vec3(0.3f));
@@ -171,6 +174,8 @@ struct ItemWorld {
         T& item = o.AddComponent<T>();
         item.itemName = itemName;
         item.interactSound = Clip();
+        if (author) author(item);
+        w.rt().world().ActivateStaged(o);
         return item;
     }
 
