@@ -17,6 +17,7 @@ void GlobalStringDatabase::OnCreate() {
     }
     world().KeepAcrossLoads(object());
     GenerateStrings();
+    GenerateExtraStrings();
 }
 
 void GlobalStringDatabase::MakeNewString(int index, std::string english, std::string spanish, std::string french,
@@ -67,6 +68,22 @@ std::string GlobalStringDatabase::GetString(int index) const {
         return {};
     }
     return *ColumnOf(*entry, currentLanguage);
+}
+
+const StringEntry* GlobalStringDatabase::GetExtraByIndex(int index) const {
+    for (const StringEntry& entry : extraEntries)
+        if (entry.index == index) return &entry;
+    return nullptr;
+}
+
+std::string GlobalStringDatabase::GetExtraString(int index) const {
+    const StringEntry* entry = IsKnownLanguage(currentLanguage) ? GetExtraByIndex(index) : nullptr;
+    return entry ? *ColumnOf(*entry, currentLanguage) : std::string();
+}
+
+void GlobalStringDatabase::SetExtraTextOnUi(pf::Text& element, int index) const {
+    element.SetText(GetExtraString(index));
+    ApplyFontRule(element);
 }
 
 void GlobalStringDatabase::SetTextOnUi(pf::Text& element, int index) const {

@@ -24,6 +24,9 @@ public:
     static pf::Ref<GlobalStringDatabase> main;
 
     std::vector<StringEntry> entries;
+    // A second table of the same shape for the settings and screens the game adds beyond the
+    // original ones (per-channel volumes, new game, ...); its ids are its own.
+    std::vector<StringEntry> extraEntries;
     // Non-English texts are drawn with this font, which has every letter of the other columns.
     std::shared_ptr<pf::Font> translationSafeFont;
     Language currentLanguage = Language::English;
@@ -36,6 +39,12 @@ public:
     const StringEntry* GetByIndex(int index) const;
     // The row's text in the current language, exactly as stored (an empty column stays empty).
     std::string GetString(int index) const;
+    // The same for the second table ("" for an id it does not have).
+    void GenerateExtraStrings();
+    const StringEntry* GetExtraByIndex(int index) const;
+    std::string GetExtraString(int index) const;
+    // Puts a row of the second table on the element, with the same font rule.
+    void SetExtraTextOnUi(pf::Text& element, int index) const;
 
     // Puts the row's text on the element; outside English also the translation-safe font. In
     // English the element keeps whatever font it has.

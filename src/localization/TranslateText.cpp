@@ -9,12 +9,17 @@ namespace rv {
 void TranslateText::Translate() {
     pf::Text* element = GetComponent<pf::Text>();
     const GlobalStringDatabase* strings = GlobalStringDatabase::main.get();
-    if (!element || !strings || !strings->GetByIndex(stringIndex)) return;
-    strings->SetTextOnUi(*element, stringIndex);
+    if (!element || !strings) return;
+    if (extraTable) {
+        if (strings->GetExtraByIndex(stringIndex)) strings->SetExtraTextOnUi(*element, stringIndex);
+    } else if (strings->GetByIndex(stringIndex)) {
+        strings->SetTextOnUi(*element, stringIndex);
+    }
 }
 
 void TranslateText::DescribeFields(pf::FieldTable<TranslateText>& t) {
     t.Field("stringIndex", &TranslateText::stringIndex);
+    t.Field("extraTable", &TranslateText::extraTable);
 }
 
 }  // namespace rv

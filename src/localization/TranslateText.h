@@ -12,6 +12,7 @@ namespace rv {
 class TranslateText : public pf::Component {
 public:
     std::int32_t stringIndex = 0;
+    bool extraTable = false;  // the id is one of the second table's
 
     void Translate();
 

@@ -7,6 +7,7 @@
 
 #include "core/SceneIndex.h"
 #include "hud/UiController.h"
+#include "localization/GlobalStringDatabase.h"
 #include "menus/GameSettings.h"
 #include "platform/input/Input.h"
 #include "platform/math/Mathf.h"
@@ -99,7 +100,8 @@ void UiSettings::UpdateSettingsText() {
         sliderValueGraphics->SetText(kQualityNames[s->settingGraphics]);
     if (sliderValueBrightness) sliderValueBrightness->SetText(ShortestText(s->settingBrightness));
     if (sliderValueSensitivity) sliderValueSensitivity->SetText(TwoDecimals(s->settingSensitivity));
-    if (buttonInvertLookY) buttonInvertLookY->SetText(s->settingInvertLookY ? "Invert Look Y: On" : "Invert Look Y: Off");
+    if (buttonInvertLookY && GlobalStringDatabase::main)
+        GlobalStringDatabase::main->SetExtraTextOnUi(*buttonInvertLookY, s->settingInvertLookY ? kOnText : kOffText);
 }
 
 void UiSettings::UpdateValue_Graphics(float value) {

@@ -37,6 +37,7 @@ public:
     pf::Ref<pf::Text> buttonInvertLookY;
 
     static constexpr const char* kQualityNames[] = {"Low", "Medium", "High", "ULTRA"};
+    static constexpr int kOnText = 15, kOffText = 16;  // rows of the second string table
 
     // In game: opens or closes the pause panel (through UiController.ToggleSettings).
     void ToggleSettings();
