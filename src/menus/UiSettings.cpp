@@ -55,6 +55,10 @@ void UiSettings::ToggleSettings() {
 void UiSettings::Open() {
     if (uiSettingsPanel) uiSettingsPanel->SetActive(true);
     UiController* ui = UiController::ui.get();
+    // The inventory and the tablet close first: closing them brings the HUD's buttons back,
+    // which must stay out of reach under the panel.
+    if (ui && ui->inventoryUp) ui->ToggleInventory(false);
+    if (ui && ui->securityUp) ui->ToggleSecurity();
     before_.timeScale = pf::Time::timeScale();
     before_.controlsShown = ui && ui->uiControls && ui->uiControls->activeSelf();
     if (ui && ui->uiControls) ui->uiControls->SetActive(false);
@@ -63,8 +67,6 @@ void UiSettings::Open() {
     if (look) look->LockPlayer();
     if (GameSettings::main) GameSettings::main->LoadSettings();
     pf::Time::SetTimeScale(0.0f);
-    if (ui && ui->inventoryUp) ui->ToggleInventory(false);
-    if (ui && ui->securityUp) ui->ToggleSecurity();
 }
 
 void UiSettings::Close() {

@@ -41,10 +41,11 @@ protected:
         fs::remove_all(folder_, ec);
     }
 
+    // Error lines, less the one a first run writes by design: the score store finding no file.
     static std::string Errors(const pf::LogCapture& log) {
         std::string s;
         for (const auto& line : log.Lines())
-            if (line.level == pf::LogLevel::Error) s += "  " + line.text + "\n";
+            if (line.level == pf::LogLevel::Error && line.text != "No save data found!") s += "  " + line.text + "\n";
         return s;
     }
 

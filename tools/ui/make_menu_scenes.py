@@ -194,7 +194,7 @@ def settings_template():
                         "sliderMusicVolume": "sliderMusic", "sliderEffectsVolume": "sliderEffects",
                         "sliderVoiceVolume": "sliderVoice", "sliderSubtitleScale": "sliderSubtitles",
                         "buttonInvertLookY": "invertLabel"}],
-        "children": [obj("Panel", [fill_rect(), image([0, 0, 0, 0.55])], [
+        "children": [obj("Panel", [fill_rect(), image([0, 0, 0, 0.86])], [
             panel("Window", None, 690, 600, content, active=None)], oid="panel", active=False)],
     }
 

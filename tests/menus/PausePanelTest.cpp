@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include "MenuTestKit.h"
+#include "hud/UiController.h"
+#include "menus/GameSettings.h"
+#include "menus/UiSettings.h"
+#include "platform/object/SceneManager.h"
+#include "platform/storage/SettingsStore.h"
+#include "platform/time/Time.h"
+#include "player/PlayerController.h"
+#include "player/PlayerLook.h"
+
+namespace rv {
+namespace {
+
+// A pages map with the player rig: the HUD carries the pause panel.
+struct InGame : test::MenuWorld {
+    InGame() {
+        EXPECT_TRUE(rt.LoadSceneNow(19));
+        Frames(3);
+    }
+    UiController& hud() { return *UiController::ui; }
+    UiSettings& pause() { return *UiController::ui->uiSettings; }
+    PlayerLook& look() { return *PlayerController::main->playerLookComponent; }
+};
+
+TEST(PausePanel, opening_pauses_closes_the_inventory_and_locks_the_look_and_closing_gives_it_all_back) {
+    InGame g;
+    ASSERT_TRUE(UiController::ui && UiController::ui->uiSettings);
+    g.hud().ToggleInventory(true);
+    ASSERT_TRUE(g.hud().inventoryUp);
+    g.hud().ToggleSettings();
+    EXPECT_TRUE(g.pause().settingsUp);
+    EXPECT_TRUE(g.pause().uiSettingsPanel->activeSelf());
+    EXPECT_FALSE(g.hud().inventoryUp) << "the inventory closes under the pause panel";
+    EXPECT_FALSE(g.hud().uiControls->activeSelf()) << "the HUD's buttons are out of reach while paused";
+    EXPECT_EQ(pf::Time::timeScale(), 0.0f);
+    EXPECT_TRUE(g.look().lookLocked);
+
+    GameSettings::main->settingSensitivity = 0.5f;  // a slider moved while paused
+    g.hud().ToggleSettings();
+    EXPECT_FALSE(g.pause().uiSettingsPanel->activeSelf());
+    EXPECT_TRUE(g.hud().uiControls->activeSelf());
+    EXPECT_EQ(pf::Time::timeScale(), 1.0f);
+    EXPECT_FALSE(g.look().lookLocked);
+    EXPECT_EQ(pf::SettingsStore(g.temp.path()).GetFloat("sensitivity", -1), 0.5f) << "closing saves the settings";
+}
+
+TEST(PausePanel, closing_keeps_a_pause_and_a_look_lock_that_were_there_before_it_opened) {
+    InGame g;
+    pf::Time::SetTimeScale(0.0f);  // a tutorial panel paused the game
+    g.look().LockPlayer();         // a closet holds the look
+    g.hud().ToggleSettings();
+    g.hud().ToggleSettings();
+    EXPECT_EQ(pf::Time::timeScale(), 0.0f);
+    EXPECT_TRUE(g.look().lookLocked);
+    pf::Time::SetTimeScale(1.0f);
+}
+
+TEST(PausePanel, the_main_menu_button_saves_the_settings_and_the_loader_returns_to_the_title_running_time) {
+    InGame g;
+    g.hud().ToggleSettings();
+    GameSettings::main->settingGraphics = 1;
+    ASSERT_TRUE(g.Click("PlayerRig/Hud/Settings/Panel/Window/Left Button"));
+    EXPECT_EQ(pf::SettingsStore(g.temp.path()).GetInt("graphics", -1), 1);
+    g.Frames(1);
+    EXPECT_EQ(pf::SceneManager::ActiveIndex(), 17);
+    g.Frames(2);
+    EXPECT_EQ(pf::SceneManager::ActiveIndex(), 0);
+    EXPECT_EQ(pf::Time::timeScale(), 1.0f);
+    EXPECT_FALSE(PlayerController::main) << "the loader throws the rig away";
+}
+
+}  // namespace
+}  // namespace rv
