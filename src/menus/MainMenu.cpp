@@ -37,6 +37,9 @@ void MainMenu::Click() {
 // ---- start-up and sign-in ----
 
 void MainMenu::OnFirstTick() {
+    // A run played with the mouse leaves it locked to the view; menus need it back.
+    pf::Input::SetCursorLockState(pf::CursorLockMode::None);
+    pf::Input::SetCursorVisible(true);
     StartSequence(MainMenuAnimations());
     if (googlePlayLoginStatus && GlobalStringDatabase::main)
         googlePlayLoginStatus->SetText(GlobalStringDatabase::main->GetString(kConnecting));

@@ -9,6 +9,7 @@
 #include "hud/UiVitals.h"
 #include "localization/GlobalStringDatabase.h"
 #include "localization/LocalizationComponents.h"
+#include "menus/MenuComponents.h"
 #include "platform/app/EngineServices.h"
 #include "platform/data/SceneLoader.h"
 #include "platform/input/Input.h"
@@ -37,6 +38,7 @@ struct HudTemplate {
         RegisterAudioComponents();
         RegisterHudComponents();
         RegisterStoryComponents();  // the HUD holds the radio
+        RegisterMenuComponents();
         RegisterPlayerComponents();
         input = dynamic_cast<pf::ScriptedInputSource*>(&pf::Input::CurrentOrNull()->source());
         rt.world().CreateObject("Strings").AddComponent<GlobalStringDatabase>();

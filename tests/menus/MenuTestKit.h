@@ -1,4 +1,6 @@
 #pragma once
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 
@@ -8,6 +10,8 @@
 #include "persistence/OnlineGamesService.h"
 #include "persistence/RecordingOnlineGamesService.h"
 #include "platform/app/EngineServices.h"
+#include "platform/input/Input.h"
+#include "platform/input/ScriptedInputSource.h"
 #include "platform/object/SceneObject.h"
 #include "platform/object/World.h"
 #include "platform/runtime/Runtime.h"
@@ -51,6 +55,16 @@ struct MenuWorld {
     OnlineGamesService& service() { return local ? static_cast<OnlineGamesService&>(*local) : recorder; }
     void Frames(int n) { rt.RunFrames(n, kFrame); }
     void Seconds(double s) { Frames(static_cast<int>(s * 60.0 + 0.5)); }
+
+    // Presses and lets go of a key over two frames (Escape is the phone's Back button).
+    void PressKey(pf::KeyCode key) {
+        auto* input = dynamic_cast<pf::ScriptedInputSource*>(&pf::Input::CurrentOrNull()->source());
+        ASSERT_TRUE(input);
+        input->Push(pf::InputEvent::Key(pf::InputEvent::Kind::KeyDown, key));
+        Frames(1);
+        input->Push(pf::InputEvent::Key(pf::InputEvent::Kind::KeyUp, key));
+        Frames(1);
+    }
 
     // An object by its path from a root object ("Menu Canvas/Main Panel/Story"); nullptr if absent.
     pf::SceneObject* At(const std::string& path) {

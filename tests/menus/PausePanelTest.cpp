@@ -46,6 +46,16 @@ TEST(PausePanel, opening_pauses_closes_the_inventory_and_locks_the_look_and_clos
     EXPECT_EQ(pf::SettingsStore(g.temp.path()).GetFloat("sensitivity", -1), 0.5f) << "closing saves the settings";
 }
 
+TEST(PausePanel, escape_pauses_and_resumes) {
+    InGame g;
+    g.PressKey(pf::KeyCode::Escape);
+    EXPECT_TRUE(g.pause().settingsUp);
+    EXPECT_EQ(pf::Time::timeScale(), 0.0f);
+    g.PressKey(pf::KeyCode::Escape);
+    EXPECT_FALSE(g.pause().settingsUp);
+    EXPECT_EQ(pf::Time::timeScale(), 1.0f);
+}
+
 TEST(PausePanel, closing_keeps_a_pause_and_a_look_lock_that_were_there_before_it_opened) {
     InGame g;
     pf::Time::SetTimeScale(0.0f);  // a tutorial panel paused the game

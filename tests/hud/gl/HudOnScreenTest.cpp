@@ -12,6 +12,7 @@
 #include "hud/UiVitals.h"
 #include "localization/GlobalStringDatabase.h"
 #include "localization/LocalizationComponents.h"
+#include "menus/MenuComponents.h"
 #include "platform/app/EngineServices.h"
 #include "platform/audio/AudioModule.h"
 #include "platform/data/SceneLoader.h"
@@ -93,6 +94,7 @@ struct OnScreen {
         RegisterLocalizationComponents();
         RegisterHudComponents();
         RegisterStoryComponents();  // the HUD holds the radio
+        RegisterMenuComponents();
         RegisterPlayerComponents();
         strings = &rt.world().CreateObject("Strings").AddComponent<GlobalStringDatabase>();
         strings->translationSafeFont = pf::Font::Default();
