@@ -32,11 +32,18 @@ struct TitleScreen : test::MenuWorld {
         seed.coreGameLightData.topScore_pages02 = map2;
         seed.SaveGame();
     }
-    // The scene a fade towards another scene asks for: loaded, or refused for want of its file.
-    bool Requested(int scene, const pf::LogCapture& log) {
-        return pf::SceneManager::ActiveIndex() == scene ||
-               log.ContainsError("There is no scene with index " + std::to_string(scene));
+    // Notes the first scene loaded from now on.
+    void WatchLoads() {
+        firstLoaded = -1;
+        rt.scenes().AddLoadedHandler(nullptr, [this](int index) {
+            if (firstLoaded < 0) firstLoaded = index;
+        });
     }
+    // The scene a fade towards another scene asked for: loaded, or refused for want of its file.
+    bool Requested(int scene, const pf::LogCapture& log) const {
+        return firstLoaded == scene || log.ContainsError("There is no scene with index " + std::to_string(scene));
+    }
+    int firstLoaded = -1;
 };
 
 TEST(TitleScreen, a_first_run_with_sign_in_failing_asks_for_a_language_then_offers_login) {
@@ -118,11 +125,13 @@ TEST(TitleScreen, the_story_continues_a_save_or_starts_a_new_one_and_new_game_as
         t.Open();
         EXPECT_EQ(t.Shown(kMain + "New Game"), saved);
         pf::LogCapture log;
+        t.WatchLoads();
         ASSERT_TRUE(t.Click(kMain + "Story"));
-        t.Seconds(2.4);
-        EXPECT_FALSE(t.Shown(kMenu + "Loading"));
-        t.Seconds(0.2);
-        EXPECT_TRUE(t.Shown(kMenu + "Loading"));
+        int frame = 0;
+        while (frame < 300 && !t.Shown(kMenu + "Loading")) t.Frames(1), ++frame;
+        EXPECT_GE(frame, 150) << "the loading picture shows after the 2.5 s fade";
+        EXPECT_LE(frame, 153);
+        EXPECT_EQ(t.firstLoaded, -1) << "and the scene loads after it";
         t.Frames(2);
         EXPECT_TRUE(t.Requested(saved ? 10 : 13, log));
     }
@@ -136,6 +145,7 @@ TEST(TitleScreen, the_story_continues_a_save_or_starts_a_new_one_and_new_game_as
     EXPECT_TRUE(t.Shown(kMenu + "Main Panel"));
     ASSERT_TRUE(t.Click(kMain + "New Game"));
     pf::LogCapture log;
+    t.WatchLoads();
     ASSERT_TRUE(t.Click(kMenu + "New Game Panel/Yes"));
     EXPECT_FALSE(t.folder.Exists("/gamesave.dat"));
     t.Seconds(3.0);
