@@ -43,7 +43,7 @@ void MainMenu::OnFirstTick() {
     StartSequence(MainMenuAnimations());
     if (googlePlayLoginStatus && GlobalStringDatabase::main)
         googlePlayLoginStatus->SetText(GlobalStringDatabase::main->GetString(kConnecting));
-    Show(newGameButton, false);
+    ShowStoryButtons();
 }
 
 void MainMenu::LoginSuccess() {
@@ -83,7 +83,7 @@ void MainMenu::CheckLanguage() {
     const bool neverChosen = !GameSettings::main || GameSettings::main->language == -1;
     if (neverChosen) Show(languageMenu, true);
     else {
-        Show(newGameButton, HasStorySave());
+        ShowStoryButtons();
         Show(mainMenu, true);
     }
 }
@@ -103,13 +103,19 @@ void MainMenu::SetLanguage(int setTo) {
         GameSettings::main->UpdateLanguage();
     }
     Show(languageMenu, false);
-    Show(newGameButton, HasStorySave());
+    ShowStoryButtons();
     Show(mainMenu, true);
 }
 
 // ---- story ----
 
 bool MainMenu::HasStorySave() const { return SaveState::main && SaveState::main->HasSave(); }
+
+void MainMenu::ShowStoryButtons() {
+    const bool saved = HasStorySave();
+    Show(newGameButton, saved);
+    Show(storyOnlyButton, !saved);
+}
 
 void MainMenu::StartGame() {
     if (leaving_) return;
@@ -251,7 +257,7 @@ void MainMenu::GotoMain() {
     Show(pagesPlayButton, false);
     Show(newGameConfirmMenu, false);
     Show(languageMenu, false);
-    Show(newGameButton, HasStorySave());
+    ShowStoryButtons();
     Show(mainMenu, true);
 }
 
@@ -364,6 +370,7 @@ void MainMenu::DescribeFields(pf::FieldTable<MainMenu>& t) {
     t.Field("googlePlayLogin", &MainMenu::googlePlayLogin);
     t.Field("googlePlaySpecial", &MainMenu::googlePlaySpecial);
     t.Field("newGameButton", &MainMenu::newGameButton);
+    t.Field("storyOnlyButton", &MainMenu::storyOnlyButton);
     t.Field("newGameConfirmMenu", &MainMenu::newGameConfirmMenu);
 }
 

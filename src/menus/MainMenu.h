@@ -54,7 +54,10 @@ public:
     pf::Ref<pf::SceneObject> googlePlayLogin;
     std::vector<pf::Ref<pf::SceneObject>> googlePlaySpecial;
     // Beyond the spec: NEW GAME beside the story button while a save exists, with its question.
+    // `newGameButton` is the row of the two shown while a save exists, `storyOnlyButton` the
+    // story button shown alone otherwise.
     pf::Ref<pf::SceneObject> newGameButton;
+    pf::Ref<pf::SceneObject> storyOnlyButton;
     pf::Ref<pf::SceneObject> newGameConfirmMenu;
 
     static constexpr float kFadeSeconds = 2.5f;
@@ -104,6 +107,7 @@ private:
     void Click();
     static void Show(const pf::Ref<pf::SceneObject>& object, bool shown);
     bool HasStorySave() const;
+    void ShowStoryButtons();
     pf::Sequence DelayRevealMenu(bool showLoginButton);
     pf::Sequence MainMenuAnimations();
     pf::Sequence FlashGlitch();

@@ -123,10 +123,11 @@ TEST(TitleScreen, the_story_continues_a_save_or_starts_a_new_one_and_new_game_as
         TitleScreen t;
         if (saved) t.folder.Write("/gamesave.dat", std::vector<std::uint8_t>{1, 2, 3});
         t.Open();
-        EXPECT_EQ(t.Shown(kMain + "New Game"), saved);
+        EXPECT_EQ(t.Shown(kMain + "Story And New Game/New Game"), saved);
         pf::LogCapture log;
         t.WatchLoads();
-        ASSERT_TRUE(t.Click(kMain + "Story"));
+        EXPECT_NE(t.Shown(kMain + "Story"), saved) << "the story button alone, or beside NEW GAME";
+        ASSERT_TRUE(t.Click(saved ? kMain + "Story And New Game/Story" : kMain + "Story"));
         int frame = 0;
         while (frame < 300 && !t.Shown(kMenu + "Loading")) t.Frames(1), ++frame;
         EXPECT_GE(frame, 150) << "the loading picture shows after the 2.5 s fade";
@@ -138,12 +139,12 @@ TEST(TitleScreen, the_story_continues_a_save_or_starts_a_new_one_and_new_game_as
     TitleScreen t;
     t.folder.Write("/gamesave.dat", std::vector<std::uint8_t>{1, 2, 3});
     t.Open();
-    ASSERT_TRUE(t.Click(kMain + "New Game"));
+    ASSERT_TRUE(t.Click(kMain + "Story And New Game/New Game"));
     EXPECT_TRUE(t.Shown(kMenu + "New Game Panel"));
     ASSERT_TRUE(t.Click(kMenu + "New Game Panel/No"));
     EXPECT_TRUE(t.folder.Exists("/gamesave.dat"));
     EXPECT_TRUE(t.Shown(kMenu + "Main Panel"));
-    ASSERT_TRUE(t.Click(kMain + "New Game"));
+    ASSERT_TRUE(t.Click(kMain + "Story And New Game/New Game"));
     pf::LogCapture log;
     t.WatchLoads();
     ASSERT_TRUE(t.Click(kMenu + "New Game Panel/Yes"));
@@ -168,7 +169,7 @@ TEST(TitleScreen, leaving_settings_saves_them_and_clearing_the_save_keeps_the_sc
     EXPECT_FALSE(t.folder.Exists("/gamesave.dat"));
     EXPECT_TRUE(t.folder.Exists("/gamesave_ext.dat")) << "the scores stay";
     EXPECT_TRUE(t.Shown(kMenu + "Main Panel"));
-    EXPECT_FALSE(t.Shown(kMain + "New Game"));
+    EXPECT_FALSE(t.Shown(kMain + "Story And New Game/New Game"));
     EXPECT_EQ(pf::SettingsStore(t.temp.path()).GetFloat("brightness", -1), 1.25f) << "saved on the way";
 }
 

@@ -232,7 +232,7 @@ def online_template():
                        {"type": "OnlineServiceScreen", "panel": "panel", "heading": "heading",
                         "rows": ["row%d" % (i + 1) for i in range(5)], "pageLabel": "page",
                         "previousButton": "previous", "nextButton": "next"}],
-        "children": [obj("Panel", [fill_rect(), image([0, 0, 0, 0.72])], [window], oid="panel", active=False)],
+        "children": [obj("Panel", [fill_rect(), image([0, 0, 0, 0.9])], [window], oid="panel", active=False)],
     }
 
 
@@ -264,23 +264,26 @@ LANGUAGES = ["English", "Español", "Français", "Português", "Русский"]
 
 def main_panel():
     w = 560
+    row = lambda i: i * (BUTTON_H + GAP)
     rows = [
-        button("Story", "STORY MODE", column_rect(0, w, top=0), [call("menu", "MainMenu.StartGame")], 3),
-        button("New Game", "NEW GAME", column_rect(BUTTON_H + GAP, w, 52), [call("menu", "MainMenu.AskNewGame")],
-               9, True, oid="newGame", size=24, color=[0.2, 0.07, 0.06, 0.92]),
-        button("Pages", "PAGES MODE", column_rect(2 * BUTTON_H + 2 * GAP - 8, w), [call("menu", "MainMenu.GotoPages")], 4),
-        button("Settings", "SETTINGS", column_rect(3 * BUTTON_H + 3 * GAP - 8, w),
-               [call("menu", "MainMenu.GotoSettings")], 5),
-        button("Language", "LANGUAGE", column_rect(4 * BUTTON_H + 4 * GAP - 8, w),
-               [call("menu", "MainMenu.GotoLanguage")], 6),
-        button("Leaderboards", "LEADERBOARDS", column_rect(5 * BUTTON_H + 5 * GAP - 8, 274, x=-143),
+        button("Story", "STORY MODE", column_rect(row(0), w), [call("menu", "MainMenu.StartGame")], 3, oid="storyOnly"),
+        obj("Story And New Game", [column_rect(row(0), w)], [
+            button("Story", "STORY MODE", rect((0, 0), (0, 1), (0, 0.5), (0, 0), (330, 0)),
+                   [call("menu", "MainMenu.StartGame")], 3),
+            button("New Game", "NEW GAME", rect((1, 0), (1, 1), (1, 0.5), (0, 0), (218, 0)),
+                   [call("menu", "MainMenu.AskNewGame")], 9, True, size=22, color=[0.22, 0.07, 0.06, 0.92])],
+            oid="storyAndNewGame", active=False),
+        button("Pages", "PAGES MODE", column_rect(row(1), w), [call("menu", "MainMenu.GotoPages")], 4),
+        button("Settings", "SETTINGS", column_rect(row(2), w), [call("menu", "MainMenu.GotoSettings")], 5),
+        button("Language", "LANGUAGE", column_rect(row(3), w), [call("menu", "MainMenu.GotoLanguage")], 6),
+        button("Leaderboards", "LEADERBOARDS", column_rect(row(4), 274, x=-143),
                [call("menu", "MainMenu.LoadLeaderboard")], 7, oid="leaderboards", size=24),
-        button("Achievements", "ACHIEVEMENTS", column_rect(5 * BUTTON_H + 5 * GAP - 8, 274, x=143),
+        button("Achievements", "ACHIEVEMENTS", column_rect(row(4), 274, x=143),
                [call("menu", "MainMenu.LoadAchievements")], 8, oid="achievements", size=24),
-        button("Login", "LOGIN", column_rect(5 * BUTTON_H + 5 * GAP - 8, w),
+        button("Login", "LOGIN", column_rect(row(4), w),
                [call("menu", "MainMenu.SignInToGooglePlay")], 15, oid="login", active=False),
     ]
-    return panel("Main Panel", "mainPanel", w, 6 * BUTTON_H + 5 * GAP - 8, rows, y=-95, plate=False)
+    return panel("Main Panel", "mainPanel", w, 5 * BUTTON_H + 4 * GAP, rows, y=-95, plate=False)
 
 
 def language_panel():
@@ -352,7 +355,8 @@ def title_scene():
             "backgroundObject": "background", "googlePlayLoginPanel": "loginPanel",
             "googlePlayLoginStatus": "loginStatus", "googlePlayLogin": "login",
             "googlePlaySpecial": ["leaderboards", "achievements"],
-            "newGameButton": "newGame", "newGameConfirmMenu": "newGamePanel"}
+            "newGameButton": "storyAndNewGame", "storyOnlyButton": "storyOnly",
+            "newGameConfirmMenu": "newGamePanel"}
     return {"name": "title", "objects": [
         obj("Game Services", [{"type": "GlobalStringDatabase", "translationSafeFont": BODY},
                               {"type": "GameSettings"}, {"type": "ScoreController"}, {"type": "SaveStateLight"},
@@ -383,10 +387,11 @@ def report_scene():
         label("Result", "", 72, column_rect(144, 600, 90), oid="cashText", color=[0.96, 0.84, 0.42]),
         label("Best Caption", "YOUR TOP SCORE", 30, column_rect(252, 600, 44), oid="topScoreText", color=DIM),
         label("Best", "", 56, column_rect(300, 600, 72), oid="topScore"),
-        button("Leaderboards", "LEADERBOARDS", column_rect(404, 290, x=-150),
-               [call("menu", "MainMenu.LoadLeaderboard")], 7, oid="leaderboardButton", active=False, size=24),
-        button("Exit", "EXIT", column_rect(404, 290, x=150), [call("menu", "MainMenu.GotoMainMenuFromReport")], 22,
+        # EXIT sits in the middle; the boards' button, for a signed-in player, comes under it.
+        button("Exit", "EXIT", column_rect(404, 360), [call("menu", "MainMenu.GotoMainMenuFromReport")], 22,
                oid="exitButton", active=False),
+        button("Leaderboards", "LEADERBOARDS", column_rect(404 + BUTTON_H + GAP, 360),
+               [call("menu", "MainMenu.LoadLeaderboard")], 7, oid="leaderboardButton", active=False, size=24),
     ], active=True, plate=False)
     menu = {"type": "MainMenu", "reportMenu": "reportPanel", "transitionImage": "fade",
             "clickSound": "sounds/ui_click.ogg", "mainSource": "music"}
