@@ -9,7 +9,7 @@
 #include "platform/log/Log.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static pf::fuzz::SceneFuzzRig& rig = [] () -> pf::fuzz::SceneFuzzRig& {
+    static pf::fuzz::SceneFuzzRig& rig = []() -> pf::fuzz::SceneFuzzRig& {
         pf::Log::SetEchoToStderr(false);
         static pf::fuzz::SceneFuzzRig made(RV_FUZZ_ROOT);
         return made;

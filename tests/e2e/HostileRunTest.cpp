@@ -46,27 +46,52 @@ TEST(HostileCommandLine, empty_and_missing_values_are_refused_with_the_option_na
 
 struct HostileRun {
     const char* what;
-    std::string script;      // text of an input script ("": none)
-    std::string inputPath;   // or a path to use as the input script
-    std::string tracePath;   // "" keeps the run's own trace file
-    std::string sceneText;   // a scene 98 to start in ("": the test level)
+    std::string script;     // text of an input script ("": none)
+    std::string inputPath;  // or a path to use as the input script
+    std::string tracePath;  // "" keeps the run's own trace file
+    std::string sceneText;  // a scene 98 to start in ("": the test level)
     int status;
     std::vector<std::string> errors;
 };
 
 TEST(HostileRuns, each_run_reports_what_went_wrong_and_ends_as_it_should) {
     const HostileRun runs[] = {
-        {"a trace on a full disk", "", "", "/dev/full", "", 1,
+        {"a trace on a full disk",
+         "",
+         "",
+         "/dev/full",
+         "",
+         1,
          {"The trace file /dev/full could not be written at frame 0: No space left on device; the trace stops"}},
-        {"a trace in a folder that does not exist", "", "", "/nonexistent-folder/trace.txt", "", 1,
+        {"a trace in a folder that does not exist",
+         "",
+         "",
+         "/nonexistent-folder/trace.txt",
+         "",
+         1,
          {"The trace file /nonexistent-folder/trace.txt cannot be opened: No such file or directory"}},
-        {"an endless input device", "", "/dev/zero", "", "", 0,
+        {"an endless input device",
+         "",
+         "/dev/zero",
+         "",
+         "",
+         0,
          {"Input script /dev/zero is not a regular file; no scripted input plays"}},
-        {"a script of non-finite numbers", "0 mouse delta nan nan\n1 pad RightX inf\n2 touch begin 0 -inf 3\n", "", "", "",
-         0, {"script.input:1: 'nan' is not a finite number", "script.input:2: 'inf' is not a finite number",
-             "script.input:3: '-inf' is not a finite number"}},
-        {"a scene with a number beyond a float", "", "", "", "{\"objects\": [\n{\"name\": \"A\", \"position\": [1e999, 0, 0]}]}",
-         1, {"scenes/98-hostile.json: line 2, column 32, field 'objects[0].position[0]': a number is out of range"}},
+        {"a script of non-finite numbers",
+         "0 mouse delta nan nan\n1 pad RightX inf\n2 touch begin 0 -inf 3\n",
+         "",
+         "",
+         "",
+         0,
+         {"script.input:1: 'nan' is not a finite number", "script.input:2: 'inf' is not a finite number",
+          "script.input:3: '-inf' is not a finite number"}},
+        {"a scene with a number beyond a float",
+         "",
+         "",
+         "",
+         "{\"objects\": [\n{\"name\": \"A\", \"position\": [1e999, 0, 0]}]}",
+         1,
+         {"scenes/98-hostile.json: line 2, column 32, field 'objects[0].position[0]': a number is out of range"}},
     };
     for (const HostileRun& run : runs) {
         GameRun game("hostile");
@@ -87,8 +112,9 @@ TEST(HostileRuns, each_run_reports_what_went_wrong_and_ends_as_it_should) {
         pf::LogCapture log;
         EXPECT_EQ(game.Run(options), run.status) << run.what;
         for (const std::string& error : run.errors)
-            EXPECT_TRUE(log.ContainsError(error)) << run.what << ": " << error << "\nfirst error: "
-                                                  << (log.Lines().size() < 2 ? "" : log.Lines()[log.Lines().size() - 2].text);
+            EXPECT_TRUE(log.ContainsError(error))
+                << run.what << ": " << error
+                << "\nfirst error: " << (log.Lines().size() < 2 ? "" : log.Lines()[log.Lines().size() - 2].text);
         for (const rvtest::PlayerSample& s : game.samples)
             EXPECT_TRUE(std::isfinite(s.yaw) && std::isfinite(s.pitch)) << run.what << " at frame " << s.frame;
     }

@@ -129,8 +129,10 @@ private:
     std::string Path() const {
         std::string path;
         for (const Level& l : levels_) {
-            if (l.array) path += "[" + std::to_string(l.index) + "]";
-            else if (!l.key.empty()) path += (path.empty() ? "" : ".") + Shorten(l.key);
+            if (l.array)
+                path += "[" + std::to_string(l.index) + "]";
+            else if (!l.key.empty())
+                path += (path.empty() ? "" : ".") + Shorten(l.key);
         }
         constexpr std::size_t kShownPath = 160;  // deep nesting: the innermost levels
         if (path.size() <= kShownPath) return path;
@@ -142,7 +144,8 @@ private:
         std::string_view what = e.what();
         if (const std::size_t tag = what.find("] "); tag != std::string_view::npos) what.remove_prefix(tag + 2);
         if (what.rfind("parse error", 0) == 0)
-            if (const std::size_t colon = what.find(": "); colon != std::string_view::npos) what.remove_prefix(colon + 2);
+            if (const std::size_t colon = what.find(": "); colon != std::string_view::npos)
+                what.remove_prefix(colon + 2);
         if (e.id == 406) return "a number is out of range (" + Shorten(what) + ")";
         return what.size() > 200 ? std::string(what.substr(0, 200)) + "..." : std::string(what);
     }

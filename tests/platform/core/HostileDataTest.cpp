@@ -14,7 +14,9 @@ namespace pf {
 namespace {
 
 enum class Shade { Dark, Light };
-constexpr std::array<EnumEntry<Shade>, 2> EnumEntries(Shade) { return {{{"Dark", Shade::Dark}, {"Light", Shade::Light}}}; }
+constexpr std::array<EnumEntry<Shade>, 2> EnumEntries(Shade) {
+    return {{{"Dark", Shade::Dark}, {"Light", Shade::Light}}};
+}
 
 struct Gauge : Component {
     int count = 0;
@@ -44,7 +46,8 @@ std::vector<std::pair<std::string, std::string>> TemplateChain(int count) {
     std::vector<std::pair<std::string, std::string>> files;
     for (int i = 0; i < count; ++i) {
         std::string children = i + 1 < count ? R"([{"template": "T)" + std::to_string(i + 1) + "\"}]" : "[]";
-        files.push_back({"templates/T" + std::to_string(i) + ".json", R"({"name": "T", "children": )" + children + "}"});
+        files.push_back(
+            {"templates/T" + std::to_string(i) + ".json", R"({"name": "T", "children": )" + children + "}"});
     }
     return files;
 }
@@ -59,11 +62,19 @@ std::vector<std::pair<std::string, std::string>> RootChain(int count) {
     return files;
 }
 
+// templates/<name>.json with `count` children, each an instance of `child` (or a plain object).
+std::pair<std::string, std::string> Fanout(const std::string& name, const std::string& child, int count) {
+    const std::string one = child.empty() ? "{}" : R"({"template": ")" + child + "\"}";
+    std::string children;
+    for (int i = 0; i < count; ++i) children += (i ? ", " : "") + one;
+    return {"templates/" + name + ".json", R"({"children": [)" + children + "]}"};
+}
+
 struct BadFile {
     const char* what;
     std::vector<std::pair<std::string, std::string>> files;  // path in the assets folder, text
-    std::string scene;                                        // the text of scenes/1.json
-    std::vector<std::string> errors;                          // each must be logged
+    std::string scene;                                       // the text of scenes/1.json
+    std::vector<std::string> errors;                         // each must be logged
 };
 
 std::vector<BadFile> BadFiles() {
@@ -88,55 +99,79 @@ std::vector<BadFile> BadFiles() {
          scene(R"({"template": "Ping"})"),
          {"the template 'Ping' includes itself: scenes/1.json -> templates/Ping.json -> templates/Pong.json -> "
           "templates/Ping.json"}},
-        {"children nested 40 deep", {}, scene(deepChildren), {"scenes/1.json: object 'N': objects nest deeper than 32 levels"}},
-        {"a chain of 40 templates", TemplateChain(40), scene(R"({"template": "T0"})"),
+        {"children nested 40 deep",
+         {},
+         scene(deepChildren),
+         {"scenes/1.json: object 'N': objects nest deeper than 32 levels"}},
+        {"a chain of 40 templates",
+         TemplateChain(40),
+         scene(R"({"template": "T0"})"),
          {"nest deeper than 32 levels: " + chain31}},
-        {"a chain of 40 templates whose roots are instances", RootChain(40), scene(R"({"template": "R0"})"),
+        {"a chain of 40 templates whose roots are instances",
+         RootChain(40),
+         scene(R"({"template": "R0"})"),
          {"templates nest deeper than 32 levels: scenes/1.json -> templates/R0.json -> templates/R1.json"}},
         {"templates that multiply to a million objects",
-         {{"templates/W0.json", R"({"children": [)" + std::string(R"({"template": "W1"},)") + R"({"template": "W1"},)" +
-                                    R"({"template": "W1"}, {"template": "W1"}, {"template": "W1"}, {"template": "W1"},)" +
-                                    R"({"template": "W1"}, {"template": "W1"}, {"template": "W1"}, {"template": "W1"}]})"},
-          {"templates/W1.json", R"({"children": [{"template": "W2"}, {"template": "W2"}, {"template": "W2"},)"
-                                R"({"template": "W2"}, {"template": "W2"}, {"template": "W2"}, {"template": "W2"},)"
-                                R"({"template": "W2"}, {"template": "W2"}, {"template": "W2"}]})"},
-          {"templates/W2.json", R"({"children": [{"template": "W3"}, {"template": "W3"}, {"template": "W3"},)"
-                                R"({"template": "W3"}, {"template": "W3"}, {"template": "W3"}, {"template": "W3"},)"
-                                R"({"template": "W3"}, {"template": "W3"}, {"template": "W3"}]})"},
-          {"templates/W3.json", R"({"children": [{"template": "W4"}, {"template": "W4"}, {"template": "W4"},)"
-                                R"({"template": "W4"}, {"template": "W4"}, {"template": "W4"}, {"template": "W4"},)"
-                                R"({"template": "W4"}, {"template": "W4"}, {"template": "W4"}]})"},
-          {"templates/W4.json", R"({"children": [{}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {},)"
-                                R"({}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}]})"}},
+         {Fanout("W0", "W1", 10), Fanout("W1", "W2", 10), Fanout("W2", "W3", 10), Fanout("W3", "W4", 10),
+          Fanout("W4", "", 100)},
          scene(R"({"template": "W0"})"),
          {"more than 100000 objects: scenes/1.json -> templates/W0.json -> templates/W1.json"}},
-        {"a number beyond any float in the scene", {},
+        {"a number beyond any float in the scene",
+         {},
          kObjects + "\n  {\"name\": \"Big\", \"scale\": 1e999}]}",
          {"scenes/1.json: line 2, column 32, field 'objects[1].scale': a number is out of range"}},
-        {"a number beyond a float in a field", {}, scene(R"({"name": "G", "components": [{"type": "Gauge", "reading": 1e39}]})"),
+        {"a number beyond a float in a field",
+         {},
+         scene(R"({"name": "G", "components": [{"type": "Gauge", "reading": 1e39}]})"),
          {"field 'objects[1].components[0].reading': the number 1e39 is out of range"}},
-        {"a whole number beyond 64 bits", {}, scene(R"({"name": "G", "components": [{"type": "Gauge", "count": 18446744073709551615}]})"),
+        {"a whole number beyond 64 bits",
+         {},
+         scene(R"({"name": "G", "components": [{"type": "Gauge", "count": 18446744073709551615}]})"),
          {"field 'objects[1].components[0].count': the whole number 18446744073709551615 is out of range"}},
-        {"a whole number beyond the field's type", {}, scene(R"({"name": "G", "components": [{"type": "Gauge", "count": 4294967296}]})"),
-         {"object 'G', component 'Gauge', field 'count': the whole number 4294967296 is out of range (-2147483648 to 2147483647)"}},
-        {"a negative number in a byte field", {}, scene(R"({"name": "G", "components": [{"type": "Gauge", "level": -1}]})"),
+        {"a whole number beyond the field's type",
+         {},
+         scene(R"({"name": "G", "components": [{"type": "Gauge", "count": 4294967296}]})"),
+         {"object 'G', component 'Gauge', field 'count': the whole number 4294967296 is out of range (-2147483648 to "
+          "2147483647)"}},
+        {"a negative number in a byte field",
+         {},
+         scene(R"({"name": "G", "components": [{"type": "Gauge", "level": -1}]})"),
          {"field 'level': the whole number -1 is out of range (0 to 255)"}},
-        {"a list element beyond its type", {}, scene(R"({"name": "G", "components": [{"type": "Gauge", "values": [1, 3000000000]}]})"),
+        {"a list element beyond its type",
+         {},
+         scene(R"({"name": "G", "components": [{"type": "Gauge", "values": [1, 3000000000]}]})"),
          {"field 'values': the whole number 3000000000 is out of range"}},
-        {"an enumeration value by a number it does not have", {}, scene(R"({"name": "G", "components": [{"type": "Gauge", "shade": 7}]})"),
+        {"an enumeration value by a number it does not have",
+         {},
+         scene(R"({"name": "G", "components": [{"type": "Gauge", "shade": 7}]})"),
          {"field 'shade': 7 is not one of the values of this enumeration"}},
-        {"lists nested 200 deep", {}, scene(R"({"name": "G", "components": [{"type": "Gauge", "values": )" + Nested("[", "]", 200, "") + "}]}"),
+        {"lists nested 200 deep",
+         {},
+         scene(R"({"name": "G", "components": [{"type": "Gauge", "values": )" + Nested("[", "]", 200, "") + "}]}"),
          {"field '...[0][0][0]", "the data nests deeper than 128 levels"}},
-        {"a syntax error on the third line", {}, "{\"objects\": [\n  {\"name\": \"A\"},\n  {\"name\": }\n]}",
+        {"a syntax error on the third line",
+         {},
+         "{\"objects\": [\n  {\"name\": \"A\"},\n  {\"name\": }\n]}",
          {"scenes/1.json: line 3, column 12, field 'objects[1].name': syntax error while parsing value"}},
-        {"text after the document", {}, R"({"objects": []} {"objects": []})", {"scenes/1.json: line 1, column 17: syntax error"}},
-        {"an empty file", {}, "", {"scenes/1.json: line 1, column 1: syntax error while parsing value - unexpected end of input"}},
-        {"bytes that are not UTF-8", {}, "{\"objects\": [{\"name\": \"\xff\xfe\"}]}", {"field 'objects[0].name': syntax error", "ill-formed UTF-8"}},
+        {"text after the document",
+         {},
+         R"({"objects": []} {"objects": []})",
+         {"scenes/1.json: line 1, column 17: syntax error"}},
+        {"an empty file",
+         {},
+         "",
+         {"scenes/1.json: line 1, column 1: syntax error while parsing value - unexpected end of input"}},
+        {"bytes that are not UTF-8",
+         {},
+         "{\"objects\": [{\"name\": \"\xff\xfe\"}]}",
+         {"field 'objects[0].name': syntax error", "ill-formed UTF-8"}},
         {"a template that cannot be read",
          {{"templates/Broken.json", "{\"name\": \"Broken\",\n \"position\": [0, -1e400, 0]}"}},
          scene(R"({"template": "Broken"})"),
-         {"Template 'Broken' (", "templates/Broken.json): line 2, column 23, field 'position[1]': a number is out of range",
-          "scenes/1.json: object 'Broken', field 'template': the template 'Broken' (templates/Broken.json) cannot be read"}},
+         {"Template 'Broken' (",
+          "templates/Broken.json): line 2, column 23, field 'position[1]': a number is out of range",
+          "scenes/1.json: object 'Broken', field 'template': the template 'Broken' (templates/Broken.json) cannot be "
+          "read"}},
     };
 }
 
@@ -152,8 +187,9 @@ TEST(HostileData, every_bad_file_is_an_error_that_names_the_place_and_builds_not
         LogCapture log;
         EXPECT_FALSE(rt.LoadSceneNow(1)) << bad.what;
         for (const std::string& error : bad.errors) {
-            EXPECT_TRUE(log.ContainsError(error)) << bad.what << "\nexpected: " << error << "\nfirst error: "
-                                                  << (log.Lines().empty() ? "" : log.Lines()[0].text);
+            EXPECT_TRUE(log.ContainsError(error))
+                << bad.what << "\nexpected: " << error
+                << "\nfirst error: " << (log.Lines().empty() ? "" : log.Lines()[0].text);
         }
         EXPECT_EQ(rt.world().objectCount(), 0u) << bad.what;
     }

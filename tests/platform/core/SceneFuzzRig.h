@@ -88,7 +88,8 @@ public:
         fs::remove_all(root_);
         fs::create_directories(root_ / "scenes");
         for (const char* dir : {"assets/templates", "fuzz/scene-templates"})
-            fs::copy(sourceRoot / dir, root_ / "templates", fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+            fs::copy(sourceRoot / dir, root_ / "templates",
+                     fs::copy_options::recursive | fs::copy_options::overwrite_existing);
         scene_ = root_ / "scenes" / "0-fuzz.json";
         std::ofstream(scene_) << "{\"objects\": []}";
         ComponentRegistry::Register<FuzzProbe>("FuzzProbe");
@@ -123,7 +124,9 @@ public:
                    std::to_string(after);
         return "";
     }
-    std::string Run(const std::string& text) { return Run(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()); }
+    std::string Run(const std::string& text) {
+        return Run(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+    }
     bool loaded() const { return loaded_; }
     Runtime& runtime() { return *runtime_; }
 

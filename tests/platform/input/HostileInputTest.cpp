@@ -60,8 +60,9 @@ TEST(HostileScript, a_huge_word_is_refused_and_logged_cut_short) {
     LogCapture cap;
     const std::string huge(5 << 20, '7');
     InputRig rig("0 mouse move " + huge + " 1\n" + "0 key down " + std::string(65, 'A') + "\n0 key down W\n");
-    EXPECT_TRUE(cap.ContainsError("test:1: the word '777777777777777777777777... (5242880 characters)' is too long "
-                                  "(at most 64 characters)"));
+    EXPECT_TRUE(
+        cap.ContainsError("test:1: the word '777777777777777777777777... (5242880 characters)' is too long "
+                          "(at most 64 characters)"));
     EXPECT_TRUE(cap.ContainsError("test:2: the word 'AAAAAAAAAAAAAAAAAAAAAAAA... (65 characters)' is too long"));
     for (const LogCapture::Line& l : cap.Lines()) EXPECT_LT(l.text.size(), 200u) << l.text.substr(0, 200);
     EXPECT_EQ(rig.source->lineCount(), 1u);
