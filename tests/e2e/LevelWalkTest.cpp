@@ -58,6 +58,14 @@ TEST(LevelWalk, through_the_attic_and_back_then_a_continue_finds_everything_as_i
     ASSERT_EQ(game.Run(game.Options(kCellar, 900, RUVEVA_SOURCE_DIR "/tests/levels/level-walk.input")), 0);
     EXPECT_LT(game.samples.size(), 900u) << "the script quits the game";
     EXPECT_EQ(scenes, (std::vector<int>{kCellar, kAttic, kCellar}));
+    std::vector<std::string> traced;  // the trace's scene= field, each change once
+    for (const std::string& line : game.TraceLines()) {
+        const std::size_t at = line.find(" scene=");
+        if (at == std::string::npos) continue;
+        const std::string scene = line.substr(at + 1, line.find(' ', at + 1) - at - 1);
+        if (traced.empty() || traced.back() != scene) traced.push_back(scene);
+    }
+    EXPECT_EQ(traced, (std::vector<std::string>{"scene=94", "scene=95", "scene=94"}));
 
     rv::GameData saved;
     std::string error;
