@@ -68,7 +68,8 @@ void UiController::RedrawStorageBox() {
             item = Inventory::main->PullFromManifest(record->itemsInStorageBox[slot].value());
         storageBoxImages[position]->SetOverrideSprite(item ? item->itemIcon : inventoryNoItem);
     }
-    if (storageBoxPageDisplay) storageBoxPageDisplay->SetText(std::to_string(page + 1) + "/" + std::to_string(kStoragePages));
+    if (storageBoxPageDisplay)
+        storageBoxPageDisplay->SetText(std::to_string(page + 1) + "/" + std::to_string(kStoragePages));
 }
 
 void UiController::ItemButtonClicked(int index) {
@@ -92,7 +93,8 @@ void UiController::ItemButtonClicked(int index) {
         uiInventoryPromptDisplayTime = 0.0f;  // a showing prompt hides a frame later
         SetTextFromTable(uiInventoryItemTitle, item->itemNameTextIndex);
         SetTextFromTable(uiInventoryItemDescription, item->itemDescriptionTextIndex);
-        if (index < static_cast<int>(inventorySelectionImages.size()) && inventorySelectionImages[static_cast<std::size_t>(index)])
+        if (index < static_cast<int>(inventorySelectionImages.size()) &&
+            inventorySelectionImages[static_cast<std::size_t>(index)])
             inventorySelectionImages[static_cast<std::size_t>(index)]->object().SetActive(true);
     }
     RedrawInventory();

@@ -24,7 +24,8 @@ void Inventory::OnCreate() {
 
 void Inventory::OnFirstTick() {
     CheckManifestCoverage();
-    sceneLoadedHandler_ = pf::SceneManager::Current().AddLoadedHandler(this, [this](int) { OnSceneLoaded(); });
+    if (sceneLoadedHandler_ == 0)
+        sceneLoadedHandler_ = pf::SceneManager::Current().AddLoadedHandler(this, [this](int) { OnSceneLoaded(); });
 }
 
 void Inventory::OnSceneLoaded() { CheckManifestCoverage(); }

@@ -28,8 +28,8 @@ public:
     static constexpr int kStoragePageSize = 4;
     static constexpr int kInventoryFullText = 210;  // "Inventory Full!"
     static constexpr float kInventoryFullSeconds = 1.0f;
-    static constexpr int kItemUsedText = 66;        // "Item used..."
-    static constexpr int kCannotUseText = 65;       // "Cannot use this item..."
+    static constexpr int kItemUsedText = 66;   // "Item used..."
+    static constexpr int kCannotUseText = 65;  // "Cannot use this item..."
     static constexpr float kUsePromptSeconds = 1.0f;
 
     std::vector<pf::Ref<Item>> items;  // the slots; an empty slot holds nothing

@@ -45,7 +45,8 @@ void Item::OnPhysicsTick() {
     const PlayerController* hub = PlayerController::main.get();
     if (!hub || !hub->cameraTransform) return;
     if (hub->thisCamera && !hub->thisCamera->isActiveAndEnabled()) return;
-    const bool near = isActive && Distance(hub->cameraTransform->transform().position(), transform().position()) < kTapRange;
+    const bool near =
+        isActive && Distance(hub->cameraTransform->transform().position(), transform().position()) < kTapRange;
     if (tapIcon->activeSelf() != near) tapIcon->SetActive(near);
 }
 
@@ -112,7 +113,8 @@ void Item::UnlockScrapbookOnPickup() {
 
 bool Item::HandsBusy() {
     // While one hands sequence plays no other item is used (and none is used up).
-    const HudWeaponController* hands = PlayerController::main ? PlayerController::main->hudWeaponController.get() : nullptr;
+    const HudWeaponController* hands =
+        PlayerController::main ? PlayerController::main->hudWeaponController.get() : nullptr;
     return hands && hands->IsUsingItem();
 }
 

@@ -23,13 +23,13 @@ class ItemUser;
 // entered again. The inventory, the storage box and the save know an item by its itemName.
 class Item : public pf::Component {
 public:
-    std::string itemName;              // identity of the kind; doors and quests ask for it
-    std::string itemDescription;       // authoring label, never shown
+    std::string itemName;         // identity of the kind; doors and quests ask for it
+    std::string itemDescription;  // authoring label, never shown
     std::int32_t itemNameTextIndex = 0;
     std::int32_t itemDescriptionTextIndex = 0;
     std::shared_ptr<pf::Sprite> itemIcon;  // inventory and storage-box picture
     bool canBeDropped = false;
-    bool addToInventory = true;        // false: used at once on pickup
+    bool addToInventory = true;  // false: used at once on pickup
     bool canBeUsed = true;
     std::shared_ptr<pf::AudioClip> interactSound;  // pickup, and selection in the inventory
     std::shared_ptr<pf::AudioClip> useSound;
@@ -41,8 +41,8 @@ public:
     pf::Ref<pf::SceneObject> tapIcon;  // made from the "TapIcon" template when not authored
     bool itemTutorialOnPickup = false;
     pf::Ref<ItemUser> activateOnUse;
-    bool startActive = true;           // false for items inside closed drawers
-    bool isActive = true;              // pickable, shows its tap icon
+    bool startActive = true;  // false for items inside closed drawers
+    bool isActive = true;     // pickable, shows its tap icon
     UseItemType useType = UseItemType::Undefined;
     std::int32_t unlockScrapbookPage = -1;    // 0..7, -1 none
     std::int32_t unlockScrapbookObject = -1;  // 0..9 on that page, -1 none

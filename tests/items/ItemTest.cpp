@@ -91,8 +91,8 @@ TEST(Item, storing_unlocks_a_scrapbook_entry_only_inside_the_eight_pages_and_ten
         int page, entry;
         bool unlocks;
     };
-    for (const Case c : {Case{0, 0, true}, Case{7, 9, true}, Case{3, 4, true}, Case{8, 2, false},
-                         Case{-1, 2, false}, Case{2, 10, false}, Case{2, -3, false}}) {
+    for (const Case c : {Case{0, 0, true}, Case{7, 9, true}, Case{3, 4, true}, Case{8, 2, false}, Case{-1, 2, false},
+                         Case{2, 10, false}, Case{2, -3, false}}) {
         SCOPED_TRACE(std::to_string(c.page) + "/" + std::to_string(c.entry));
         ItemWorld s;
         auto& key = s.MakeItem<rv::ItemKey>("Key");

@@ -77,7 +77,9 @@ struct ItemWorld {
         w.Step(2);
     }
 
-    static std::shared_ptr<pf::Sprite> Solid(pf::Color c) { return pf::Sprite::FromTexture(pf::TextureGenerator::Solid(c)); }
+    static std::shared_ptr<pf::Sprite> Solid(pf::Color c) {
+        return pf::Sprite::FromTexture(pf::TextureGenerator::Solid(c));
+    }
 
     // Manifest kinds as item templates: a key, a consumable with its sanity user, a tool.
     void PutManifestTemplates() {

@@ -392,5 +392,17 @@ TEST(UID, an_id_of_zero_is_reported_with_the_objects_name_on_first_tick) {
     EXPECT_EQ(UID::IdOf(*rt.world().Find("Door 1")->GetComponent<UID>()), 3001);
 }
 
+// The storage box shows pages 0..7: a file from elsewhere with another page shows its nearest.
+TEST(SaveState, a_loaded_storage_page_is_kept_inside_the_eight_pages) {
+    SaveScene s;
+    for (const auto& [page, shown] : {std::pair{-1, 0}, std::pair{3, 3}, std::pair{8, 7}, std::pair{1000000, 7}}) {
+        GameData file;
+        file.storageBoxPage = page;
+        ASSERT_TRUE(s.env.folder.Write("/gamesave.dat", EncodeRecord(file)));
+        ASSERT_TRUE(s.save->LoadGame());
+        EXPECT_EQ(s.save->coreGameData.storageBoxPage, shown) << page;
+    }
+}
+
 }  // namespace
 }  // namespace rv
