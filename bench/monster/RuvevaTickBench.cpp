@@ -81,9 +81,12 @@ struct HuntedLevel {
     void AddProps() {
         for (int i = 0; i < 60; ++i) {
             const float along = -4.0f + 8.0f * static_cast<float>(i % 20) / 19.0f;
-            const Vec3 at = i < 20 ? Vec3(-4.6f, 0.8f, along) : i < 40 ? Vec3(along, 0.8f, 24.5f) : Vec3(4.6f, 0.8f, along);
+            const Vec3 at = i < 20   ? Vec3(-4.6f, 0.8f, along)
+                            : i < 40 ? Vec3(along, 0.8f, 24.5f)
+                                     : Vec3(4.6f, 0.8f, along);
             const bool item = i % 3 == 2;
-            pf::SceneObject& o = Prop(item ? "Item" : "Interactive", item ? rv::Tags::kItem : rv::Tags::kInteractive, at);
+            pf::SceneObject& o =
+                Prop(item ? "Item" : "Interactive", item ? rv::Tags::kItem : rv::Tags::kInteractive, at);
             if (item) {
                 o.AddComponent<rv::Item>().itemName = "bench item";
             } else {
@@ -122,7 +125,8 @@ void PhysicsTickWhileTheRuvevaHunts(benchmark::State& state) {
     // How far it got from the back room in each two seconds of hunting, on average.
     state.counters["metresPer2s"] = ticks >= 100 ? walked / static_cast<double>(ticks / 100) : 0.0;
     state.counters["grabbed"] = rv::PlayerController::main->beingGrabbedByRuveva ? 1 : 0;
-    state.counters["interactives"] = static_cast<double>(level.rt->world().FindAllWithTag(rv::Tags::kInteractive).size());
+    state.counters["interactives"] =
+        static_cast<double>(level.rt->world().FindAllWithTag(rv::Tags::kInteractive).size());
     state.counters["items"] = static_cast<double>(level.rt->world().FindAllWithTag(rv::Tags::kItem).size());
 }
 BENCHMARK(PhysicsTickWhileTheRuvevaHunts)->Unit(benchmark::kMicrosecond);

@@ -60,8 +60,10 @@ void Ruveva::OnPhysicsTick() {
     const float step = pf::Time::deltaTime();
     if (anim && agent) anim->SetFloat("Velocity", glm::length(agent->velocity()));
     if (frozenByEffigy) {
-        if (frozenFxPlaying) StopFrozenFx();
-        else FrozenFx();
+        if (frozenFxPlaying)
+            StopFrozenFx();
+        else
+            FrozenFx();
     } else if (frozenFxPlaying) {
         StopFrozenFx();
     }
@@ -104,8 +106,10 @@ float Ruveva::ChosenSpeed() const {
 void Ruveva::UpdateDisturbance() {
     if (!cameraDisturbance) return;
     // Seen through the tablet the noise flips on and off from tick to tick: a crackle, not a tone.
-    if (isBeenLookedAt && SecurityUp() && cameraDisturbance->volume != 1.0f) cameraDisturbance->volume = 1.0f;
-    else if (cameraDisturbance->volume != 0.0f) cameraDisturbance->volume = 0.0f;
+    if (isBeenLookedAt && SecurityUp() && cameraDisturbance->volume != 1.0f)
+        cameraDisturbance->volume = 1.0f;
+    else if (cameraDisturbance->volume != 0.0f)
+        cameraDisturbance->volume = 0.0f;
 }
 
 void Ruveva::UpdateInterest(float step) {
@@ -254,7 +258,8 @@ void Ruveva::EndEffigyFreeze() {
 void Ruveva::GrabPlayer() {
     PlayerController* player = Player();
     UiController* ui = UiController::ui.get();
-    if (ui && ui->uiClosetLeaveButton && ui->uiClosetLeaveButton->activeSelf()) ui->uiClosetLeaveButton->SetActive(false);
+    if (ui && ui->uiClosetLeaveButton && ui->uiClosetLeaveButton->activeSelf())
+        ui->uiClosetLeaveButton->SetActive(false);
     if (player) {
         if (player->hudWeaponController) player->hudWeaponController->DisableAllHudWeapons();
         player->RemovePowerups();
@@ -270,8 +275,10 @@ void Ruveva::GrabPlayer() {
     isGrabbingPlayer = true;
     if (anim) anim->SetTrigger("GrabPlayer");
     // The sequence runs on the player rig, which lives until the restart replaces it.
-    if (player) player->StartSequence(GrabSequenceTimed());
-    else StartSequence(GrabSequenceTimed());
+    if (player)
+        player->StartSequence(GrabSequenceTimed());
+    else
+        StartSequence(GrabSequenceTimed());
 }
 
 pf::Sequence Ruveva::GrabSequenceTimed() {

@@ -41,39 +41,39 @@ struct RuvevaSpeeds {
 // its collider (tag "Monster") is how doors know it presses against them.
 class Ruveva : public pf::Component {
 public:
-    pf::Ref<pf::NavAgent> agent;                 // fetched on creation
-    pf::Ref<pf::Animator> anim;                  // "Velocity", "Walking", "FrozenByEffigy", "GrabPlayer"
-    pf::Ref<pf::AudioSource> audioSource;        // its own voice and sounds
+    pf::Ref<pf::NavAgent> agent;           // fetched on creation
+    pf::Ref<pf::Animator> anim;            // "Velocity", "Walking", "FrozenByEffigy", "GrabPlayer"
+    pf::Ref<pf::AudioSource> audioSource;  // its own voice and sounds
     std::shared_ptr<pf::AudioClip> soundGrabPlayer;
-    float interestInPlayer = 0.0f;               // seconds of interest left
-    float playerShockFromRuveva = 0.0f;          // read by the closet breathing
-    bool canSeePlayer = false;                   // line of sight to the player this tick
-    bool isBeenLookedAt = false;                 // the current camera sees it this tick
-    bool doDoubleSpeed = false;                  // the faster speed table
-    bool startFrozen = false;                    // stands still until it first sees the player
-    bool isGrabbingPlayer = false;               // it has seized the player: final
-    pf::Ref<pf::AudioSource> cameraDisturbance;  // noise heard while the tablet's camera sees it
-    float overrideSpeed = 0.0f;                  // not 0: replaces the speed table, no freezing
-    float speedMultiplier = 1.0f;                // raised by the pages found
-    bool isStill = false;                        // frozen because it is looked at (or by an effigy)
-    pf::Ref<pf::SceneObject> ruvevaCameraConnect;  // where the seized player's camera is pulled
+    float interestInPlayer = 0.0f;                            // seconds of interest left
+    float playerShockFromRuveva = 0.0f;                       // read by the closet breathing
+    bool canSeePlayer = false;                                // line of sight to the player this tick
+    bool isBeenLookedAt = false;                              // the current camera sees it this tick
+    bool doDoubleSpeed = false;                               // the faster speed table
+    bool startFrozen = false;                                 // stands still until it first sees the player
+    bool isGrabbingPlayer = false;                            // it has seized the player: final
+    pf::Ref<pf::AudioSource> cameraDisturbance;               // noise heard while the tablet's camera sees it
+    float overrideSpeed = 0.0f;                               // not 0: replaces the speed table, no freezing
+    float speedMultiplier = 1.0f;                             // raised by the pages found
+    bool isStill = false;                                     // frozen because it is looked at (or by an effigy)
+    pf::Ref<pf::SceneObject> ruvevaCameraConnect;             // where the seized player's camera is pulled
     std::shared_ptr<pf::AudioClip> soundEffigyScream;         // on its own source
     std::shared_ptr<pf::AudioClip> soundEffigyScreamDistant;  // on the UI channel
     bool frozenByEffigy = false;
-    pf::Ref<pf::SceneObject> effigyFx;           // shown while frozen by an effigy
-    bool frozenFxPlaying = false;                // the flicker did its random half last tick
-    pf::Ref<pf::MeshRenderer> baseRenderer;      // the body the flicker hides and shows
+    pf::Ref<pf::SceneObject> effigyFx;       // shown while frozen by an effigy
+    bool frozenFxPlaying = false;            // the flicker did its random half last tick
+    pf::Ref<pf::MeshRenderer> baseRenderer;  // the body the flicker hides and shows
     RuvevaSpeeds speeds;
 
-    static constexpr float kEyeHeight = 2.25f;           // metres above its position
+    static constexpr float kEyeHeight = 2.25f;  // metres above its position
     static constexpr float kGrabDistance = 1.9f;
-    static constexpr float kInterestOnSight = 17.0f;     // seconds
+    static constexpr float kInterestOnSight = 17.0f;  // seconds
     static constexpr float kShockOnSight = 26.0f;
-    static constexpr float kHuntingInterest = 1.0f;      // above this it hunts
+    static constexpr float kHuntingInterest = 1.0f;       // above this it hunts
     static constexpr float kClosetShieldInterest = 7.5f;  // at or below this a closet shields
     static constexpr float kSightRayLength = 1000.0f;
-    static constexpr float kGrabHoldSeconds = 7.0f;      // seized, before the screen goes black
-    static constexpr float kGrabFadeSeconds = 3.0f;      // black, before the restart
+    static constexpr float kGrabHoldSeconds = 7.0f;  // seized, before the screen goes black
+    static constexpr float kGrabFadeSeconds = 3.0f;  // black, before the restart
 
     // Called by the effigy powerup when it starts and ends.
     void StartEffigyFreeze();

@@ -59,8 +59,7 @@ protected:
     }
     int ActiveScene() { return t.w.rt().scenes().activeSceneIndex(); }
 
-    std::filesystem::path root_ =
-        std::filesystem::temp_directory_path() / ("rv-grab-" + std::to_string(::getpid()));
+    std::filesystem::path root_ = std::filesystem::temp_directory_path() / ("rv-grab-" + std::to_string(::getpid()));
     RuvevaTestWorld t{Vec3(0.0f, 0.0f, 30.0f), Options(root_)};
     rv::RecordingOnlineGamesService service;
     rv::OnlineGamesService* previous_ = nullptr;

@@ -52,9 +52,9 @@ TEST_F(Sight, the_edge_of_the_picture_and_anything_behind_the_camera_count_as_un
         bool inside;
     };
     const Case cases[] = {
-        {Vec3(0.5f, 0.5f, 4.0f), true},   {Vec3(1.0f, 0.5f, 4.0f), false}, {Vec3(0.0f, 0.5f, 4.0f), false},
-        {Vec3(0.5f, 1.0f, 4.0f), false},  {Vec3(0.5f, 0.0f, 4.0f), false}, {Vec3(0.999f, 0.001f, 4.0f), true},
-        {Vec3(0.5f, 0.5f, 0.0f), false},  {Vec3(0.5f, 0.5f, -3.0f), false},
+        {Vec3(0.5f, 0.5f, 4.0f), true},  {Vec3(1.0f, 0.5f, 4.0f), false},  {Vec3(0.0f, 0.5f, 4.0f), false},
+        {Vec3(0.5f, 1.0f, 4.0f), false}, {Vec3(0.5f, 0.0f, 4.0f), false},  {Vec3(0.999f, 0.001f, 4.0f), true},
+        {Vec3(0.5f, 0.5f, 0.0f), false}, {Vec3(0.5f, 0.5f, -3.0f), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.viewport.x << "," << c.viewport.y << "," << c.viewport.z);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "RuvevaTestWorld.h"
+#include "game/TraceWriter.h"
 #include "hud/UiController.h"
 #include "journal/UiScrapbook.h"
 #include "monster/AiController.h"
@@ -13,14 +14,13 @@
 #include "platform/object/Contact.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "player/PlayerController.h"
 #include "player/PlayerVitals.h"
-#include "platform/render/Camera.h"
 #include "security/SecurityController.h"
 #include "world/Door.h"
 #include "world/InteractiveCloset.h"
-#include "game/TraceWriter.h"
 
 namespace rvtest {
 namespace {
@@ -285,9 +285,15 @@ TEST(RuvevaSwitchedOff, it_is_seen_by_nobody_sees_nobody_and_its_noise_stops) {
 class ContactCounter : public pf::Component {
 public:
     int enters = 0, stays = 0, exits = 0;
-    void OnCollisionEnter(const pf::Contact& c) override { enters += c.otherObject && c.otherObject->CompareTag("Monster"); }
-    void OnCollisionStay(const pf::Contact& c) override { stays += c.otherObject && c.otherObject->CompareTag("Monster"); }
-    void OnCollisionExit(const pf::Contact& c) override { exits += c.otherObject && c.otherObject->CompareTag("Monster"); }
+    void OnCollisionEnter(const pf::Contact& c) override {
+        enters += c.otherObject && c.otherObject->CompareTag("Monster");
+    }
+    void OnCollisionStay(const pf::Contact& c) override {
+        stays += c.otherObject && c.otherObject->CompareTag("Monster");
+    }
+    void OnCollisionExit(const pf::Contact& c) override {
+        exits += c.otherObject && c.otherObject->CompareTag("Monster");
+    }
 };
 
 TEST(RuvevaDoors, hunting_it_presses_against_a_closed_door_touching_it_on_every_physics_tick) {

@@ -1,20 +1,20 @@
 #pragma once
 #include <string>
 
-#include "player/PlayerTestWorld.h"
 #include "platform/math/Vec.h"
+#include "player/PlayerTestWorld.h"
 
 namespace pf {
 class Animator;
 class AudioSource;
 class NavAgent;
 class SceneObject;
-}
+}  // namespace pf
 
 namespace rv {
 class AiController;
 class Ruveva;
-}
+}  // namespace rv
 
 namespace rvtest {
 
