@@ -58,6 +58,12 @@ void Ruveva::OnFirstTick() {
 
 void Ruveva::OnPhysicsTick() {
     const float step = pf::Time::deltaTime();
+    if (animatorReset_) {
+        // The animator forgot its parameters while switched off: it walks unless it stood frozen.
+        animatorReset_ = false;
+        SetWalking(!isStill);
+        SetAnimatorBool("FrozenByEffigy", frozenByEffigy);
+    }
     if (anim && agent) anim->SetFloat("Velocity", glm::length(agent->velocity()));
     if (frozenByEffigy) {
         if (frozenFxPlaying)
@@ -82,6 +88,8 @@ void Ruveva::OnPhysicsTick() {
     UpdateInterest(step);
     ChooseDestination();
 }
+
+void Ruveva::OnEnable() { animatorReset_ = true; }
 
 void Ruveva::OnDisable() {
     // Switched off, it is seen by nobody and sees nobody; the tablet's noise stops with it.

@@ -111,6 +111,7 @@ protected:
     void OnCreate() override;
     void OnFirstTick() override;
     void OnPhysicsTick() override;
+    void OnEnable() override;
     void OnDisable() override;
 
 private:
@@ -125,6 +126,8 @@ private:
     void ChooseDestination();
     void SetDestination(const pf::Vec3& target);
     void SetAnimatorBool(const char* name, bool value);
+
+    bool animatorReset_ = false;  // switched on again: the animator starts from its defaults
 };
 
 }  // namespace rv

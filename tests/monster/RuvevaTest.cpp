@@ -8,6 +8,7 @@
 #include "monster/Ruveva.h"
 #include "persistence/SaveState.h"
 #include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/math/Mathf.h"
 #include "platform/nav/NavAgent.h"
@@ -279,6 +280,29 @@ TEST(RuvevaSwitchedOff, it_is_seen_by_nobody_sees_nobody_and_its_noise_stops) {
     EXPECT_FLOAT_EQ(t.rig.vitals->currentSanity, sanity);
     t.ai->ActivateRuveva();
     EXPECT_TRUE(t.monster->activeSelf());
+    // Switched off while walking and on again, its animator (reset to its defaults meanwhile)
+    // walks too.
+    auto controller = std::make_shared<pf::AnimatorController>();
+    for (const auto& [name, type] : {std::pair{"Velocity", pf::AnimatorParameterType::Float},
+                                     std::pair{"Walking", pf::AnimatorParameterType::Bool},
+                                     std::pair{"FrozenByEffigy", pf::AnimatorParameterType::Bool},
+                                     std::pair{"GrabPlayer", pf::AnimatorParameterType::Trigger}}) {
+        pf::AnimatorParameter parameter;
+        parameter.name = name;
+        parameter.type = type;
+        controller->parameters.push_back(parameter);
+    }
+    pf::AnimatorStateInfo idle;
+    idle.name = "Idle";
+    controller->states.push_back(idle);
+    t.anim->controller = controller;
+    t.Face(180.0f);
+    t.Step(2);
+    ASSERT_FALSE(t.ruveva->isStill);
+    t.ai->DisableRuveva();
+    t.ai->ActivateRuveva();
+    t.Step(2);
+    EXPECT_TRUE(t.anim->GetBool("Walking"));
 }
 
 // Contacts a door would get: one line per callback from a "Monster" collider.
