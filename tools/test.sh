@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs the whole test suite: under AddressSanitizer +
-# UndefinedBehaviorSanitizer, then a bounded fuzzing run of the save reader, then the release build.
+# UndefinedBehaviorSanitizer, then a bounded fuzzing run of the save, scene and script readers, then
+# the release build.
 # RUVEVA_SKIP_SANITIZE=1 skips the sanitizer pass; RUVEVA_FUZZ_SECONDS sets the fuzzing time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
