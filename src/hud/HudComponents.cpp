@@ -1,5 +1,6 @@
 #include "hud/HudComponents.h"
 
+#include "hud/SubtitleText.h"
 #include "hud/UiController.h"
 #include "hud/UiDoorCode.h"
 #include "hud/UiEntering.h"
@@ -12,6 +13,7 @@
 namespace rv {
 
 void RegisterHudComponents() {
+    PF_REGISTER_COMPONENT(SubtitleText);
     PF_REGISTER_COMPONENT(UiController);
     PF_REGISTER_COMPONENT(UiTransition);
     PF_REGISTER_COMPONENT(UiEntering);

@@ -150,7 +150,12 @@ void GameSettings::SetFpsCap30(bool on) {
 }
 
 void GameSettings::ApplyVolume() const {
-    if (pf::AudioSystem* audio = pf::AudioSystem::Current()) audio->SetMasterVolume(settingVolume);
+    pf::AudioSystem* audio = pf::AudioSystem::Current();
+    if (!audio) return;
+    audio->SetMasterVolume(settingVolume);
+    audio->SetGroupVolume(pf::AudioMixGroup::Music, settingMusicVolume);
+    audio->SetGroupVolume(pf::AudioMixGroup::Effects, settingEffectsVolume);
+    audio->SetGroupVolume(pf::AudioMixGroup::Voice, settingVoiceVolume);
 }
 
 void GameSettings::DescribeFields(pf::FieldTable<GameSettings>&) {}

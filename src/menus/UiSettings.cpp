@@ -39,8 +39,11 @@ void UiSettings::OnFirstTick() {
 bool UiSettings::IsHudPanel() const { return UiController::ui && UiController::ui->uiSettings.get() == this; }
 
 void UiSettings::OnFrameTick() {
-    // Escape (Back on a phone) pauses the game, and resumes it again.
-    if (IsHudPanel() && pf::Input::GetKeyDown(pf::KeyCode::Escape)) UiController::ui->ToggleSettings();
+    if (!IsHudPanel()) return;
+    // Escape (Back on a phone) pauses the game, and resumes it again; leaving the window or the
+    // app pauses it, as the pause button does.
+    const bool leftTheGame = pf::Input::focusLost() && !settingsUp;
+    if (pf::Input::GetKeyDown(pf::KeyCode::Escape) || leftTheGame) UiController::ui->ToggleSettings();
 }
 
 void UiSettings::ToggleSettings() {
@@ -135,15 +138,21 @@ void UiSettings::UpdateValue_ToggleFps() {
 }
 
 void UiSettings::UpdateValue_MusicVolume(float value) {
-    if (GameSettings::main) GameSettings::main->settingMusicVolume = pf::Mathf::Clamp01(value);
+    if (!GameSettings::main) return;
+    GameSettings::main->settingMusicVolume = pf::Mathf::Clamp01(value);
+    GameSettings::main->ApplyVolume();
 }
 
 void UiSettings::UpdateValue_EffectsVolume(float value) {
-    if (GameSettings::main) GameSettings::main->settingEffectsVolume = pf::Mathf::Clamp01(value);
+    if (!GameSettings::main) return;
+    GameSettings::main->settingEffectsVolume = pf::Mathf::Clamp01(value);
+    GameSettings::main->ApplyVolume();
 }
 
 void UiSettings::UpdateValue_VoiceVolume(float value) {
-    if (GameSettings::main) GameSettings::main->settingVoiceVolume = pf::Mathf::Clamp01(value);
+    if (!GameSettings::main) return;
+    GameSettings::main->settingVoiceVolume = pf::Mathf::Clamp01(value);
+    GameSettings::main->ApplyVolume();
 }
 
 void UiSettings::UpdateValue_SubtitleScale(float value) {

@@ -130,7 +130,10 @@ void PlayerLook::FixedUpdatePlayerLook() {
 void PlayerLook::RotateView(float step) {
     rotX += (lookAccellX + mouseTurnX) * kTurnRate * step;
     if (rotateTransX) rotateTransX->transform().SetEulerAngles(pf::Vec3(0.0f, rotX, 0.0f));
-    rotY = pf::Mathf::Clamp(rotY + (lookAccellY + mouseTurnY) * kTurnRate * step, -kPitchLimit, kPitchLimit);
+    // The player's setting may turn the vertical look around (up drags look down).
+    const float pitchSign = GameSettings::main && GameSettings::main->settingInvertLookY ? -1.0f : 1.0f;
+    rotY = pf::Mathf::Clamp(rotY + pitchSign * (lookAccellY + mouseTurnY) * kTurnRate * step, -kPitchLimit,
+                            kPitchLimit);
     DropMouseTurn();
     if (rotateTransY) rotateTransY->transform().SetLocalEulerAngles(pf::Vec3(-rotY, 0.0f, 0.0f));
 }

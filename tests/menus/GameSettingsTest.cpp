@@ -101,6 +101,30 @@ TEST(GameSettings, saving_writes_the_six_keys_and_applies_quality_and_master_vol
     EXPECT_EQ(pf::AudioSystem::Current()->masterVolume(), 0.25f);
 }
 
+TEST(GameSettings, the_added_settings_apply_at_once_under_their_own_keys) {
+    SettingsWorld w;
+    w.Frames(1);
+    pf::SceneObject& o = w.rt.world().CreateObject("Panel");
+    UiSettings& panel = o.AddComponent<UiSettings>();
+    panel.UpdateValue_MusicVolume(0.5f);
+    panel.UpdateValue_VoiceVolume(0.25f);
+    panel.UpdateValue_EffectsVolume(2.0f);
+    panel.UpdateValue_SubtitleScale(9.0f);
+    panel.UpdateValue_ToggleInvertLookY();
+    pf::AudioSystem& audio = *pf::AudioSystem::Current();
+    EXPECT_EQ(audio.groupVolume(pf::AudioMixGroup::Music), 0.5f);
+    EXPECT_EQ(audio.groupVolume(pf::AudioMixGroup::Voice), 0.25f);
+    EXPECT_EQ(audio.groupVolume(pf::AudioMixGroup::Effects), 1.0f);
+    EXPECT_EQ(w.settings->settingSubtitleScale, GameSettings::kSubtitleScaleMax);
+    EXPECT_TRUE(w.settings->settingInvertLookY);
+    w.settings->SaveSettings();
+    pf::SettingsStore reread(w.temp.path());
+    EXPECT_EQ(reread.GetFloat("volume_music", -1), 0.5f);
+    EXPECT_EQ(reread.GetFloat("volume_voice", -1), 0.25f);
+    EXPECT_EQ(reread.GetFloat("subtitle_scale", -1), GameSettings::kSubtitleScaleMax);
+    EXPECT_EQ(reread.GetInt("invert_look_y", -1), 1);
+}
+
 TEST(UiSettings, labels_show_the_quality_name_the_shortest_brightness_and_two_decimals) {
     struct Case {
         float value;

@@ -4,6 +4,8 @@
 #include "hud/UiController.h"
 #include "menus/GameSettings.h"
 #include "menus/UiSettings.h"
+#include <cmath>
+
 #include "platform/object/SceneManager.h"
 #include "platform/storage/SettingsStore.h"
 #include "platform/time/Time.h"
@@ -54,6 +56,43 @@ TEST(PausePanel, escape_pauses_and_resumes) {
     g.PressKey(pf::KeyCode::Escape);
     EXPECT_FALSE(g.pause().settingsUp);
     EXPECT_EQ(pf::Time::timeScale(), 1.0f);
+}
+
+TEST(PausePanel, leaving_the_window_pauses_the_game_and_a_second_loss_keeps_it_paused) {
+    InGame g;
+    auto* input = dynamic_cast<pf::ScriptedInputSource*>(&pf::Input::CurrentOrNull()->source());
+    for (int i = 0; i < 2; ++i) {
+        input->Push(pf::InputEvent{pf::InputEvent::Kind::FocusLost});
+        g.Frames(1);
+        EXPECT_TRUE(g.pause().settingsUp);
+        EXPECT_EQ(pf::Time::timeScale(), 0.0f);
+    }
+    g.hud().ToggleSettings();
+    EXPECT_EQ(pf::Time::timeScale(), 1.0f);
+}
+
+TEST(PausePanel, subtitles_and_prompts_follow_the_subtitle_size_and_the_look_can_turn_upside_down) {
+    InGame g;
+    pf::Text& prompt = *g.hud().uiGenericPrompt;
+    const int authored = prompt.fontSize();
+    GameSettings::main->settingSubtitleScale = 1.5f;
+    g.hud().DisplayGenericPrompt(206, 1.0f);
+    g.Frames(1);
+    EXPECT_EQ(prompt.fontSize(), static_cast<int>(std::lround(authored * 1.5f)));
+    GameSettings::main->settingSubtitleScale = 1.0f;
+    g.Frames(1);
+    EXPECT_EQ(prompt.fontSize(), authored);
+
+    for (bool inverted : {false, true}) {
+        GameSettings::main->settingInvertLookY = inverted;
+        PlayerLook& look = g.look();
+        look.rotY = 0.0f;
+        look.lookAccellY = 1.0f;  // a drag upwards
+        g.rt.RunFrames(1, 0.02);
+        EXPECT_EQ(look.rotY > 0.0f, !inverted) << (inverted ? "inverted" : "as dragged");
+        look.lookAccellY = 0.0f;
+    }
+    GameSettings::main->settingInvertLookY = false;
 }
 
 TEST(PausePanel, closing_keeps_a_pause_and_a_look_lock_that_were_there_before_it_opened) {

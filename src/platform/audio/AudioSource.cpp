@@ -17,6 +17,7 @@ void AudioSource::DescribeFields(FieldTable<AudioSource>& t) {
     t.Field("spatial", &AudioSource::spatial);
     t.Field("minDistance", &AudioSource::minDistance);
     t.Field("maxDistance", &AudioSource::maxDistance);
+    t.Field("mixGroup", &AudioSource::mixGroup);
 }
 
 void AudioSource::OnEnable() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -10,6 +11,14 @@
 namespace pf {
 
 class AudioSystem;
+
+// The channel of the mix a source belongs to; the audio service scales each by its own volume
+// under the master volume (the player's settings).
+enum class AudioMixGroup { Effects, Music, Voice };
+inline auto EnumEntries(AudioMixGroup) {
+    return std::array<EnumEntry<AudioMixGroup>, 3>{{
+        {"Effects", AudioMixGroup::Effects}, {"Music", AudioMixGroup::Music}, {"Voice", AudioMixGroup::Voice}}};
+}
 
 // A sound emitter on a scene object. It plays its `clip` (Play/Stop/Pause) and any number of
 // overlapping one-shots (PlayOneShot). A spatial source is heard from its object's position with
@@ -31,6 +40,7 @@ public:
     bool spatial = true;
     float minDistance = 1.0f;    // full volume within this distance (metres)
     float maxDistance = 500.0f;  // the volume stops falling beyond this
+    AudioMixGroup mixGroup = AudioMixGroup::Effects;
 
     // Plays `clip` from its start (restarting it when it already plays).
     void Play();

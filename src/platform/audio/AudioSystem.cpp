@@ -37,6 +37,10 @@ AudioSystem* AudioSystem::Current() {
 
 void AudioSystem::SetMasterVolume(float volume) { masterVolume_ = Mathf::Clamp01(volume); }
 
+void AudioSystem::SetGroupVolume(AudioMixGroup group, float volume) {
+    groupVolumes_[static_cast<std::size_t>(group)] = Mathf::Clamp01(volume);
+}
+
 void AudioSystem::Register(AudioSource& source) {
     if (std::find(sources_.begin(), sources_.end(), &source) == sources_.end()) sources_.push_back(&source);
 }
@@ -73,7 +77,7 @@ void AudioSystem::UpdateListener() {
 
 VoiceState AudioSystem::BaseState(const AudioSource& source) const {
     VoiceState s;
-    s.gain = Mathf::Clamp01(source.volume);
+    s.gain = Mathf::Clamp01(source.volume) * groupVolume(source.mixGroup);
     s.pitch = std::clamp(source.pitch, kMinPitch, kMaxPitch);
     s.spatial = source.spatial;
     s.position = source.transform().position();

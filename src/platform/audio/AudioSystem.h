@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -31,6 +32,9 @@ public:
     // Scales everything heard (the player's volume setting), 0..1.
     float masterVolume() const { return masterVolume_; }
     void SetMasterVolume(float volume);
+    // Scales the sources of one mix group (under the master volume), 0..1.
+    float groupVolume(AudioMixGroup group) const { return groupVolumes_[static_cast<std::size_t>(group)]; }
+    void SetGroupVolume(AudioMixGroup group, float volume);
     AudioListener* activeListener() const { return listeners_.empty() ? nullptr : listeners_.back(); }
 
     // Brings the backend up to date, lets it mix `seconds`, then advances every voice by that
@@ -55,6 +59,7 @@ private:
     std::vector<AudioSource*> sources_;
     std::vector<AudioListener*> listeners_;  // in the order enabled
     float masterVolume_ = 1.0f;
+    std::array<float, 3> groupVolumes_{1.0f, 1.0f, 1.0f};
     std::uint32_t nextVoiceId_ = 1;
 };
 

@@ -137,6 +137,7 @@ const std::vector<Touch>& Input::touches() { return State().touches(); }
 int Input::screenWidth() { return State().screenWidth(); }
 int Input::screenHeight() { return State().screenHeight(); }
 bool Input::quitRequested() { return State().quitRequested(); }
+bool Input::focusLost() { return State().focusLost(); }
 
 const InputAxis* Input::FindAxis(std::string_view name) {
     if (!gCurrent) return nullptr;

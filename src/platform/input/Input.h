@@ -83,6 +83,8 @@ public:
     static void SetCursorVisible(bool visible);
 
     static bool quitRequested();
+    // The window lost the focus, or the app went to the background, this frame.
+    static bool focusLost();
 
     static Input* CurrentOrNull();
 

@@ -19,6 +19,7 @@ void InputState::Advance() {
         t.deltaPosition = Vec2(0.0f);
     }
     modeAsked_ = false;
+    focusLost_ = false;
 }
 
 void InputState::ApplyAll(const std::vector<InputEvent>& events, std::vector<InputEvent>& deferred) {
@@ -95,6 +96,7 @@ bool InputState::Apply(const InputEvent& e) {
             askedMode_ = e.mode;
             return true;
         case K::Quit: quit_ = true; return true;
+        case K::FocusLost: focusLost_ = true; return true;
     }
     return true;
 }

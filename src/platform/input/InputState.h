@@ -37,6 +37,7 @@ public:
     int screenWidth() const { return screenWidth_; }
     int screenHeight() const { return screenHeight_; }
     bool quitRequested() const { return quit_; }
+    bool focusLost() const { return focusLost_; }  // this frame
     bool modeRequested(InputMode& mode) const;
 
     void SetScreenSize(int width, int height);
@@ -77,6 +78,7 @@ private:
     int screenHeight_ = 720;
     bool cursorLocked_ = false;
     bool quit_ = false;
+    bool focusLost_ = false;
     bool modeAsked_ = false;
     InputMode askedMode_ = InputMode::Desktop;
 };

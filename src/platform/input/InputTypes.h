@@ -42,6 +42,7 @@ struct InputEvent {
         ScreenSize,   // position holds width and height
         SetMode,      // mode
         Quit,
+        FocusLost,    // the window lost the keyboard, or the app went to the background
     };
 
     Kind kind = Kind::KeyDown;

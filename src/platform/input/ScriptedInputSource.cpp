@@ -240,8 +240,11 @@ bool ScriptedInputSource::ParseLine(std::string_view text, std::vector<Line>& ou
     } else if (verb == "quit") {
         if (!need(2, "quit")) return false;
         e.kind = Kind::Quit;
+    } else if (verb == "focus") {
+        if (!need(3, "focus lost") || action != "lost") return (error = "the focus event is: focus lost", false);
+        e.kind = Kind::FocusLost;
     } else {
-        return (error = "'" + w[1] + "' is not an event (key, mouse, touch, pad, screen, mode, quit)", false);
+        return (error = "'" + w[1] + "' is not an event (key, mouse, touch, pad, screen, mode, quit, focus)", false);
     }
     out.push_back(line);
     return true;

@@ -45,6 +45,7 @@ namespace pf {
 //     screen <width> <height>   the screen size in pixels (default 1280 x 720)
 //     mode desktop|touch        switches the input mode
 //     quit                      the window's close button
+//     focus lost                the window loses the focus (the app goes to the background)
 //
 // A line that cannot be read is logged with the script's name and line number and skipped; the
 // other lines still play. Numbers must be finite ("nan" and "inf" are refused, and so are values

@@ -20,7 +20,7 @@ void ScriptedWindowInputSource::Poll(const FrameInfo& frame, std::vector<InputEv
     scratch_.clear();
     window_->Poll(frame, scratch_);
     for (const InputEvent& e : scratch_)
-        if (e.kind == InputEvent::Kind::Quit) out.push_back(e);
+        if (e.kind == InputEvent::Kind::Quit || e.kind == InputEvent::Kind::FocusLost) out.push_back(e);
     scratch_.clear();
     script_->Poll(frame, scratch_);
     for (const InputEvent& e : scratch_) {

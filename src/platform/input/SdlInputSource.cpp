@@ -134,8 +134,10 @@ void SdlInputSource::Translate(const SDL_Event& e, std::vector<InputEvent>& out)
     auto pixel = [&](float x, float y) { return Vec2(x * s.x, s.height - y * s.y); };
     switch (e.type) {
         case SDL_QUIT: out.push_back(InputEvent{Kind::Quit}); break;
+        case SDL_APP_WILLENTERBACKGROUND: out.push_back(InputEvent{Kind::FocusLost}); break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) out.push_back(InputEvent{Kind::Quit});
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) out.push_back(InputEvent{Kind::FocusLost});
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: {

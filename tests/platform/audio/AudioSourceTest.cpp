@@ -244,5 +244,26 @@ TEST(AudioListenerChoice, the_last_enabled_listener_hears_at_the_master_volume) 
     EXPECT_FLOAT_EQ(rig.audio.masterVolume(), 1.0f);
 }
 
+TEST(AudioMixGroups, each_source_is_heard_at_its_volume_times_its_group_s) {
+    AudioRig rig;
+    AudioSource& music = rig.MakeSource(test::MakeTone(2.0f));
+    music.mixGroup = AudioMixGroup::Music;
+    music.volume = 0.8f;
+    AudioSource& voice = rig.MakeSource(test::MakeTone(2.0f));
+    voice.mixGroup = AudioMixGroup::Voice;
+    AudioSource& effect = rig.MakeSource(test::MakeTone(2.0f));
+    rig.audio.SetGroupVolume(AudioMixGroup::Music, 0.5f);
+    rig.audio.SetGroupVolume(AudioMixGroup::Voice, 0.0f);
+    rig.audio.SetGroupVolume(AudioMixGroup::Effects, 7.0f);  // held to 1
+    for (AudioSource* s : {&music, &voice, &effect}) s->Play();
+    rig.Run(kFrame);
+    ASSERT_EQ(rig.backend.voices().size(), 3u);
+    std::vector<float> gains;
+    for (const auto& [id, v] : rig.backend.voices()) gains.push_back(v.gain);
+    EXPECT_NEAR(gains[0], 0.4f, 1e-6f);
+    EXPECT_NEAR(gains[1], 0.0f, 1e-6f);
+    EXPECT_NEAR(gains[2], 1.0f, 1e-6f);
+}
+
 }  // namespace
 }  // namespace pf
