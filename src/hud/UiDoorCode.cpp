@@ -45,7 +45,9 @@ void UiDoorCode::UpdateKeypad() {
 
 namespace rv {
 
-void UiDoorCode::DescribeActions(pf::ActionTable<UiDoorCode>& t) { t.Action("ButtonPressed", &UiDoorCode::ButtonPressed); }
+void UiDoorCode::DescribeActions(pf::ActionTable<UiDoorCode>& t) {
+    t.Action("ButtonPressed", &UiDoorCode::ButtonPressed);
+}
 
 void UiDoorCode::ButtonPressed(int n) {
     if (n < 0 || n > 9) {
@@ -67,8 +69,10 @@ void UiDoorCode::EndSequence() {
     currentSegment = 0;
     if (currentCode == requiredCode && Succeed()) {
         PlayOnce(soundSuccess);
-        if (UiController::ui) UiController::ui->DoorCodeEnd();
-        else EndUse();
+        if (UiController::ui)
+            UiController::ui->DoorCodeEnd();
+        else
+            EndUse();
     } else {
         PlayOnce(soundFailed);
         if (uiDoorCode) uiDoorCode->SetText("0000");

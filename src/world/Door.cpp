@@ -107,7 +107,8 @@ bool Door::UseDoor() {
 
 bool Door::LoadLevelOnUse() {
     std::string fault;
-    if (loadLevelDoorTransition < 0 || loadLevelDoorTransition >= kTransitionCount)
+    if (loadLevelDoorTransition < PlayerController::kTransitionDoor ||
+        loadLevelDoorTransition > PlayerController::kTransitionAttic)
         fault = "transition " + std::to_string(loadLevelDoorTransition) + ", which does not exist";
     else if (!pf::SceneManager::Current().HasScene(loadLevelOnUse))
         fault = "scene " + std::to_string(loadLevelOnUse) + ", which does not exist";
@@ -172,8 +173,7 @@ void Door::DamageDoor(float amount) {
     if (locked || RequiresKey() || broken_) return;
     currentDoorHealth -= amount;
     const std::size_t phase = static_cast<std::size_t>(doorDamageMeshPhase);
-    if (phase < kDamageThresholds.size() && currentDoorHealth < kDamageThresholds[phase] * doorHealth)
-        TakeDamageStep();
+    if (phase < kDamageThresholds.size() && currentDoorHealth < kDamageThresholds[phase] * doorHealth) TakeDamageStep();
     if (currentDoorHealth <= 0.0f) Break();
 }
 

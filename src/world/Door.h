@@ -27,27 +27,26 @@ public:
     bool canBeUsedInEndgame = false;  // taps still work after the vault was opened
     float openAmount = 90.0f;         // local z angle when open, degrees; closed is 0
     bool isOpen = false;
-    bool locked = false;              // no key opens it; only UnlockAndOpen does
-    pf::Ref<ItemKey> needsKey;        // null when no key is needed or once the key was used
-    int loadLevelOnUse = -1;          // scene index a tap loads; -1: an ordinary door
+    bool locked = false;        // no key opens it; only UnlockAndOpen does
+    pf::Ref<ItemKey> needsKey;  // null when no key is needed or once the key was used
+    int loadLevelOnUse = -1;    // scene index a tap loads; -1: an ordinary door
     int loadLevelSpawnPoint = 0;
     int loadLevelDoorTransition = 0;
     float doorHealth = 100.0f;
     float currentDoorHealth = 100.0f;
-    int doorDamageMeshPhase = 0;      // damage steps taken, 0..5
+    int doorDamageMeshPhase = 0;                           // damage steps taken, 0..5
     std::vector<pf::Ref<pf::MeshRenderer>> doorRenderers;  // intact, damaged, wrecked
     std::vector<std::shared_ptr<pf::AudioClip>> soundDoorHit;
     std::shared_ptr<pf::AudioClip> soundDoorUnlock;
     pf::Ref<pf::ParticleBurst> fxOnDoorDamage;
     std::shared_ptr<pf::Template> fxDestroyedDoor;  // the debris spawned when it breaks
     pf::Ref<pf::SceneObject> fxDestroyedDoorSpawn;
-    pf::Ref<pf::AudioSource> doorDamageSource;      // the Ruveva pressing; looped by the scene
+    pf::Ref<pf::AudioSource> doorDamageSource;  // the Ruveva pressing; looped by the scene
 
     static constexpr float kUnlockWaitSeconds = 1.2f;
     static constexpr float kSwingRate = 2.0f;  // the swing takes 1 / rate seconds
     static constexpr int kStateClosed = 1;
     static constexpr int kStateOpen = 2;
-    static constexpr int kTransitionCount = 4;
 
     // Frees a locked door and uses it as a tap would (the keypad's success).
     void UnlockAndOpen();

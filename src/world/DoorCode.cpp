@@ -9,8 +9,7 @@ namespace rv {
 void DoorCode::Interact() {
     if (interactiveState == kStateCodeEntered) return;  // done for good, silently
     if (UiController::ui)
-        UiController::ui->RequestDoorCode(std::vector<int>(doorCode.begin(), doorCode.end()),
-                                          pf::Ref<DoorCode>(this));
+        UiController::ui->RequestDoorCode(std::vector<int>(doorCode.begin(), doorCode.end()), pf::Ref<DoorCode>(this));
     Interactive::Interact();
     SetInteractiveReady();
 }

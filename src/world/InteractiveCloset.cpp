@@ -59,7 +59,7 @@ void InteractiveCloset::Leave() {
     if (audioSource && soundClose) audioSource->PlayOneShot(soundClose);
     CrossFade(kLeaveClip, kClipFadeSeconds);
     if (UiController::ui) UiController::ui->ToggleClosetLeaveButton();
-    leaving_ = StartSequence(LeaveAnimated());
+    StartSequence(LeaveAnimated());
 }
 
 void InteractiveCloset::CrossFade(const char* clip, float seconds) {

@@ -20,19 +20,19 @@ namespace rv {
 class InteractiveCloset : public Interactive {
 public:
     std::vector<pf::Ref<pf::SceneObject>> handObjects;  // the hands shown only inside
-    pf::Ref<pf::Animation> anim;              // clips "closet", "leave", "breakopen"
+    pf::Ref<pf::Animation> anim;                        // clips "closet", "leave", "breakopen"
     pf::Ref<pf::SceneObject> playerPosEnter;
-    pf::Ref<pf::SceneObject> playerPosExit;   // its rotation is the look given on leaving
-    pf::Ref<pf::SceneObject> ruvevaPos;       // where the Ruveva walks while the player hides here
+    pf::Ref<pf::SceneObject> playerPosExit;  // its rotation is the look given on leaving
+    pf::Ref<pf::SceneObject> ruvevaPos;      // where the Ruveva walks while the player hides here
     std::shared_ptr<pf::AudioClip> soundOpen;
     std::shared_ptr<pf::AudioClip> soundClose;
     std::shared_ptr<pf::AudioClip> smashClip;
     pf::Ref<pf::ParticleBurst> smashFx;
-    pf::Ref<pf::SceneObject> cameraTransform;  // the camera point inside
-    bool isInUse = false;                      // the player is inside, until the leave ends
+    pf::Ref<pf::SceneObject> cameraTransform;         // the camera point inside
+    bool isInUse = false;                             // the player is inside, until the leave ends
     std::shared_ptr<pf::AnimationClip> startingClip;  // the idle clip after leaving
-    bool breakOpen = false;                    // burst open; never cleared
-    pf::Ref<pf::AudioSource> breathingSource;  // looped by the scene; the closet sets its volume
+    bool breakOpen = false;                           // burst open; never cleared
+    pf::Ref<pf::AudioSource> breathingSource;         // looped by the scene; the closet sets its volume
 
     static constexpr const char* kEnterClip = "closet";
     static constexpr const char* kLeaveClip = "leave";
@@ -66,8 +66,6 @@ private:
     void FollowClosetCamera();
     void SetPlayerCollidersEnabled(bool enabled);
     void CrossFade(const char* clip, float seconds);
-
-    pf::SequenceHandle leaving_{};
 };
 
 }  // namespace rv

@@ -13,8 +13,8 @@ void TapIcon::OnPhysicsTick() {
     const pf::Vec3 eye = camera->transform().position();
     transform().LookAt(eye);
     currentTime += pf::Time::deltaTime();
-    const float s = Distance(transform().position(), eye) * kScalePerMetre +
-                    scaleAnimate.Evaluate(currentTime) * kPulseScale;
+    const float s =
+        Distance(transform().position(), eye) * kScalePerMetre + scaleAnimate.Evaluate(currentTime) * kPulseScale;
     transform().SetLocalScale(pf::Vec3(s, s, s));
 }
 

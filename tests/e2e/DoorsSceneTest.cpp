@@ -93,7 +93,8 @@ TEST(DoorsScene, every_door_the_keypad_and_the_wardrobe_work_as_authored) {
                 closet->TouchInteractive();
                 break;
             case 480:
-                seen["hidden"] = rv::PlayerController::main->currentCloset == closet && ui.uiClosetLeaveButton->activeSelf();
+                seen["hidden"] =
+                    rv::PlayerController::main->currentCloset == closet && ui.uiClosetLeaveButton->activeSelf();
                 ui.uiClosetLeaveButton->GetComponent<pf::Button>()->Click();
                 break;
             case 580:
@@ -101,11 +102,13 @@ TEST(DoorsScene, every_door_the_keypad_and_the_wardrobe_work_as_authored) {
                                     !closet->interactiveInUse && !ui.uiClosetLeaveButton->activeSelf();
                 exit->TouchInteractive();
                 break;
-            default: break;
+            default:
+                break;
         }
     };
     ASSERT_EQ(game.Run(game.Options(kDoorsTest, 900, RUVEVA_SOURCE_DIR "/tests/e2e/doors-scene.input")), 0);
-    for (const char* step : {"pantry", "study refuses", "keypad", "keypad door", "key taken", "study door", "hidden", "out again"})
+    for (const char* step :
+         {"pantry", "study refuses", "keypad", "keypad door", "key taken", "study door", "hidden", "out again"})
         EXPECT_TRUE(seen[step]) << step;
     EXPECT_TRUE(scenes.count(kTestLevel)) << "the exit door leads to the test level";
 }

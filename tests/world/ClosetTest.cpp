@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "WorldTestKit.h"
 #include "core/Units.h"
 #include "hud/UiController.h"
 #include "monster/AiController.h"
@@ -12,7 +13,6 @@
 #include "player/PlayerLook.h"
 #include "player/PlayerMove.h"
 #include "world/InteractiveCloset.h"
-#include "WorldTestKit.h"
 
 namespace rvtest {
 namespace {
@@ -193,8 +193,8 @@ TEST_F(Closet, desktop_mouse_presses_do_nothing_while_the_look_is_locked) {
 
 TEST(ClosetBare, a_closet_without_points_clips_hands_or_sounds_still_hides_and_releases_the_player) {
     WorldKit k;
-    rv::InteractiveCloset& closet =
-        k.w.Box("Bare Wardrobe", Vec3(0.0f, 1.0f, 2.0f), Vec3(1.0f), "Interactive").AddComponent<rv::InteractiveCloset>();
+    rv::InteractiveCloset& closet = k.w.Box("Bare Wardrobe", Vec3(0.0f, 1.0f, 2.0f), Vec3(1.0f), "Interactive")
+                                        .AddComponent<rv::InteractiveCloset>();
     k.w.Step(2);
     pf::LogCapture log;
     closet.TouchInteractive();

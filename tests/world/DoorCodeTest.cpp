@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "WorldTestKit.h"
 #include "hud/UiController.h"
 #include "hud/UiDoorCode.h"
 #include "platform/data/SceneLoader.h"
@@ -9,7 +10,6 @@
 #include "player/PlayerController.h"
 #include "world/Door.h"
 #include "world/DoorCode.h"
-#include "WorldTestKit.h"
 
 namespace rvtest {
 namespace {
@@ -142,7 +142,8 @@ TEST_F(Keypad, a_restored_keypad_is_disabled_and_a_keypad_without_a_uid_is_never
     EXPECT_FALSE(PanelUp());
     EXPECT_EQ(k.RecordCount(), 0);
 
-    rv::DoorCode& bare = k.w.Box("Bare Keypad", Vec3(2.0f, 1.2f, 2.0f), Vec3(0.2f), "Interactive").AddComponent<rv::DoorCode>();
+    rv::DoorCode& bare =
+        k.w.Box("Bare Keypad", Vec3(2.0f, 1.2f, 2.0f), Vec3(0.2f), "Interactive").AddComponent<rv::DoorCode>();
     pf::LogCapture log;
     bare.Complete();
     EXPECT_TRUE(log.ContainsError("NO UID ON OBJECT: Bare Keypad"));

@@ -2,21 +2,21 @@
 
 #include <cmath>
 
+#include "WorldTestKit.h"
 #include "hud/UiController.h"
 #include "items/ItemKey.h"
 #include "platform/data/DataNode.h"
 #include "platform/data/Template.h"
 #include "platform/log/Log.h"
 #include "platform/math/Mathf.h"
-#include "platform/physics/ColliderMover.h"
 #include "platform/object/SceneManager.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/ColliderMover.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Text.h"
 #include "player/PlayerController.h"
 #include "world/Door.h"
-#include "WorldTestKit.h"
 
 namespace rvtest {
 namespace {
@@ -52,7 +52,8 @@ protected:
         door->soundDoorHit = {Clip("hit1"), Clip("hit2")};
         door->doorDamageSource = scrape;
         for (int i = 0; i < 3; ++i) {
-            auto& mesh = k.w.rt().world().CreateObject("Mesh " + std::to_string(i), &o).AddComponent<pf::MeshRenderer>();
+            auto& mesh =
+                k.w.rt().world().CreateObject("Mesh " + std::to_string(i), &o).AddComponent<pf::MeshRenderer>();
             mesh.SetVisible(i == 0);
             meshes.push_back(&mesh);
             door->doorRenderers.emplace_back(&mesh);
@@ -178,9 +179,9 @@ TEST_F(DoorTest, unlock_and_open_records_open_only_when_a_swing_started) {
         bool endgameRefuses;
         bool swings;
     };
-    for (const Case& c : {Case{"a locked closed door", false, false, true},
-                          Case{"a door mid-swing", true, false, false},
-                          Case{"a door the endgame refuses", false, true, false}}) {
+    for (const Case& c :
+         {Case{"a locked closed door", false, false, true}, Case{"a door mid-swing", true, false, false},
+          Case{"a door the endgame refuses", false, true, false}}) {
         SCOPED_TRACE(c.what);
         k.save->coreGameData.interactiveUID.fill(0);
         door->SetState(rv::Door::kStateClosed);

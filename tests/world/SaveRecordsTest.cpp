@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "WorldTestKit.h"
 #include "hud/UiController.h"
 #include "hud/UiDoorCode.h"
 #include "items/ItemKey.h"
@@ -9,7 +10,6 @@
 #include "world/Door.h"
 #include "world/DoorCode.h"
 #include "world/InteractiveCloset.h"
-#include "WorldTestKit.h"
 
 namespace rvtest {
 namespace {
@@ -83,7 +83,8 @@ TEST(SaveRecords, doors_and_keypads_recorded_in_play_are_restored_on_the_next_vi
     k.save->RestoreLevelState();
     EXPECT_TRUE(again.keyDoor->isOpen);
     EXPECT_FALSE(again.keyDoor->RequiresKey());
-    EXPECT_NEAR(pf::Mathf::DeltaAngle(0.0f, again.keyDoor->transform().localEulerAngles().z), again.keyDoor->openAmount, 0.01f);
+    EXPECT_NEAR(pf::Mathf::DeltaAngle(0.0f, again.keyDoor->transform().localEulerAngles().z), again.keyDoor->openAmount,
+                0.01f);
     EXPECT_TRUE(again.codeDoor->isOpen);
     EXPECT_FALSE(again.codeDoor->locked);
     EXPECT_FALSE(again.plainDoor->isOpen);

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "WorldTestKit.h"
 #include "core/Units.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "world/Door.h"
 #include "world/Interactive.h"
 #include "world/TapIcon.h"
-#include "WorldTestKit.h"
 
 namespace rvtest {
 namespace {
