@@ -55,12 +55,18 @@ void Interactive::InstanceTapIcon() {
     tapIcon->transform().SetLocalPosition(pf::kVec3Zero);
 }
 
+namespace {
+// Every submesh of the renderer glows: a door leaf's wood and its panels alike.
+void SetRendererGlow(pf::MeshRenderer* renderer, float value) {
+    if (!renderer) return;
+    for (std::size_t i = 0; i < renderer->materials.size(); ++i)
+        if (pf::Material* m = renderer->materialAt(i)) m->SetFloat(Interactive::kHighlightProperty, value);
+}
+}  // namespace
+
 void Interactive::SetGlow(float value) {
-    if (baseMaterial)
-        if (pf::Material* m = baseMaterial->material()) m->SetFloat(kHighlightProperty, value);
-    for (auto& renderer : additionalMaterials)
-        if (renderer)
-            if (pf::Material* m = renderer->material()) m->SetFloat(kHighlightProperty, value);
+    SetRendererGlow(baseMaterial.get(), value);
+    for (auto& renderer : additionalMaterials) SetRendererGlow(renderer.get(), value);
 }
 
 void Interactive::SetTapIconActive(bool active) {
