@@ -10,6 +10,7 @@
 #include "persistence/GPGSIds.h"
 #include "persistence/OnlineGamesService.h"
 #include "persistence/ScoreController.h"
+#include "platform/log/Log.h"
 #include "platform/object/SceneManager.h"
 #include "platform/object/SceneObject.h"
 #include "player/PlayerController.h"
@@ -40,7 +41,10 @@ void GameMode::ConfigureMode() {
 
 void GameMode::EndPagesGame(int t) {
     if (AudioController::main) AudioController::main->StingMusicOff();
-    if (ScoreController::main) {
+    if (pagesLevelIndex < 1 || pagesLevelIndex > 5) {
+        // A board the score store does not have: nothing is handed over rather than a wrong one.
+        pf::Log::Error("Pages map " + std::to_string(pagesLevelIndex) + " has no scoreboard; the time is not kept");
+    } else if (ScoreController::main) {
         ScoreController::main->currentScore = t;
         ScoreController::main->currentGameModeIndex = pagesLevelIndex;
     }

@@ -6,6 +6,7 @@
 #include "menus/UiSettings.h"
 #include <cmath>
 
+#include "platform/log/Log.h"
 #include "platform/object/SceneManager.h"
 #include "platform/storage/SettingsStore.h"
 #include "platform/time/Time.h"
@@ -40,7 +41,10 @@ TEST(PausePanel, opening_pauses_closes_the_inventory_and_locks_the_look_and_clos
     EXPECT_TRUE(g.look().lookLocked);
 
     GameSettings::main->settingSensitivity = 0.5f;  // a slider moved while paused
-    g.hud().ToggleSettings();
+    pf::LogCapture log;
+    ASSERT_TRUE(g.Click("PlayerRig/Hud/Settings/Panel/Window/Right Button"));  // RESUME
+    EXPECT_FALSE(log.ContainsError("")) << "the button reaches the HUD";
+    EXPECT_FALSE(g.pause().settingsUp);
     EXPECT_FALSE(g.pause().uiSettingsPanel->activeSelf());
     EXPECT_TRUE(g.hud().uiControls->activeSelf());
     EXPECT_EQ(pf::Time::timeScale(), 1.0f);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "MenuTestKit.h"
+#include "menus/GameMode.h"
 #include "menus/GooglePlayController.h"
 #include "menus/ReportMenu.h"
 #include "persistence/GPGSIds.h"
@@ -145,6 +146,24 @@ TEST(ReportMenu, without_a_hand_over_it_shows_no_dollars_and_the_stored_story_be
     r.Seconds(8.0);
     EXPECT_EQ(r.report->cashText->text(), "$0");
     EXPECT_EQ(r.report->topScore->text(), "$4321");
+}
+
+TEST(GameMode, the_eighth_page_hands_the_time_to_the_report_and_a_map_without_a_board_hands_nothing) {
+    for (int map : {3, 9}) {
+        SCOPED_TRACE("map " + std::to_string(map));
+        test::MenuWorld w;
+        ScoreController& scores = w.rt.world().CreateObject("Scores").AddComponent<ScoreController>();
+        GameMode& mode = w.rt.world().CreateObject("Mode").AddComponent<GameMode>();
+        mode.pagesLevelIndex = map;
+        pf::LogCapture log;
+        mode.EndPagesGame(143);
+        EXPECT_EQ(scores.currentScore, map == 3 ? 143 : 0);
+        EXPECT_EQ(scores.currentGameModeIndex, map == 3 ? 3 : 0);
+        EXPECT_EQ(log.ContainsError("has no scoreboard"), map != 3);
+        EXPECT_EQ(w.recorder.CountUnlocks(GPGSIds::achievement_collector), 1);
+        EXPECT_EQ(scores.ConsumeGameModeIndex(), map == 3 ? 3 : 0);
+        EXPECT_TRUE(log.Contains(map == 3 ? "MODE IS: 3" : "MODE IS: 0"));
+    }
 }
 
 TEST(ReportMenu, the_submitted_milliseconds_are_reckoned_in_64_bits) {

@@ -116,7 +116,7 @@ def slider(name, oid, caption_id, extra, method, lo, hi, whole, value, value_lab
         image([0.2, 0.19, 0.18, 1], "textures/ui/button.png"),
         {"type": "Slider", "minValue": lo, "maxValue": hi, "wholeNumbers": whole, "value": value,
          "fillRect": oid + "Fill", "handleRect": oid + "Handle",
-         "onValueChanged": [call("root", "UiSettings." + method)]}], [
+         "onValueChanged": [call("settingsRoot", "UiSettings." + method)]}], [
         obj("Fill Area", [fill_rect((8, 14))], [
             obj("Fill", [rect((0, 0), (1, 1), (0.5, 0.5), (0, 0), (0, 0)),
                          image([0.55, 0.2, 0.15, 1], raycast=False)], oid=oid + "Fill")]),
@@ -142,7 +142,7 @@ def toggle_cell(col, row, name, caption, caption_id, extra, method, value_id):
     x = -172 if col == 0 else 172
     comps = [rect((0.5, 1), (0.5, 1), (0.5, 1), (x, -(78 + row * 86 + 18)), (330, 56)),
              image(BUTTON, "textures/ui/button.png"),
-             {"type": "Button", "colors": BUTTON_COLORS, "onClick": [call("root", "UiSettings." + method)]}]
+             {"type": "Button", "colors": BUTTON_COLORS, "onClick": [call("settingsRoot", "UiSettings." + method)]}]
     kids = []
     if caption:
         kids.append(label("Caption", caption, 22, rect((0, 0), (0.62, 1), (0, 0.5), (14, 0), (-14, 0)),
@@ -184,7 +184,8 @@ def settings_template():
                [], 13, oid="rightButton", label_id="rightLabel"),
     ]
     return {
-        "name": "Settings", "id": "root",
+        # The root's id differs from the HUD's "root", which the HUD's overrides name.
+        "name": "Settings", "id": "settingsRoot",
         "components": [fill_rect(),
                        {"type": "UiSettings", "uiSettingsPanel": "panel",
                         "sliderGraphics": "sliderGraphics", "sliderVolume": "sliderVolume",
