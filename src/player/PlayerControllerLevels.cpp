@@ -117,7 +117,9 @@ pf::Sequence PlayerController::EffectTransitionTimed(pf::Ref<pf::SceneObject> ef
         FinalizeLoadLevel();
         co_return;
     }
+    // The set's camera takes the view until the load: no shake, and powerup countdowns wait.
     // Every activation starts the effect afresh; it ends by calling FinalizeLoadLevel.
+    cameraIsAnimating = true;
     if (effect->activeSelf()) effect->SetActive(false);
     effect->SetActive(true);
 }

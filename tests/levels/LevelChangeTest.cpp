@@ -86,6 +86,7 @@ TEST(LevelChange, door_transitions_come_back_from_black_at_0_6_s_and_load_when_t
         EXPECT_NEAR(shownAfter, 0.6, 1.5 * LevelWorld::kFrame);
         EXPECT_TRUE(UiController::ui->transitions->isFading) << "the black lifts onto the set";
         EXPECT_TRUE(Locked(player));
+        EXPECT_TRUE(player.cameraIsAnimating) << "the set's camera has the view";
 
         const double loadingAfter = w.RunUntil([&] { return UiController::ui->uiLoading->activeSelf(); });
         EXPECT_NEAR(loadingAfter, 3.0, 2.5 * LevelWorld::kFrame);
@@ -93,6 +94,7 @@ TEST(LevelChange, door_transitions_come_back_from_black_at_0_6_s_and_load_when_t
         const double loadedAfter = w.RunUntil([&] { return w.Scene() == kAttic; });
         EXPECT_NEAR(loadedAfter, LevelWorld::kFrame, 1.5 * LevelWorld::kFrame);
         EXPECT_FALSE(effect.activeSelf()) << "the set switches itself off";
+        EXPECT_FALSE(player.cameraIsAnimating);
         EXPECT_FALSE(UiController::ui->uiLoading->activeSelf());
         EXPECT_FALSE(Locked(player));
         EXPECT_EQ(w.SavedFile().currentLevel, kAttic);
