@@ -7,6 +7,8 @@
 #include "hud/UiController.h"
 #include "hud/UiVitals.h"
 #include "items/HudWeaponController.h"
+#include "items/Inventory.h"
+#include "items/Item.h"
 #include "items/Powerup.h"
 #include "items/PowerupMotionTracker.h"
 #include "items/PowerupSecurityScanner.h"
@@ -151,6 +153,16 @@ TEST(Hands, one_sequence_at_a_time_and_a_cancel_ends_it_for_good) {
     EXPECT_FALSE(UiController::ui->inventoryUp);
     EXPECT_TRUE(h.hands->IsUsingItem());
     h.hands->UseItem_Adrenaline();  // refused while the noise maker's hands play
+    EXPECT_FALSE(h.hands->useItemAdrenaline->IsRunning());
+    // An item used meanwhile from the inventory stays in its slot.
+    auto& syringe = h.Make<Item>("Syringe");
+    syringe.itemName = "Adrenaline";
+    syringe.useType = UseItemType::Adrenaline;
+    Inventory& inventory = *Inventory::main;
+    ASSERT_TRUE(inventory.AddItem(&syringe));
+    inventory.SelectItem(0);
+    inventory.UseSelectedItem();
+    EXPECT_EQ(inventory.items[0].get(), &syringe);
     EXPECT_FALSE(h.hands->useItemAdrenaline->IsRunning());
     h.w.Run(3.1);
     EXPECT_FALSE(h.hands->IsUsingItem());

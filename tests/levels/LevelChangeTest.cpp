@@ -4,6 +4,7 @@
 #include "hud/UiController.h"
 #include "hud/UiEntering.h"
 #include "hud/UiTransition.h"
+#include "hud/UiVitals.h"
 #include "items/Powerup.h"
 #include "levels/LevelController.h"
 #include "monster/AiController.h"
@@ -170,11 +171,17 @@ TEST(LevelChange, leaving_closes_the_screens_and_cancels_running_powerups) {
     powerup.type = UseItemType::Effigy;
     powerup.startTime = 20;
     powerup.ActivatePowerup();
-    UiController::ui->ToggleInventory(false);
-    ASSERT_TRUE(UiController::ui->inventoryUp);
+    UiController& ui = *UiController::ui;
+    ui.ToggleInventory(false);
+    ASSERT_TRUE(ui.inventoryUp);
+    ui.keypadUp = true;
+    ui.uiVitals->UpdateVaultTimer(75);
+    ASSERT_TRUE(ui.uiVitals->textTimerVault->object().activeSelf());
 
     player.LoadLevel(kAttic, 0, PlayerController::kTransitionBasic);
-    EXPECT_FALSE(UiController::ui->inventoryUp);
+    EXPECT_FALSE(ui.inventoryUp);
+    EXPECT_FALSE(ui.keypadUp);
+    EXPECT_FALSE(ui.uiVitals->textTimerVault->object().activeSelf());
     EXPECT_TRUE(powerup.cancelPowerup);
     pf::Ref<pf::SceneObject> carried(&effect);
     w.Run(1.1);
