@@ -37,6 +37,17 @@ void GlobalStringDatabase::GenerateExtraStrings() {
         Row(16, "OFF", "NO", "NON", "NÃO", "ВЫКЛ"),
         Row(17, "PREVIOUS", "ANTERIOR", "PRÉCÉDENT", "ANTERIOR", "НАЗАД"),
         Row(18, "NEXT", "SIGUIENTE", "SUIVANT", "PRÓXIMO", "ДАЛЕЕ"),
+        Row(19, "It only moves while nobody is looking.", "Solo se mueve cuando nadie lo mira.",
+            "Il ne bouge que lorsque personne ne le regarde.", "Só se move quando ninguém está olhando.",
+            "Оно движется, только когда никто не смотрит."),
+        Row(20, "LOCKED", "BLOQUEADO", "VERROUILLÉ", "BLOQUEADO", "ЗАКРЫТО"),
+        Row(21, "UNLOCKED", "DESBLOQUEADO", "DÉBLOQUÉ", "DESBLOQUEADO", "ОТКРЫТО"),
+        Row(22, "No scores yet", "Aún no hay puntuaciones", "Pas encore de score", "Ainda sem pontuações",
+            "Пока нет результатов"),
+        Row(23, "Lowest time first", "Menor tiempo primero", "Meilleur temps d'abord", "Menor tempo primeiro",
+            "Сначала лучшее время"),
+        Row(24, "Highest loot first", "Mayor botín primero", "Plus gros butin d'abord", "Maior saque primeiro",
+            "Сначала больше добычи"),
     };
 }
 

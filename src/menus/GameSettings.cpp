@@ -42,6 +42,8 @@ void GameSettings::OnCreate() {
         return;
     }
     world().KeepAcrossLoads(object());
+    // Read at once as well, so the first screen's first tick already speaks the stored language.
+    LoadSettings();
 }
 
 void GameSettings::OnFirstTick() {

@@ -15,9 +15,21 @@ pf::Ref<OnlineServiceScreen> OnlineServiceScreen::main;
 
 namespace {
 
+// The screens' own words in the player's language (the second string table), else English.
+constexpr int kLockedText = 20, kUnlockedText = 21, kNoScoresText = 22, kLowestFirstText = 23, kHighestFirstText = 24;
+
+std::string Word(int id, const char* english) {
+    const GlobalStringDatabase* strings = GlobalStringDatabase::main.get();
+    return strings && strings->GetExtraByIndex(id) ? strings->GetExtraString(id) : english;
+}
+
 void SetChildText(pf::SceneObject& row, const char* child, const std::string& text) {
     if (pf::SceneObject* o = row.FindChild(child))
-        if (pf::Text* t = o->GetComponent<pf::Text>()) t->SetText(text);
+        if (pf::Text* t = o->GetComponent<pf::Text>()) {
+            t->SetText(text);
+            if (GlobalStringDatabase::main && GlobalStringDatabase::main->currentLanguage != Language::English)
+                t->SetFont(GlobalStringDatabase::main->translationSafeFont);
+        }
 }
 
 }  // namespace
@@ -25,7 +37,7 @@ void SetChildText(pf::SceneObject& row, const char* child, const std::string& te
 void OnlineServiceScreen::OnCreate() { TakeSingleton(main, this); }
 
 OnlineServiceScreen::Row OnlineServiceScreen::AchievementRow(const OnlineGamesService::Achievement& a) {
-    Row row{a.title, a.description, a.unlocked ? "UNLOCKED" : "LOCKED"};
+    Row row{a.title, a.description, a.unlocked ? Word(kUnlockedText, "UNLOCKED") : Word(kLockedText, "LOCKED")};
     if (a.totalSteps > 1) row.state = std::to_string(a.currentSteps) + " / " + std::to_string(a.totalSteps);
     return row;
 }
@@ -43,7 +55,8 @@ std::string OnlineServiceScreen::ScoreText(const OnlineGamesService::Leaderboard
 }
 
 OnlineServiceScreen::Row OnlineServiceScreen::LeaderboardRow(const OnlineGamesService::Leaderboard& b) {
-    Row row{b.title, b.lowerIsBetter ? "Lowest time first" : "Highest loot first", "No scores yet"};
+    Row row{b.title, b.lowerIsBetter ? Word(kLowestFirstText, "Lowest time first") : Word(kHighestFirstText, "Highest loot first"),
+            Word(kNoScoresText, "No scores yet")};
     if (!b.entries.empty()) {
         std::string detail;
         for (std::size_t i = 0; i < b.entries.size() && i < 3; ++i) {

@@ -267,6 +267,9 @@ def main_panel():
     w = 560
     row = lambda i: i * (BUTTON_H + GAP)
     rows = [
+        # The tagline rides above the main panel, so a language chosen later reaches it too.
+        label("Tagline", "It only moves while nobody is looking.", 26,
+              rect((0.5, 1), (0.5, 1), (0.5, 0), (0, 90), (680, 40)), 19, True, font=BODY, color=DIM),
         button("Story", "STORY MODE", column_rect(row(0), w), [call("menu", "MainMenu.StartGame")], 3, oid="storyOnly"),
         obj("Story And New Game", [column_rect(row(0), w)], [
             button("Story", "STORY MODE", rect((0, 0), (0, 1), (0, 0.5), (0, 0), (330, 0)),
@@ -327,8 +330,6 @@ def title_scene():
     canvas_children += [
         label("Title", "RUVEVA", 104, rect((0, 1), (1, 1), (0.5, 1), (0, -30), (0, 120)), font=TITLE_FONT,
               color=[0.86, 0.8, 0.7]),
-        label("Tagline", "It only moves while nobody is looking.", 26,
-              rect((0, 1), (1, 1), (0.5, 1), (0, -150), (-40, 40)), font=BODY, color=DIM),
         panel("Sign-in Panel", "loginPanel", 600, 80, [
             label("Status", "[CONNECTING...]", 30, fill_rect(), oid="loginStatus", font=BOLD, color=DIM)],
             active=True, y=-95, plate=False),
