@@ -5,9 +5,9 @@
 // object with every entry. Goal: under 100 ms per transition.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "game/GameSetup.h"
 #include "levels/LevelController.h"

@@ -29,7 +29,8 @@ void HudUseItem::OnFrameTick() {
     PlayerController* player = PlayerController::main.get();
     if (!player || !player->cameraTransform || !camAttach) return;
     pf::Transform& camera = player->cameraTransform->transform();
-    camera.SetLocalEulerAngles(pf::Mathf::LerpAngles(camera.localEulerAngles(), camAttach->transform().localEulerAngles(),
+    camera.SetLocalEulerAngles(pf::Mathf::LerpAngles(camera.localEulerAngles(),
+                                                     camAttach->transform().localEulerAngles(),
                                                      pf::Time::deltaTime() * kCameraFollowRate));
 }
 

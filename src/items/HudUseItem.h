@@ -18,9 +18,9 @@ class HudUseItem : public pf::Component {
 public:
     pf::Ref<pf::SceneObject> camAttach;  // the point of the hands' animation the camera follows
     std::shared_ptr<pf::AudioClip> playSound;
-    float usageTime = 3.0f;              // seconds
-    float activationTime = 1.5f;         // seconds into the sequence
-    bool activated = false;              // the powerup was spawned in this sequence
+    float usageTime = 3.0f;       // seconds
+    float activationTime = 1.5f;  // seconds into the sequence
+    bool activated = false;       // the powerup was spawned in this sequence
     bool flashSanityDisplayOnEnd = false;
     std::shared_ptr<pf::Template> spawnPowerup;  // none for kinds without a timed effect
     float currentTime = 0.0f;

@@ -6,14 +6,29 @@ namespace rv {
 
 void HudWeaponController::UseItemOfType(UseItemType type) {
     switch (type) {
-        case UseItemType::SaniT: UseItem_SaniT(); break;
-        case UseItemType::Effigy: UseItem_Effigy(); break;
-        case UseItemType::SecurityScan: UseItem_SecurityScanner(); break;
-        case UseItemType::Adrenaline: UseItem_Adrenaline(); break;
-        case UseItemType::Protector: UseItem_SanityProtect(); break;
-        case UseItemType::NoiseMaker: UseItem_NoiseMaker(); break;
-        case UseItemType::MotionTracker: UseItem_MotionTracker(); break;
-        case UseItemType::Undefined: break;
+        case UseItemType::SaniT:
+            UseItem_SaniT();
+            break;
+        case UseItemType::Effigy:
+            UseItem_Effigy();
+            break;
+        case UseItemType::SecurityScan:
+            UseItem_SecurityScanner();
+            break;
+        case UseItemType::Adrenaline:
+            UseItem_Adrenaline();
+            break;
+        case UseItemType::Protector:
+            UseItem_SanityProtect();
+            break;
+        case UseItemType::NoiseMaker:
+            UseItem_NoiseMaker();
+            break;
+        case UseItemType::MotionTracker:
+            UseItem_MotionTracker();
+            break;
+        case UseItemType::Undefined:
+            break;
     }
 }
 
@@ -27,14 +42,14 @@ void HudWeaponController::UseWith(const pf::Ref<HudUseItem>& hands) {
 
 bool HudWeaponController::IsUsingItem() const {
     for (const pf::Ref<HudUseItem>* hands : {&useItemSaniT, &useItemEffigy, &useItemSecurityScanner, &useItemAdrenaline,
-                                            &useItemSanityProtect, &useItemNoiseMaker, &useItemMotionTracker})
+                                             &useItemSanityProtect, &useItemNoiseMaker, &useItemMotionTracker})
         if (*hands && (*hands)->IsRunning()) return true;
     return false;
 }
 
 void HudWeaponController::DisableAllHudWeapons() {
     for (const pf::Ref<HudUseItem>* hands : {&useItemSaniT, &useItemEffigy, &useItemSecurityScanner, &useItemAdrenaline,
-                                            &useItemSanityProtect, &useItemMotionTracker})
+                                             &useItemSanityProtect, &useItemMotionTracker})
         if (*hands) (*hands)->Cancel();
 }
 

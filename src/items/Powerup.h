@@ -15,9 +15,9 @@ namespace rv {
 class Powerup : public pf::Component {
 public:
     UseItemType type = UseItemType::Undefined;
-    std::int32_t startTime = 10;  // seconds (template data)
-    std::int32_t currentTime = 0; // seconds left
-    bool cancelPowerup = false;   // end at the next countdown step
+    std::int32_t startTime = 10;   // seconds (template data)
+    std::int32_t currentTime = 0;  // seconds left
+    bool cancelPowerup = false;    // end at the next countdown step
 
     virtual void ActivatePowerup();
     // Ends the powerup at its next countdown step, after the running one-second wait.

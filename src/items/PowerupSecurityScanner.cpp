@@ -7,7 +7,8 @@
 namespace rv {
 
 void PowerupSecurityScanner::SetRuvevaTracked(bool tracked) {
-    if (UiController::ui && UiController::ui->uiSecurityTablet) UiController::ui->uiSecurityTablet->trackRuveva = tracked;
+    if (UiController::ui && UiController::ui->uiSecurityTablet)
+        UiController::ui->uiSecurityTablet->trackRuveva = tracked;
 }
 
 void PowerupSecurityScanner::StartUsage() { SetRuvevaTracked(true); }

@@ -18,11 +18,11 @@ class LevelController : public pf::Component {
 public:
     static pf::Ref<LevelController> main;
 
-    std::string levelName;                // shown in upper case on arrival when not empty
-    bool useDreamFx = false;              // copied to the player on the level's first tick
+    std::string levelName;    // shown in upper case on arrival when not empty
+    bool useDreamFx = false;  // copied to the player on the level's first tick
     std::vector<pf::Ref<pf::AudioSource>> fadeSources;
     std::vector<float> fadeSourcesTarget;  // each fade source's authored volume
-    float cameraOverrideClipping = 0.0f;  // 0: the camera's default far clip
+    float cameraOverrideClipping = 0.0f;   // 0: the camera's default far clip
     bool ignoreSettingSkybox = false;
     bool isVaultLevel = false;
     bool playerInVault = false;

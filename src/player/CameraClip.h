@@ -12,10 +12,10 @@ namespace rv {
 // the sky; a cave only changes the distance and keeps whatever clearing the last level left.
 class CameraClip : public pf::Component {
 public:
-    pf::Ref<pf::Camera> cam;            // the camera on this object, taken on creation
+    pf::Ref<pf::Camera> cam;  // the camera on this object, taken on creation
     pf::Color clipColour{0.0f, 0.0f, 0.0f, 1.0f};
-    float defaultClip = 20.0f;          // metres
-    bool defaultUseSolid = true;        // kept for the scene data; the default always clears solid
+    float defaultClip = 20.0f;    // metres
+    bool defaultUseSolid = true;  // kept for the scene data; the default always clears solid
 
     void SetDefault();
     void SetGardenOverride(float amount);

@@ -89,10 +89,14 @@ void PlayerController::CancelPowerups() {
 
 pf::SceneObject* PlayerController::TransitionEffectObject(int transitionIndex) const {
     switch (transitionIndex) {
-        case kTransitionDoor: return transitionDoor.get();
-        case kTransitionDoorDouble: return transitionDoorDouble.get();
-        case kTransitionAttic: return transitionAtticDoor.get();
-        default: return nullptr;
+        case kTransitionDoor:
+            return transitionDoor.get();
+        case kTransitionDoorDouble:
+            return transitionDoorDouble.get();
+        case kTransitionAttic:
+            return transitionAtticDoor.get();
+        default:
+            return nullptr;
     }
 }
 
@@ -128,8 +132,7 @@ void PlayerController::FinalizeLoadLevel() {
     FadeToClear();
     pf::SceneManager::Load(loadLevelRequested);
     if (arrivalHandler_ == 0)
-        arrivalHandler_ =
-            pf::SceneManager::Current().AddLoadedHandler(this, [this](int) { OnLevelFinishedLoading(); });
+        arrivalHandler_ = pf::SceneManager::Current().AddLoadedHandler(this, [this](int) { OnLevelFinishedLoading(); });
     cameraIsAnimating = false;
     StartSequence(WatchSceneLoadTimed());
 }

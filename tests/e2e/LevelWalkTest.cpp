@@ -40,7 +40,8 @@ WorldSample Look(pf::Runtime& rt) {
             if (item) s.inventory.push_back(item->itemName);
     for (const auto& object : rt.world().objects())
         if (!object->keptAcrossLoads() && !object->isDestroyPending())
-            if (const rv::UID* uid = object->GetComponent<rv::UID>(); uid && uid->id == kCellarKeyId) s.keyInLevel = true;
+            if (const rv::UID* uid = object->GetComponent<rv::UID>(); uid && uid->id == kCellarKeyId)
+                s.keyInLevel = true;
     return s;
 }
 

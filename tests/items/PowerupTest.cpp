@@ -112,7 +112,8 @@ TEST(Powerup, each_kind_runs_for_its_seconds_with_its_effect_and_takes_it_back_a
          [] { return PlayerController::main->powerupAdrenalineActive; }},
         {"sanity protect", &HudWeaponController::UseItem_SanityProtect, UseItemType::Protector, 50,
          [] { return PlayerController::main->powerupProtectedBySanityProtect; }},
-        {"security scanner", &HudWeaponController::UseItem_SecurityScanner, UseItemType::SecurityScan, 30, TabletTracks},
+        {"security scanner", &HudWeaponController::UseItem_SecurityScanner, UseItemType::SecurityScan, 30,
+         TabletTracks},
         {"motion tracker", &HudWeaponController::UseItem_MotionTracker, UseItemType::MotionTracker, 30, TabletTracks},
     };
     for (const Case& c : cases) {

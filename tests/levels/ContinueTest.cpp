@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "LevelWorld.h"
 #include "hud/UiController.h"
 #include "hud/UiTransition.h"
 #include "persistence/format/NrbfWriter.h"
@@ -9,7 +10,6 @@
 #include "player/PlayerLook.h"
 #include "player/PlayerMove.h"
 #include "player/PlayerVitals.h"
-#include "LevelWorld.h"
 
 namespace rv {
 namespace {

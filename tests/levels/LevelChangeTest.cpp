@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "LevelWorld.h"
 #include "core/Tags.h"
 #include "hud/UiController.h"
 #include "hud/UiEntering.h"
@@ -14,7 +15,6 @@
 #include "platform/ui/Text.h"
 #include "player/PlayerLook.h"
 #include "player/PlayerMove.h"
-#include "LevelWorld.h"
 
 namespace rv {
 namespace {

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "LevelWorld.h"
 #include "levels/LevelController.h"
 #include "platform/object/World.h"
 #include "world/Door.h"
-#include "LevelWorld.h"
 
 namespace rv {
 namespace {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "LevelWorld.h"
 #include "hud/UiController.h"
 #include "items/Item.h"
 #include "menus/GameMode.h"
@@ -11,7 +12,6 @@
 #include "world/Door.h"
 #include "world/InteractiveCloset.h"
 #include "world/InteractiveSaveGame.h"
-#include "LevelWorld.h"
 
 namespace rv {
 namespace {
