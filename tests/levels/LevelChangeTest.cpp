@@ -64,6 +64,16 @@ TEST(LevelChange, a_plain_fade_is_black_for_two_seconds_then_places_saves_names_
     EXPECT_FALSE(UiController::ui->transitions->transitionImage->object().activeSelf());
 }
 
+TEST(LevelChange, a_level_without_a_name_shows_no_caption) {
+    LevelWorld w;
+    ASSERT_TRUE(w.Start(kCellar));
+    // Runs before the arrival: the attic comes without a name.
+    w.rt.scenes().AddLoadedHandler(nullptr, [](int) { LevelController::main->levelName.clear(); });
+    w.Player().LoadLevel(kAttic, 0, PlayerController::kTransitionBasic);
+    ASSERT_GT(w.RunUntil([&] { return w.Scene() == kAttic; }), 0.0);
+    EXPECT_FALSE(UiController::ui->uiNowEntering->object().activeSelf());
+}
+
 TEST(LevelChange, door_transitions_come_back_from_black_at_0_6_s_and_load_when_the_glide_ends) {
     struct Case {
         int transition;
