@@ -18,6 +18,7 @@
 #include "player/PlayerController.h"
 #include "player/PlayerLook.h"
 #include "player/PlayerVitals.h"
+#include "story/UiRadio.h"
 
 namespace rv {
 
@@ -49,11 +50,13 @@ std::string Showing(const pf::Ref<pf::Text>& text) {
 
 std::string HudPart() {
     const UiController* ui = UiController::ui.get();
-    if (!ui) return R"(key="" generic="" inventory="" tutorial="")";
+    if (!ui) return R"(key="" generic="" inventory="" tutorial="" subtitle="")";
+    const UiRadio* radio = ui->uiRadio.get();
     return "key=" + TraceWriter::Quote(Showing(ui->uiKeyPrompt)) +
            " generic=" + TraceWriter::Quote(Showing(ui->uiGenericPrompt)) +
            " inventory=" + TraceWriter::Quote(Showing(ui->uiInventoryPrompt)) +
-           " tutorial=" + TraceWriter::Quote(Showing(ui->uiTutorialText));
+           " tutorial=" + TraceWriter::Quote(Showing(ui->uiTutorialText)) +
+           " subtitle=" + TraceWriter::Quote(radio ? Showing(radio->textDialogueDisplay) : std::string());
 }
 
 // The active scene and the level's Ruveva: where it stands (while switched on), whether it is seen

@@ -12,14 +12,14 @@ namespace rv {
 // outside. A line is made of space-separated key=value pairs in this order:
 //
 //   frame=120 time=2.000 pos=0.000,0.920,3.512 yaw=90.00 pitch=-4.50 sanity=100.00 fortune=0
-//   key="" generic="Game Saved..." inventory="" tutorial="Use the Joystick to move..."
+//   key="" generic="Game Saved..." inventory="" tutorial="Use the Joystick to move..." subtitle=""
 //
 // (on one line). time is the scaled game time in seconds; pos the player object's world position
 // in metres; yaw and pitch the look's angles in degrees (yaw unbounded, pitch up positive);
 // sanity and fortune the player's vitals. Without a player rig the five player values read "-".
-// The four texts are the key, generic and inventory prompts and the tutorial line, each the
-// text on screen while its element is showing and "" otherwise; '"', '\' and line breaks in
-// them are written as \", \\ and \n.
+// The five texts are the key, generic and inventory prompts, the tutorial line and the radio's
+// subtitle, each the text on screen while its element is showing and "" otherwise; '"', '\'
+// and line breaks in them are written as \", \\ and \n.
 //
 // Then the active scene and the level's Ruveva: scene=<index> ruveva=x,y,z (its position; "-"
 // without a Ruveva or while it is switched off) seen=0|1 (the current camera sees it this tick)
