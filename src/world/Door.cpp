@@ -50,6 +50,13 @@ void Door::OnFirstTick() {
     RememberKeyName();
 }
 
+void Door::OnDisable() {
+    if (!swinging_) return;
+    // The sequence ended with the deactivation: the door stays where the swing left it.
+    swinging_ = false;
+    SetInteractiveReady();
+}
+
 void Door::RememberKeyName() {
     if (!needsKey || (keyRequired_ && requiredKeyName_ == needsKey->itemName)) return;
     keyRequired_ = true;

@@ -74,6 +74,8 @@ protected:
     void OnCreate() override;
     // Replaces the base set-up: no tap icon, no source or renderer taken from the object.
     void OnFirstTick() override;
+    // A swing cut short by the door's object going inactive leaves the door usable again.
+    void OnDisable() override;
 
 private:
     pf::Sequence AnimateDoor(bool isUsingKey);

@@ -101,6 +101,20 @@ TEST_F(DoorTest, a_tap_swings_the_door_open_over_half_a_second_and_records_each_
     EXPECT_EQ(k.Recorded(kDoorId), rv::Door::kStateClosed);
 }
 
+TEST_F(DoorTest, a_door_switched_off_mid_swing_is_usable_again_when_it_comes_back) {
+    door->TouchInteractive();
+    k.w.Step(5);
+    door->object().SetActive(false);
+    k.w.Step();
+    door->object().SetActive(true);
+    k.w.Step();
+    EXPECT_FALSE(door->interactiveInUse);
+    EXPECT_FALSE(door->isOpen);  // the swing never finished
+    door->TouchInteractive();
+    k.w.Step(kSwingFrames);
+    EXPECT_TRUE(door->isOpen);
+}
+
 TEST_F(DoorTest, a_locked_door_plays_only_its_locked_sound_and_stays_shut_and_unrecorded) {
     door->locked = true;
     door->TouchInteractive();
