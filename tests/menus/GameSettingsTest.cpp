@@ -101,6 +101,27 @@ TEST(GameSettings, saving_writes_the_six_keys_and_applies_quality_and_master_vol
     EXPECT_EQ(pf::AudioSystem::Current()->masterVolume(), 0.25f);
 }
 
+TEST(UiSettings, the_frame_cap_toggle_applies_at_once_and_writes_every_setting) {
+    SettingsWorld w;
+    w.Frames(1);
+    pf::SceneObject& o = w.rt.world().CreateObject("Panel");
+    UiSettings& panel = o.AddComponent<UiSettings>();
+    panel.buttonFps = &w.rt.world().CreateObject("Fps", &o).AddComponent<pf::Text>();
+    panel.UpdateValue_Brightness(0.75f);  // moved, not yet saved
+    panel.UpdateValue_Graphics(2.7f);
+    EXPECT_EQ(w.settings->settingGraphics, 2);
+    EXPECT_FALSE(pf::SettingsStore(w.temp.path()).HasKey("brightness"));
+    panel.UpdateValue_ToggleFps();
+    EXPECT_EQ(pf::Time::targetFrameRate(), 30);
+    EXPECT_EQ(panel.buttonFps->text(), "FPS Cap: 30");
+    pf::SettingsStore reread(w.temp.path());
+    EXPECT_EQ(reread.GetInt("fpscapto30", -1), 1);
+    EXPECT_EQ(reread.GetFloat("brightness", -1), 0.75f);
+    panel.UpdateValue_ToggleFps();
+    EXPECT_EQ(pf::Time::targetFrameRate(), 60);
+    EXPECT_EQ(panel.buttonFps->text(), "FPS Cap: 60");
+}
+
 TEST(GameSettings, the_added_settings_apply_at_once_under_their_own_keys) {
     SettingsWorld w;
     w.Frames(1);
