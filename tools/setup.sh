@@ -5,7 +5,7 @@ set -euo pipefail
 mode=${1:-play}
 
 play_pkgs=(cmake g++ make pkg-config libsdl2-dev libopenal-dev libbullet-dev librecast-dev
-  nlohmann-json3-dev libglm-dev libstb-dev libgtest-dev libbenchmark-dev fonts-dejavu-core)
+  nlohmann-json3-dev libglm-dev libassimp-dev libstb-dev libgtest-dev libbenchmark-dev fonts-dejavu-core)
 test_pkgs=(xvfb xauth libgl1-mesa-dri libegl-dev libgles-dev mesa-utils sox libsox-fmt-all
   espeak-ng mono-mcs clang-16 libclang-rt-16-dev python3)
 

@@ -7,6 +7,7 @@
 #include "platform/render/ImageEffect.h"
 #include "platform/render/MaterialLoader.h"
 #include "platform/render/MeshLoader.h"
+#include "platform/render/ModelLoader.h"
 #include "platform/render/NullRenderBackend.h"
 #include "platform/render/RenderRegistry.h"
 #include "platform/render/RenderSettings.h"
@@ -33,6 +34,7 @@ void RenderSystem::RegisterAssetLoaders(AssetCache& assets) {
     TextureLoader::Register(assets);
     MaterialLoader::Register(assets);
     MeshLoader::Register(assets);
+    ModelLoader::Register(assets);
 }
 
 RenderSystem* RenderSystem::Current() {

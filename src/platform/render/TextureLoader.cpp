@@ -80,6 +80,20 @@ std::shared_ptr<Texture> LoadDescriptor(const std::filesystem::path& file, const
 
 }  // namespace
 
+namespace {
+
+// stb's rows run top first; ours bottom first.
+std::shared_ptr<Texture> FlippedTexture(stbi_uc* data, int w, int h) {
+    auto tex = std::make_shared<Texture>(w, h);
+    const std::size_t row = static_cast<std::size_t>(w) * 4;
+    for (int y = 0; y < h; ++y) std::memcpy(tex->pixels().data() + row * (h - 1 - y), data + row * y, row);
+    stbi_image_free(data);
+    tex->Apply();
+    return tex;
+}
+
+}  // namespace
+
 std::shared_ptr<Texture> TextureLoader::ReadImage(const std::filesystem::path& file, std::string& error) {
     int w = 0, h = 0, channels = 0;
     stbi_uc* data = stbi_load(file.string().c_str(), &w, &h, &channels, 4);
@@ -87,12 +101,21 @@ std::shared_ptr<Texture> TextureLoader::ReadImage(const std::filesystem::path& f
         error = std::string("cannot read ") + file.string() + " (" + stbi_failure_reason() + ")";
         return nullptr;
     }
-    auto tex = std::make_shared<Texture>(w, h);
-    const std::size_t row = static_cast<std::size_t>(w) * 4;
-    for (int y = 0; y < h; ++y) std::memcpy(tex->pixels().data() + row * (h - 1 - y), data + row * y, row);
-    stbi_image_free(data);
-    tex->Apply();
-    return tex;
+    return FlippedTexture(data, w, h);
+}
+
+std::shared_ptr<Texture> TextureLoader::DecodeImage(const std::uint8_t* bytes, std::size_t size, std::string& error) {
+    int w = 0, h = 0, channels = 0;
+    if (!bytes || size == 0 || size > (1u << 30)) {
+        error = "no picture data";
+        return nullptr;
+    }
+    stbi_uc* data = stbi_load_from_memory(bytes, static_cast<int>(size), &w, &h, &channels, 4);
+    if (!data) {
+        error = stbi_failure_reason();
+        return nullptr;
+    }
+    return FlippedTexture(data, w, h);
 }
 
 std::shared_ptr<Texture> TextureLoader::Load(const std::filesystem::path& file, const std::string& name) {

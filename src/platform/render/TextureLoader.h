@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -21,6 +22,8 @@ public:
     static std::shared_ptr<Texture> Load(const std::filesystem::path& file, const std::string& relativePath);
     // Decodes an image file (rows flipped so that v = 0 is the bottom); nullptr when unreadable.
     static std::shared_ptr<Texture> ReadImage(const std::filesystem::path& file, std::string& error);
+    // The same for an image file's bytes in memory (a model's embedded picture).
+    static std::shared_ptr<Texture> DecodeImage(const std::uint8_t* bytes, std::size_t size, std::string& error);
     // Render targets: "textures/tablet-feed.json" = {"renderTarget": true, "width": 512,
     // "height": 384}; asked for as a Texture or as a RenderTexture, a path gives one picture.
     static std::shared_ptr<RenderTexture> LoadRenderTexture(const std::filesystem::path& file,

@@ -1,0 +1,50 @@
+#include "platform/render/ModelInstance.h"
+
+#include "platform/log/Log.h"
+#include "platform/object/SceneObject.h"
+#include "platform/object/World.h"
+#include "platform/render/MeshRenderer.h"
+
+namespace pf {
+
+void ModelInstance::OnCreate() { Build(); }
+
+void ModelInstance::Build() {
+    if (!model) {
+        Log::Error("ModelInstance on '" + name() + "' has no model");
+        return;
+    }
+    nodes_.clear();
+    renderers_.clear();
+    for (const ModelNode& node : model->nodes) {
+        SceneObject* parent = node.parent >= 0 ? nodes_[node.parent].get() : &object();
+        SceneObject& child = world().CreateObject(node.name, parent);
+        Transform& t = child.transform();
+        t.SetLocalPosition(node.position);
+        t.SetLocalRotation(node.rotation);
+        t.SetLocalScale(node.scale);
+        nodes_.emplace_back(&child);
+        if (!node.mesh) continue;
+        auto& renderer = child.AddComponent<MeshRenderer>();
+        renderer.mesh = node.mesh;
+        renderer.materials = node.materials;
+        renderer.SetStatic(isStatic);
+        renderers_.emplace_back(&renderer);
+    }
+}
+
+SceneObject* ModelInstance::Node(const std::string& path) const {
+    return object().FindChild(path);
+}
+
+void ModelInstance::SetVisible(bool visible) {
+    for (const auto& r : renderers_)
+        if (r) r->SetVisible(visible);
+}
+
+void ModelInstance::DescribeFields(FieldTable<ModelInstance>& t) {
+    t.Field("model", &ModelInstance::model);
+    t.Field("isStatic", &ModelInstance::isStatic);
+}
+
+}  // namespace pf

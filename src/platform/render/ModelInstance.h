@@ -1,0 +1,44 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/data/FieldTable.h"
+#include "platform/object/Component.h"
+#include "platform/object/Ref.h"
+#include "platform/render/Model.h"
+
+namespace pf {
+
+class MeshRenderer;
+class SceneObject;
+
+// Shows a model (see ModelLoader) at its object: on creation it builds the model's nodes as child
+// objects named as the nodes, each with a MeshRenderer of the node's mesh and materials. An
+// Animation or Animator on the same object plays the model's clips, named in data as
+// "models/ruveva.glb#walk". A model that could not be read shows as a magenta box.
+//   {"type": "ModelInstance", "model": "models/door.glb", "isStatic": false}
+class ModelInstance : public Component {
+public:
+    std::shared_ptr<Model> model;
+    bool isStatic = false;  // level furniture that never moves: its renderers are batched
+
+    // The child object of a node by its path ("Pelvis/Spine/Head"), or nullptr.
+    SceneObject* Node(const std::string& path) const;
+    // Every renderer the model made (to glow or hide the whole model).
+    const std::vector<Ref<MeshRenderer>>& renderers() const { return renderers_; }
+    void SetVisible(bool visible);
+
+    static void DescribeFields(FieldTable<ModelInstance>& t);
+
+protected:
+    void OnCreate() override;
+
+private:
+    void Build();
+
+    std::vector<Ref<SceneObject>> nodes_;
+    std::vector<Ref<MeshRenderer>> renderers_;
+};
+
+}  // namespace pf
