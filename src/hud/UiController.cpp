@@ -105,6 +105,8 @@ void UiController::DescribeActions(pf::ActionTable<UiController>& t) {
     t.Action("PreviousPage", &UiController::PreviousPage);
     t.Action("ToggleStorageBox", &UiController::ToggleStorageBox);
     t.Action("ShowTutorialStorageBox", &UiController::ShowTutorialStorageBox);
+    t.Action("ActivateScrapbook", &UiController::ActivateScrapbook);
+    t.Action("DeactivateScrapbook", &UiController::DeactivateScrapbook);
     t.Action("DebugText", &UiController::DebugText);
     t.Action("DebugTextAlt", &UiController::DebugTextAlt);
 }

@@ -156,6 +156,10 @@ public:
     void ToggleSecurity();
     // Opens or closes the inventory; the joystick comes back on closing only with redrawJoystick.
     void ToggleInventory(bool redrawJoystick);
+    // Opens the scrapbook screen with the journal book over the inventory, and closes it back
+    // onto the inventory (UiControllerScrapbook.cpp).
+    void ActivateScrapbook();
+    void DeactivateScrapbook();
     void DebugText(const std::string& display);
     void DebugTextAlt(const std::string& display);
 

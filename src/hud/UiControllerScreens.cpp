@@ -3,6 +3,7 @@
 // feeds and the inventory's slots are drawn by their own screens.
 #include "hud/UiController.h"
 
+#include "journal/UiScrapbook.h"
 #include "player/PlayerController.h"
 #include "security/SecurityController.h"
 #include "security/UiSecurityTablet.h"
@@ -51,6 +52,7 @@ void UiController::ToggleInventory(bool redrawJoystick) {
     if (uiScrapbookPanel && uiScrapbookPanel->activeSelf()) {
         SetShown(uiScrapbookPanel, false);
         SetShown(scrapbookObject, false);
+        if (uiScrapbook) uiScrapbook->HideAll();
     }
     ItemClearSelection();
     if (inventoryUp) {

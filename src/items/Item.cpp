@@ -6,7 +6,6 @@
 #include "items/HudWeaponController.h"
 #include "items/Inventory.h"
 #include "items/ItemUser.h"
-#include "journal/UiScrapbook.h"
 #include "persistence/SaveState.h"
 #include "platform/data/SceneLoader.h"
 #include "platform/input/Input.h"
@@ -14,6 +13,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "player/PlayerController.h"
+#include "story/ScrapbookUnlock.h"
 
 namespace rv {
 
@@ -99,17 +99,7 @@ void Item::Store() {
 }
 
 // Pages 0..7 are scrapbookUnlockedPage1..8; a page or an entry out of range unlocks nothing.
-void Item::UnlockScrapbookOnPickup() {
-    if (UiController::ui && UiController::ui->uiScrapbook) UiController::ui->uiScrapbook->NewScrapbookEntry();
-    if (!SaveState::main) return;
-    if (unlockScrapbookPage < 0 || unlockScrapbookPage >= kScrapbookPages) return;
-    if (unlockScrapbookObject < 0 || unlockScrapbookObject >= kScrapbookEntries) return;
-    GameData& d = SaveState::main->coreGameData;
-    std::array<std::int32_t, GameData::kScrapbookEntries>* pages[kScrapbookPages] = {
-        &d.scrapbookUnlockedPage1, &d.scrapbookUnlockedPage2, &d.scrapbookUnlockedPage3, &d.scrapbookUnlockedPage4,
-        &d.scrapbookUnlockedPage5, &d.scrapbookUnlockedPage6, &d.scrapbookUnlockedPage7, &d.scrapbookUnlockedPage8};
-    (*pages[unlockScrapbookPage])[static_cast<std::size_t>(unlockScrapbookObject)] = 1;
-}
+void Item::UnlockScrapbookOnPickup() { UnlockScrapbookEntry(unlockScrapbookPage, unlockScrapbookObject); }
 
 bool Item::HandsBusy() {
     // While one hands sequence plays no other item is used (and none is used up).

@@ -28,6 +28,7 @@ constexpr const char* kEffectsVolume = "volume_effects";
 constexpr const char* kVoiceVolume = "volume_voice";
 constexpr const char* kSubtitleScale = "subtitle_scale";
 constexpr const char* kInvertLookY = "invert_look_y";
+constexpr const char* kReduceFlashing = "reduce_flashing";
 
 // A value outside the range (or not a number) goes back to the nearest end, or the default.
 float Held(float value, float lo, float hi, float fallback) {
@@ -66,6 +67,7 @@ void GameSettings::LoadSettings() {
     settingVoiceVolume = store.GetFloat(kVoiceVolume, 1.0f);
     settingSubtitleScale = store.GetFloat(kSubtitleScale, 1.0f);
     settingInvertLookY = store.GetInt(kInvertLookY, 0) == 1;
+    settingReduceFlashing = store.GetInt(kReduceFlashing, 0) == 1;
     ClampAll();
     UpdateLanguage();
     pf::Quality::SetLevel(settingGraphics);
@@ -112,6 +114,7 @@ void GameSettings::SaveSettings() {
     store.SetFloat(kVoiceVolume, settingVoiceVolume);
     store.SetFloat(kSubtitleScale, settingSubtitleScale);
     store.SetInt(kInvertLookY, settingInvertLookY ? 1 : 0);
+    store.SetInt(kReduceFlashing, settingReduceFlashing ? 1 : 0);
     store.Save();
     pf::Quality::SetLevel(settingGraphics);
     ApplyVolume();

@@ -35,6 +35,7 @@ public:
     float settingVoiceVolume = 1.0f;    // the radio voice
     float settingSubtitleScale = 1.0f;  // size of subtitles and prompts
     bool settingInvertLookY = false;
+    bool settingReduceFlashing = false;  // caps the horror and dream flashes
 
     void LoadSettings();
     // Applies `language` to the string table when it names one of the five languages.

@@ -2,7 +2,11 @@
 
 #include "platform/data/ComponentRegistry.h"
 #include "platform/ui/UiAction.h"
+#include "player/BrainBob.h"
 #include "player/CameraClip.h"
+#include "player/CameraRenderPostProcess.h"
+#include "player/HudWeapon.h"
+#include "player/HudWeaponSway.h"
 #include "player/InputController.h"
 #include "player/LeftJoystick.h"
 #include "player/PlayerCombat.h"
@@ -22,6 +26,10 @@ void RegisterPlayerComponents() {
     PF_REGISTER_COMPONENT(PlayerVitals);
     PF_REGISTER_COMPONENT(PlayerCombat);
     PF_REGISTER_COMPONENT(CameraClip);
+    PF_REGISTER_COMPONENT(CameraRenderPostProcess);
+    PF_REGISTER_COMPONENT(BrainBob);
+    PF_REGISTER_COMPONENT(HudWeaponSway);
+    PF_REGISTER_COMPONENT(HudWeapon);
 }
 
 }  // namespace rv
