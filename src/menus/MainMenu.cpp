@@ -234,7 +234,10 @@ pf::Sequence MainMenu::PlayPagesTimed() {
 
 void MainMenu::GotoSettings() {
     settingsUp = true;
-    if (settings) settings->SetSliders();
+    if (settings) {
+        settings->SetSliders();
+        settings->UpdateSettingsText();  // the value labels in the language chosen since
+    }
     Click();
     Show(mainMenu, false);
     Show(settingsMenu, true);

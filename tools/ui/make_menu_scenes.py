@@ -125,10 +125,11 @@ def slider(name, oid, caption_id, extra, method, lo, hi, whole, value, value_lab
                            image([0.9, 0.86, 0.78, 1], "textures/ui/button.png", raycast=False)],
                 oid=oid + "Handle")])],
         oid=oid)
-    children = [label("Caption", "", 24, rect((0, 1), (1, 1), (0.5, 1), (8, 0), (-16, 36)), caption_id, extra,
-                      align="MiddleLeft", font=BOLD, color=DIM), track]
+    # The caption keeps clear of the value on its right, even in the longest language.
+    children = [label("Caption", "", 21, rect((0, 1), (1, 1), (0, 1), (8, 0), (-84, 36)), caption_id, extra,
+                      align="MiddleLeft", font=BOLD, color=DIM, horizontalOverflow="Overflow"), track]
     if value_label:
-        children.append(label("Value", "", 24, rect((0, 1), (1, 1), (0.5, 1), (-8, 0), (-16, 36)),
+        children.append(label("Value", "", 24, rect((1, 1), (1, 1), (1, 1), (-8, 0), (64, 36)),
                               oid=value_label, align="MiddleRight", color=INK))
     return children
 
@@ -145,9 +146,9 @@ def toggle_cell(col, row, name, caption, caption_id, extra, method, value_id):
              {"type": "Button", "colors": BUTTON_COLORS, "onClick": [call("settingsRoot", "UiSettings." + method)]}]
     kids = []
     if caption:
-        kids.append(label("Caption", caption, 22, rect((0, 0), (0.62, 1), (0, 0.5), (14, 0), (-14, 0)),
+        kids.append(label("Caption", caption, 22, rect((0, 0), (1, 1), (0, 0.5), (14, 0), (-106, 0)),
                           caption_id, extra, align="MiddleLeft", color=DIM))
-        kids.append(label("Value", "", 24, rect((0.62, 0), (1, 1), (1, 0.5), (-14, 0), (-14, 0)),
+        kids.append(label("Value", "", 24, rect((1, 0), (1, 1), (1, 0.5), (-14, 0), (80, 0)),
                           oid=value_id, align="MiddleRight"))
     else:
         kids.append(label("Value", "FPS Cap: 60", 24, fill_rect((28, 0)), oid=value_id))
