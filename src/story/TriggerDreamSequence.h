@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/SceneIndex.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/object/Ref.h"
 #include "platform/object/SceneObject.h"
@@ -14,8 +15,8 @@ namespace rv {
 // player may be sent on to the house.
 class TriggerDreamSequence : public TriggerRadioTalk {
 public:
-    static constexpr int kWakeLevel = 5;
-    static constexpr int kWakeSpawn = 6;
+    static constexpr int kWakeLevel = SceneIndex::DreamReturn;
+    static constexpr int kWakeSpawn = SceneIndex::DreamReturnSpawn;
     static constexpr int kWakeTransition = 1;
 
     std::shared_ptr<pf::AudioClip> activateSound;

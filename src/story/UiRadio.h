@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/SceneIndex.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/data/FieldTable.h"
@@ -43,7 +44,7 @@ public:
     };
 
     static constexpr int kFirstChatTalk = 24;
-    static constexpr int kFirstChatScene = 2;
+    static constexpr int kFirstChatScene = SceneIndex::FirstLevel;
     static constexpr float kFirstChatDelay = 1.0f;
     static constexpr float kSwitchOffSeconds = 0.2f;
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/SceneIndex.h"
 #include "world/Interactive.h"
 
 namespace rv {
@@ -10,7 +11,7 @@ class InteractiveEndgameDoor : public Interactive {
 public:
     static constexpr int kNotReadyText = 201;  // "I'm not ready to leave yet..."
     static constexpr float kNotReadySeconds = 2.0f;
-    static constexpr int kEndingScene = 14;
+    static constexpr int kEndingScene = SceneIndex::Ending;
     static constexpr int kEndingSpawn = 0;
     static constexpr int kEndingTransition = 2;
 

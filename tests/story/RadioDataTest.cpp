@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "game/GameSetup.h"
+#include "levels/LevelController.h"
+#include "localization/GlobalStringDatabase.h"
+#include "platform/app/EngineServices.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/data/AssetCache.h"
+#include "platform/data/SceneLoader.h"
+#include "platform/object/SceneManager.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/SettingsStore.h"
+#include "story/TriggerRadioTalk.h"
+#include "story/TriggerSting.h"
+#include "story/UiRadio.h"
+
+// Checks over the shipped data of the radio: the voices on disk, the HUD's conversation list and
+// the story volumes of every shipped scene.
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kFirstRadioRow = 301;
+constexpr int kLastRadioRow = 314;
+const char* const kLanguages[] = {"en", "es", "fr", "pt", "ru"};
+
+class RadioData : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = fs::temp_directory_path() / ("rv-radio-data-" + std::to_string(::getpid()));
+        fs::create_directories(folder_);
+        data_ = std::make_unique<pf::DataFolder>(folder_.string());
+        settings_ = std::make_unique<pf::SettingsStore>(folder_.string());
+        pf::DataFolder::SetCurrent(data_.get());
+        pf::SettingsStore::SetCurrent(settings_.get());
+        pf::EngineServices::InstallHeadless(rt_);
+        rv::GameSetup::RegisterGameComponents();
+    }
+    void TearDown() override {
+        pf::SettingsStore::SetCurrent(nullptr);
+        pf::DataFolder::SetCurrent(nullptr);
+        std::error_code ec;
+        fs::remove_all(folder_, ec);
+    }
+    // The HUD as the rig builds it.
+    rv::UiRadio* ShippedRadio() {
+        pf::Ref<pf::SceneObject> hud = pf::Instantiate("Hud", pf::Vec3(0.0f));
+        return hud ? hud->GetComponentInChildren<rv::UiRadio>(true) : nullptr;
+    }
+    // Every component of type T in the running scene, switched on or not.
+    template <class T>
+    std::vector<T*> AllOf() {
+        std::vector<T*> found;
+        for (const auto& o : rt_.world().objects())
+            if (o->isAlive())
+                if (T* c = o->GetComponent<T>()) found.push_back(c);
+        return found;
+    }
+
+    pf::Runtime rt_;
+    fs::path folder_;
+    std::unique_ptr<pf::DataFolder> data_;
+    std::unique_ptr<pf::SettingsStore> settings_;
+};
+
+TEST_F(RadioData, every_radio_row_has_a_spoken_clip_in_each_of_the_five_languages) {
+    auto& db = rt_.world().CreateObject("Strings").AddComponent<rv::GlobalStringDatabase>();
+    rt_.Frame(1.0 / 60);
+    for (int id = kFirstRadioRow; id <= kLastRadioRow; ++id) {
+        ASSERT_FALSE(db.GetString(id).empty()) << id;
+        for (const char* language : kLanguages) {
+            const std::string path = "sounds/voice/" + std::string(language) + "/" + std::to_string(id) + ".ogg";
+            SCOPED_TRACE(path);
+            ASSERT_TRUE(fs::is_regular_file(pf::AssetCache::Current().root() / path));
+            EXPECT_LT(fs::file_size(pf::AssetCache::Current().root() / path), 64u * 1024u) << "voice clips stay small";
+            const auto clip = pf::AssetCache::Current().Load<pf::AudioClip>(path);
+            ASSERT_TRUE(clip);
+            EXPECT_GT(clip->length(), 0.4f);
+            EXPECT_LT(clip->length(), 12.0f);
+        }
+    }
+}
+
+TEST_F(RadioData, the_conversations_the_code_and_the_volumes_use_exist_and_those_that_must_end_are_played) {
+    rv::UiRadio* radio = ShippedRadio();
+    ASSERT_NE(radio, nullptr);
+    // A copy: the HUD goes with the first scene loaded below.
+    const std::vector<rv::UiRadio::DialogueChunk> chunks = radio->chunks;
+    ASSERT_GE(chunks.size(), 25u);
+    for (const auto& chunk : chunks) {
+        for (int id : chunk.stringIndexes) {
+            EXPECT_GE(id, kFirstRadioRow) << "a radio line outside the radio rows";
+            EXPECT_LE(id, kLastRadioRow);
+        }
+        EXPECT_EQ(chunk.omitOverride, !chunk.stringIndexes.empty()) << "a played conversation says something";
+    }
+    // The code's own talks: house power, the vault warning, the endgame, the first chat.
+    for (int index : {0, 13, 23, 24}) EXPECT_TRUE(chunks[static_cast<std::size_t>(index)].omitOverride) << index;
+    for (int index : {10, 11, 12}) EXPECT_LT(index, static_cast<int>(chunks.size()));
+
+    // Every volume's conversation exists and ends (a dream's scene goes off only at the end).
+    int volumes = 0;
+    for (const auto& [index, file] : rt_.scenes().table()) {
+        SCOPED_TRACE(file.string());
+        ASSERT_TRUE(rt_.LoadSceneNow(index));
+        for (rv::TriggerRadioTalk* talk : AllOf<rv::TriggerRadioTalk>()) {
+            ++volumes;
+            ASSERT_GE(talk->talkIndex, 0);
+            ASSERT_LT(talk->talkIndex, static_cast<int>(chunks.size()));
+            EXPECT_TRUE(chunks[static_cast<std::size_t>(talk->talkIndex)].omitOverride) << talk->name();
+        }
+    }
+    EXPECT_GT(volumes, 0);
+}
+
+TEST_F(RadioData, stings_stand_only_in_levels_that_do_not_dream_of_their_own) {
+    for (const auto& [index, file] : rt_.scenes().table()) {
+        SCOPED_TRACE(file.string());
+        ASSERT_TRUE(rt_.LoadSceneNow(index));
+        const std::vector<rv::LevelController*> levels = AllOf<rv::LevelController>();
+        const bool dreams = !levels.empty() && levels.front()->useDreamFx;
+        if (dreams) {
+            EXPECT_TRUE(AllOf<rv::TriggerSting>().empty()) << "a sting clears the level's own dream effect";
+        }
+    }
+}
+
+}  // namespace
