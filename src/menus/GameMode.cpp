@@ -1,7 +1,7 @@
 #include "menus/GameMode.h"
 
-#include "core/SceneIndex.h"
 #include "audio/AudioController.h"
+#include "core/SceneIndex.h"
 #include "core/Singleton.h"
 #include "hud/UiController.h"
 #include "hud/UiTransition.h"

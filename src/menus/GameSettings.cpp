@@ -80,7 +80,8 @@ void GameSettings::DeclareRanges() {
     store.DeclareRange(kBrightness, kBrightnessMin, kBrightnessMax);
     store.DeclareRange(kSensitivity, kSensitivityMin, kSensitivityMax);
     store.DeclareRange(kSubtitleScale, kSubtitleScaleMin, kSubtitleScaleMax);
-    for (const char* volume : {kVolume, kMusicVolume, kEffectsVolume, kVoiceVolume}) store.DeclareRange(volume, 0.0, 1.0);
+    for (const char* volume : {kVolume, kMusicVolume, kEffectsVolume, kVoiceVolume})
+        store.DeclareRange(volume, 0.0, 1.0);
 }
 
 void GameSettings::ClampAll() {

@@ -23,14 +23,14 @@ public:
     static constexpr float kSensitivityMin = 0.1f, kSensitivityMax = PlayerLook::kMaxSensitivity;
     static constexpr float kSubtitleScaleMin = 0.75f, kSubtitleScaleMax = 1.5f;
 
-    std::int32_t settingGraphics = 2;   // quality level 0..3
-    float settingVolume = 1.0f;         // the master volume, 0..1
+    std::int32_t settingGraphics = 2;  // quality level 0..3
+    float settingVolume = 1.0f;        // the master volume, 0..1
     float settingBrightness = 1.0f;
-    float settingSensitivity = 0.8f;    // scales the look drag
-    std::int32_t language = -1;         // -1: never chosen; else a Language value
-    bool settingFpsCap30 = false;       // target frame rate 30 instead of 60
+    float settingSensitivity = 0.8f;  // scales the look drag
+    std::int32_t language = -1;       // -1: never chosen; else a Language value
+    bool settingFpsCap30 = false;     // target frame rate 30 instead of 60
     // Beyond the six: each under its own key, with defaults that change nothing.
-    float settingMusicVolume = 1.0f;    // under the master volume
+    float settingMusicVolume = 1.0f;  // under the master volume
     float settingEffectsVolume = 1.0f;
     float settingVoiceVolume = 1.0f;    // the radio voice
     float settingSubtitleScale = 1.0f;  // size of subtitles and prompts

@@ -48,8 +48,10 @@ void GooglePlayController::SignInAnswered(int attempt, bool success) {
     signInPending_ = false;
     signedIn = success;
     if (!handleMainMenu) return;
-    if (success) handleMainMenu->LoginSuccess();
-    else handleMainMenu->LoginFailed();
+    if (success)
+        handleMainMenu->LoginSuccess();
+    else
+        handleMainMenu->LoginFailed();
 }
 
 void GooglePlayController::OnFrameTick() {
@@ -61,7 +63,9 @@ void GooglePlayController::OnFrameTick() {
     }
 }
 
-void GooglePlayController::UnlockAchivement(const std::string& id) { OnlineGamesService::Current().UnlockAchivement(id); }
+void GooglePlayController::UnlockAchivement(const std::string& id) {
+    OnlineGamesService::Current().UnlockAchivement(id);
+}
 
 void GooglePlayController::IncrementAchivement(const std::string& id, int amount) {
     OnlineGamesService::Current().IncrementAchivement(id, amount);
@@ -72,13 +76,17 @@ void GooglePlayController::AddLeaderboardScore(const std::string& id, std::int64
 }
 
 void GooglePlayController::ShowAchivementsUI() {
-    if (OnlineServiceScreen::main) OnlineServiceScreen::main->ShowAchievements();
-    else pf::Log::Error("This screen has no online service screen to show the achievements on");
+    if (OnlineServiceScreen::main)
+        OnlineServiceScreen::main->ShowAchievements();
+    else
+        pf::Log::Error("This screen has no online service screen to show the achievements on");
 }
 
 void GooglePlayController::ShowLeaderboardsUI() {
-    if (OnlineServiceScreen::main) OnlineServiceScreen::main->ShowLeaderboards();
-    else pf::Log::Error("This screen has no online service screen to show the leaderboards on");
+    if (OnlineServiceScreen::main)
+        OnlineServiceScreen::main->ShowLeaderboards();
+    else
+        pf::Log::Error("This screen has no online service screen to show the leaderboards on");
 }
 
 void GooglePlayController::DescribeFields(pf::FieldTable<GooglePlayController>& t) {

@@ -75,13 +75,16 @@ void MainMenu::SignInToGooglePlay() {
     if (googlePlayLoginStatus) googlePlayLoginStatus->SetText("[CONNECTING]");
     Show(googlePlayLoginPanel, true);
     Show(mainMenu, false);
-    if (GooglePlayController::main) GooglePlayController::main->SignIn();
-    else pf::Log::Error("No online games service controller to sign in with");
+    if (GooglePlayController::main)
+        GooglePlayController::main->SignIn();
+    else
+        pf::Log::Error("No online games service controller to sign in with");
 }
 
 void MainMenu::CheckLanguage() {
     const bool neverChosen = !GameSettings::main || GameSettings::main->language == -1;
-    if (neverChosen) Show(languageMenu, true);
+    if (neverChosen)
+        Show(languageMenu, true);
     else {
         ShowStoryButtons();
         Show(mainMenu, true);

@@ -55,8 +55,10 @@ std::string OnlineServiceScreen::ScoreText(const OnlineGamesService::Leaderboard
 }
 
 OnlineServiceScreen::Row OnlineServiceScreen::LeaderboardRow(const OnlineGamesService::Leaderboard& b) {
-    Row row{b.title, b.lowerIsBetter ? Word(kLowestFirstText, "Lowest time first") : Word(kHighestFirstText, "Highest loot first"),
-            Word(kNoScoresText, "No scores yet")};
+    Row row{
+        b.title,
+        b.lowerIsBetter ? Word(kLowestFirstText, "Lowest time first") : Word(kHighestFirstText, "Highest loot first"),
+        Word(kNoScoresText, "No scores yet")};
     if (!b.entries.empty()) {
         std::string detail;
         for (std::size_t i = 0; i < b.entries.size() && i < 3; ++i) {

@@ -49,8 +49,10 @@ void UiSettings::OnFrameTick() {
 void UiSettings::ToggleSettings() {
     if (UiController::ui) UiController::ui->ClickSound();
     settingsUp = !settingsUp;
-    if (settingsUp) Open();
-    else Close();
+    if (settingsUp)
+        Open();
+    else
+        Close();
     SetSliders();
     UpdateSettingsText();
 }

@@ -68,7 +68,8 @@ OnlineGamesService::Leaderboard* LocalOnlineGamesService::FindLeaderboard(const 
 
 bool LocalOnlineGamesService::AddSteps(Achievement& a, int steps) {
     if (steps <= 0 || a.unlocked) return false;
-    a.currentSteps = static_cast<int>(std::min<long long>(a.totalSteps, static_cast<long long>(a.currentSteps) + steps));
+    a.currentSteps =
+        static_cast<int>(std::min<long long>(a.totalSteps, static_cast<long long>(a.currentSteps) + steps));
     a.unlocked = a.currentSteps >= a.totalSteps;
     return true;
 }

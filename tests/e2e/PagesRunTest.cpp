@@ -75,7 +75,8 @@ TEST(PagesRun, a_scripted_run_from_the_title_ends_on_the_report_and_the_title_ke
     ASSERT_TRUE(online);
     const std::string text(online->begin(), online->end());
     EXPECT_NE(text.find("score leaderboard_pages_main_hall " + std::to_string(kSecondsBeforeThePages * 1000)),
-              std::string::npos) << text;
+              std::string::npos)
+        << text;
     EXPECT_NE(text.find("achievement achievement_collector 1"), std::string::npos) << text;
 }
 

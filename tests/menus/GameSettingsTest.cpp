@@ -45,18 +45,26 @@ TEST(GameSettings, stored_values_are_range_checked_on_load) {
     };
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const Case cases[] = {
-        {"graphics", 9, true, 3},          {"graphics", -4, true, 0},
-        {"volume", 1.7f, false, 1},        {"volume", -0.5f, false, 0},
-        {"brightness", 0.1f, false, 0.5f}, {"brightness", 7, false, 1.5f},
-        {"brightness", nan, false, 1},     {"sensitivity", 3, false, GameSettings::kSensitivityMax},
-        {"sensitivity", 0, false, GameSettings::kSensitivityMin}, {"language", 7, true, -1},
-        {"language", 3, true, 3},          {"sensitivity", 1.2f, false, 1.2f},
+        {"graphics", 9, true, 3},
+        {"graphics", -4, true, 0},
+        {"volume", 1.7f, false, 1},
+        {"volume", -0.5f, false, 0},
+        {"brightness", 0.1f, false, 0.5f},
+        {"brightness", 7, false, 1.5f},
+        {"brightness", nan, false, 1},
+        {"sensitivity", 3, false, GameSettings::kSensitivityMax},
+        {"sensitivity", 0, false, GameSettings::kSensitivityMin},
+        {"language", 7, true, -1},
+        {"language", 3, true, 3},
+        {"sensitivity", 1.2f, false, 1.2f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " stored as " + std::to_string(c.stored));
         SettingsWorld w;
-        if (c.asInt) w.store->SetInt(c.key, static_cast<int>(c.stored));
-        else w.store->SetFloat(c.key, c.stored);
+        if (c.asInt)
+            w.store->SetInt(c.key, static_cast<int>(c.stored));
+        else
+            w.store->SetFloat(c.key, c.stored);
         w.settings->LoadSettings();
         const GameSettings& s = *w.settings;
         const float got = std::string(c.key) == "graphics"      ? static_cast<float>(s.settingGraphics)
@@ -153,9 +161,14 @@ TEST(UiSettings, labels_show_the_quality_name_the_shortest_brightness_and_two_de
         const char* twoDecimals;
     };
     const Case cases[] = {
-        {1.0f, "1", "1.00"},       {0.75f, "0.75", "0.75"}, {0.8f, "0.8", "0.80"},
-        {2.675f, "2.675", "2.68"}, {0.125f, "0.125", "0.13"}, {-0.001f, "-0.001", "0.00"},
-        {1.0f / 3.0f, "0.33333334", "0.33"}, {1.355f, "1.355", "1.36"},
+        {1.0f, "1", "1.00"},
+        {0.75f, "0.75", "0.75"},
+        {0.8f, "0.8", "0.80"},
+        {2.675f, "2.675", "2.68"},
+        {0.125f, "0.125", "0.13"},
+        {-0.001f, "-0.001", "0.00"},
+        {1.0f / 3.0f, "0.33333334", "0.33"},
+        {1.355f, "1.355", "1.36"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shortest);

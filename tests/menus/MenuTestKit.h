@@ -17,9 +17,9 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/SettingsStore.h"
+#include "platform/storage/TempFolder.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "platform/storage/TempFolder.h"
 
 namespace rv::test {
 

@@ -75,7 +75,8 @@ TEST(LocalOnlineGamesService, progress_survives_a_restart_and_a_damaged_file_is_
     EXPECT_EQ(again.Serialize(), w.local->Serialize());
 
     const std::string junk = "not ours\nachievement achievement_collector 1\n";
-    w.folder.Write(LocalOnlineGamesService::kFileName, std::span(reinterpret_cast<const std::uint8_t*>(junk.data()), junk.size()));
+    w.folder.Write(LocalOnlineGamesService::kFileName,
+                   std::span(reinterpret_cast<const std::uint8_t*>(junk.data()), junk.size()));
     pf::LogCapture log;
     LocalOnlineGamesService damaged(w.folder);
     EXPECT_FALSE(Find(damaged.Achievements(), GPGSIds::achievement_collector, keep).unlocked);
@@ -153,7 +154,7 @@ TEST(GooglePlayController, a_later_title_hands_its_screen_to_the_first_controlle
     GooglePlayController* first = t.controller;
     ASSERT_EQ(GooglePlayController::main.get(), first);
     t.rt.world().Destroy(t.menu->object());  // the title scene is gone
-    t.Build();                                // a later visit's title, with its own controller
+    t.Build();                               // a later visit's title, with its own controller
     t.Frames(2);
     EXPECT_EQ(GooglePlayController::main.get(), first);
     EXPECT_EQ(t.rt.world().FindComponents<GooglePlayController>().size(), 1u);

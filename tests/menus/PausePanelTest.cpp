@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include "MenuTestKit.h"
 #include "hud/UiController.h"
 #include "menus/GameSettings.h"
 #include "menus/UiSettings.h"
-#include <cmath>
 
 #include "platform/log/Log.h"
 #include "platform/object/SceneManager.h"

@@ -48,7 +48,8 @@ struct Report : test::MenuWorld {
         report->leaderboardIds = {GPGSIds::leaderboard_story_mode, GPGSIds::leaderboard_pages_main_hall,
                                   GPGSIds::leaderboard_pages_gardens, GPGSIds::leaderboard_pages_living_quarters,
                                   GPGSIds::leaderboard_pages_attic};
-        for (auto* field : {&report->lootText, &report->topScoreText, &report->buttonExit, &report->buttonLeaderboards}) {
+        for (auto* field :
+             {&report->lootText, &report->topScoreText, &report->buttonExit, &report->buttonLeaderboards}) {
             pf::SceneObject& label = rt.world().CreateObject("Label", &o);
             label.AddComponent<pf::Text>().SetText("authored");
             if (field == &report->buttonExit || field == &report->buttonLeaderboards) label.SetActive(false);

@@ -22,7 +22,8 @@ int CheckVisibleLabels(test::MenuWorld& w) {
         const pf::Text* text = t->GetComponent<pf::Text>();
         if (!text) continue;
         ++seen;
-        const std::string want = t->extraTable ? strings.GetExtraString(t->stringIndex) : strings.GetString(t->stringIndex);
+        const std::string want =
+            t->extraTable ? strings.GetExtraString(t->stringIndex) : strings.GetString(t->stringIndex);
         EXPECT_EQ(text->text(), want) << t->object().name() << " (" << t->stringIndex << ")";
         if (strings.currentLanguage != Language::English) {
             EXPECT_EQ(text->font(), strings.translationSafeFont);
