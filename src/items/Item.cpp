@@ -13,6 +13,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "player/PlayerController.h"
+#include "player/PlayerLook.h"
 #include "story/ScrapbookUnlock.h"
 
 namespace rv {
@@ -50,8 +51,16 @@ void Item::OnPhysicsTick() {
     if (tapIcon->activeSelf() != near) tapIcon->SetActive(near);
 }
 
+// A desktop click stands in for a tap, so it reaches as far as a tap does (the tap icon shows
+// then) and not while the look is locked (hiding in a closet, reading, a cutscene).
 void Item::OnMouseDown() {
-    if (pf::Input::isDesktopMode()) TouchItem();
+    if (!pf::Input::isDesktopMode()) return;
+    const PlayerController* hub = PlayerController::main.get();
+    if (hub && hub->playerLookComponent && hub->playerLookComponent->lookLocked) return;
+    if (hub && hub->cameraTransform &&
+        Distance(hub->cameraTransform->transform().position(), transform().position()) >= kTapRange)
+        return;
+    TouchItem();
 }
 
 void Item::TouchItem() {

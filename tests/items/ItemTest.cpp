@@ -6,7 +6,9 @@
 #include "items/ItemTablet.h"
 #include "items/ItemTreasure.h"
 #include "items/ItemUserVitals.h"
+#include "platform/input/Input.h"
 #include "platform/log/Log.h"
+#include "player/PlayerLook.h"
 
 namespace rvtest {
 namespace {
@@ -54,6 +56,33 @@ TEST(Item, taps_do_nothing_while_the_player_is_busy_or_the_item_is_inactive) {
             s.Frames(1);
             EXPECT_TRUE(key.tapIcon->activeSelf());
         }
+    }
+}
+
+TEST(Item, a_desktop_click_reaches_as_far_as_a_tap_and_not_while_the_look_is_locked) {
+    struct Case {
+        const char* name;
+        float distance;
+        bool lookLocked;
+        bool desktop;
+        bool takes;
+    };
+    const Case cases[] = {
+        {"within reach", 2.5f, false, true, true},
+        {"beyond reach", 3.5f, false, true, false},
+        {"look locked", 1.5f, true, true, false},
+        {"touch mode", 1.5f, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ItemWorld s;
+        auto& key = s.MakeItem<rv::ItemKey>("Lobby Key", Vec3(0.0f, 1.6f, c.distance), 0);
+        s.Frames(2);
+        pf::Input::SetMode(c.desktop ? pf::InputMode::Desktop : pf::InputMode::Touch);
+        s.rig.hub->playerLookComponent->lookLocked = c.lookLocked;
+        key.OnMouseDown();
+        EXPECT_EQ(s.SlotNames(), c.takes ? "Lobby Key;-;-;-;-;-;-;-;" : "-;-;-;-;-;-;-;-;");
+        pf::Input::SetMode(pf::InputMode::Touch);
     }
 }
 
