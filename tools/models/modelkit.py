@@ -92,7 +92,7 @@ def box(name, size, loc=(0, 0, 0), parent=None, mat=None, offset=(0, 0, 0), rot=
 
 
 def cylinder(name, radius, depth, loc=(0, 0, 0), parent=None, mat=None, segments=10, offset=(0, 0, 0),
-             rot=(0, 0, 0), radius2=None, axis='Z'):
+             rot=(0, 0, 0), radius2=None, axis='Z', smooth=True):
     """A cylinder (a cone when radius2 differs) along Z, centred at `offset`."""
     bm = bmesh.new()
     bmesh.ops.create_cone(bm, cap_ends=True, segments=segments, radius1=radius,
@@ -103,6 +103,9 @@ def cylinder(name, radius, depth, loc=(0, 0, 0), parent=None, mat=None, segments
         bmesh.ops.rotate(bm, verts=bm.verts, matrix=Matrix.Rotation(math.radians(90), 3, 'X'))
     for v in bm.verts:
         v.co += Vector(offset)
+    if smooth:
+        for f in bm.faces:
+            f.smooth = len(f.verts) == 4  # the round side; the caps stay flat
     return _object(name, bm, mat, parent, loc, rot)
 
 

@@ -1,0 +1,171 @@
+"""The Ruveva: a 2.3 m gaunt, pale figure of rigid parts with too-long arms and fingers and a
+blank face. Clips: "idle" and "walk" (cycles), "freeze" (a held mid-motion pose: a reaching hand,
+a turned head) and "grab" (reaches, then seizes; plays once and holds).
+Blender's axes: Z up, the figure faces -Y, its left side is +X."""
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import modelkit as mk
+
+mk.reset()
+skin = mk.material('RuvevaSkin', '#cdc8ba', roughness=0.55)
+bone = mk.material('RuvevaBone', '#e4ded0', roughness=0.5)
+nail = mk.material('RuvevaNail', '#3a332e', roughness=0.4)
+rag = mk.material('RuvevaRag', '#24211e', roughness=1.0)
+hollow = mk.material('RuvevaHollow', '#161312', roughness=1.0)
+
+root = mk.empty('Ruveva')
+pelvis = mk.sphere('Pelvis', 0.1, (0, 0, 1.24), root, skin, scale=(1.35, 0.8, 0.8), offset=(0, 0, 0.02),
+                   segments=12, rings=7)
+mk.cylinder('Rag', 0.175, 0.32, (0, 0, 0), pelvis, rag, segments=14, offset=(0, 0, -0.09), radius2=0.135)
+spine = mk.cylinder('Spine', 0.07, 0.26, (0, 0, 0.09), pelvis, skin, segments=8, offset=(0, 0, 0.13), radius2=0.085,
+                    rot=(10, 0, 0))
+chest = mk.sphere('Chest', 0.1, (0, 0, 0.25), spine, skin, scale=(1.55, 0.95, 1.9), offset=(0, 0, 0.16),
+                  segments=14, rings=9, rot=(8, 0, 0))
+mk.cylinder('Collar', 0.016, 0.38, (0, -0.01, 0.33), chest, bone, segments=6, axis='X', radius2=0.012)
+for i, z in enumerate((0.08, 0.14, 0.2)):  # ribs showing through the skin
+    mk.cylinder('Rib%d' % i, 0.008, 0.17 + 0.03 * i, (0, -0.078 - 0.006 * i, z), chest, bone, segments=5, axis='X')
+neck = mk.cylinder('Neck', 0.03, 0.16, (0, -0.01, 0.33), chest, skin, segments=7, offset=(0, 0, 0.08),
+                   rot=(-14, 0, 0))
+head = mk.sphere('Head', 0.1, (0, 0, 0.15), neck, skin, scale=(0.92, 1.12, 1.5), offset=(0, -0.01, 0.14),
+                 segments=12, rings=9)
+mk.sphere('Jaw', 0.06, (0, -0.035, 0.035), head, skin, scale=(0.8, 0.95, 1.15), segments=10, rings=6)
+# No eyes, no mouth: two shallow shadows where the eyes should be, nothing else.
+for side in (-1, 1):
+    mk.sphere('Socket' + ('L' if side > 0 else 'R'), 0.02, (0.03 * side, -0.108, 0.175), head, hollow,
+              scale=(1.1, 0.4, 0.75), segments=8, rings=5)
+
+
+def arm(side):
+    s = 'L' if side > 0 else 'R'
+    upper = mk.cylinder('UpperArm' + s, 0.033, 0.56, (0.21 * side, 0, 0.29), chest, skin, segments=8,
+                        offset=(0, 0, -0.28), radius2=0.028 if False else None, rot=(0, -5 * side, 0))
+    mk.sphere('Shoulder' + s, 0.045, (0, 0, 0), upper, bone, segments=8, rings=6)
+    fore = mk.cylinder('Forearm' + s, 0.027, 0.56, (0, 0, -0.56), upper, skin, segments=8, offset=(0, 0, -0.28),
+                       radius2=0.02)
+    mk.sphere('Elbow' + s, 0.034, (0, 0, 0), fore, bone, segments=8, rings=6)
+    hand = mk.box('Hand' + s, (0.03, 0.095, 0.12), (0, 0, -0.56), fore, skin, offset=(0, 0, -0.06),
+                  taper=(1.0, 0.8))
+    fingers = []
+    for i, y in enumerate((-0.036, -0.012, 0.012, 0.036)):
+        length = (0.15, 0.18, 0.17, 0.13)[i]
+        f = mk.cylinder('Finger%d%s' % (i + 1, s), 0.009, length, (0, y, -0.12), hand, skin, segments=6,
+                        offset=(0, 0, -length / 2), radius2=0.006)
+        mk.cylinder('Nail%d%s' % (i + 1, s), 0.007, 0.03, (0, 0, -length), f, nail, segments=5, offset=(0, 0, -0.012),
+                    radius2=0.002)
+        fingers.append(f)
+    thumb = mk.cylinder('Thumb' + s, 0.01, 0.1, (-0.012 * side, -0.045, -0.035), hand, skin, segments=6,
+                        offset=(0, 0, -0.05), radius2=0.007, rot=(35, 0, 0))
+    fingers.append(thumb)
+    return upper, fore, hand, fingers
+
+
+def leg(side):
+    s = 'L' if side > 0 else 'R'
+    thigh = mk.cylinder('Thigh' + s, 0.055, 0.6, (0.1 * side, 0, 0), pelvis, skin, segments=8, offset=(0, 0, -0.3),
+                        radius2=0.042)
+    shin = mk.cylinder('Shin' + s, 0.04, 0.58, (0, 0, -0.6), thigh, skin, segments=8, offset=(0, 0, -0.29),
+                       radius2=0.03)
+    mk.sphere('Knee' + s, 0.045, (0, -0.01, 0), shin, bone, segments=8, rings=6)
+    foot = mk.box('Foot' + s, (0.07, 0.25, 0.04), (0, 0, -0.58), shin, skin, offset=(0, -0.075, -0.02),
+                  taper=(0.9, 1.0))
+    return thigh, shin, foot
+
+
+upperL, foreL, handL, fingersL = arm(1)
+upperR, foreR, handR, fingersR = arm(-1)
+thighL, shinL, footL = leg(1)
+thighR, shinR, footR = leg(-1)
+
+PELVIS_REST = (0, 0, 1.24)
+rest = {pelvis: ((0, 0, 0), PELVIS_REST), spine: ((10, 0, 0), (0, 0, 0.09)), chest: ((8, 0, 0), (0, 0, 0.25)),
+        neck: ((-14, 0, 0), (0, -0.01, 0.33)), head: ((0, 0, 0), (0, 0, 0.15))}
+for side, (upper, fore, hand, fingers) in ((1, (upperL, foreL, handL, fingersL)), (-1, (upperR, foreR, handR, fingersR))):
+    rest[upper] = ((0, -5 * side, 0), (0.21 * side, 0, 0.29))
+    rest[fore] = ((0, 0, 0), (0, 0, -0.56))
+    rest[hand] = ((0, 0, 0), (0, 0, -0.56))
+    for f in fingers:
+        rest[f] = (tuple(f.rotation_euler[i] * 57.29578 for i in range(3)), tuple(f.location))
+for thigh, shin, foot in ((thighL, shinL, footL), (thighR, shinR, footR)):
+    rest[thigh] = ((0, 0, 0), tuple(thigh.location))
+    rest[shin] = ((0, 0, 0), (0, 0, -0.6))
+    rest[foot] = ((0, 0, 0), (0, 0, -0.58))
+animated = list(rest.keys())
+
+
+def full_pose(clip, frame, changes, bob=0.0):
+    """Keys every part at `frame`: the rest pose with `changes` ({part: rotation}) on top."""
+    poses = {}
+    for part, (rot, loc) in rest.items():
+        r = changes.get(part, rot)
+        l = loc
+        if part is pelvis:
+            l = (loc[0], loc[1], loc[2] + bob)
+        poses[part] = (r, l)
+    mk.pose(clip, frame, poses)
+
+
+def fingers_pose(fingers, side, curl, spread=0.0):
+    out = {}
+    for i, f in enumerate(fingers[:4]):
+        out[f] = (0, 0, 0) if curl == 0 and spread == 0 else (spread * (i - 1.5), curl * side, 0)
+    out[fingers[4]] = (35 + curl * 0.6, 0, -curl * 0.5 * side)
+    return out
+
+
+# idle: two seconds of slow breathing and a faint sway of the long arms.
+for frame, k in ((0, 0.0), (30, 1.0), (60, 0.0)):
+    full_pose('idle', frame, {spine: (10 + 3 * k, 0, 0), chest: (8 - 2 * k, 0, 0), head: (4 * k, 0, 6 * k),
+                              upperL: (-3 * k, -5, 2), upperR: (3 * k, 5, -2), foreL: (-6 - 3 * k, 0, 0),
+                              foreR: (-6 - 2 * k, 0, 0)}, bob=-0.01 * k)
+
+# walk: one stride a second (the animator scales it by the speed), a stooped, swinging gait.
+def stride(phase):
+    """phase 0..1 over the cycle; the left leg forward at 0."""
+    import math
+    s = math.cos(2 * math.pi * phase)   # +1 left leg forward
+    lift_l = max(0.0, math.sin(2 * math.pi * phase))      # the left knee bends as it passes
+    lift_r = max(0.0, -math.sin(2 * math.pi * phase))
+    return {
+        thighL: (-30 * s, 0, 0), thighR: (30 * s, 0, 0),
+        shinL: (10 + 45 * lift_l, 0, 0), shinR: (10 + 45 * lift_r, 0, 0),
+        footL: (-10 * lift_l, 0, 0), footR: (-10 * lift_r, 0, 0),
+        upperL: (24 * s, -6, 0), upperR: (-24 * s, 6, 0),
+        foreL: (-10 - 12 * max(0.0, -s), 0, 0), foreR: (-10 - 12 * max(0.0, s), 0, 0),
+        spine: (16, 0, 5 * s), chest: (10, -3 * s, -4 * s), head: (-8, 0, -6 * s), neck: (-18, 0, 0),
+        pelvis: (0, 0, -6 * s),
+    }, -0.03 * abs(math.sin(2 * math.pi * phase))
+
+
+for frame in range(0, 31, 3):
+    changes, bob = stride(frame / 30.0)
+    full_pose('walk', frame, changes, bob=bob)
+
+# freeze: caught mid-stride, the right hand reaching out, the head turned hard over its shoulder.
+freeze = {thighL: (-26, 0, 0), thighR: (22, 0, 0), shinL: (14, 0, 0), shinR: (38, 0, 0), footL: (-6, 0, 0),
+          upperR: (-100, 0, 12), foreR: (-18, 0, 0), handR: (-20, 0, 0), upperL: (20, -8, 0), foreL: (-24, 0, 0),
+          spine: (18, 0, -8), chest: (10, 6, 8), neck: (-20, 0, 0), head: (10, -18, -48), pelvis: (0, 0, 8)}
+freeze.update(fingers_pose(fingersR, -1, 0, spread=9))
+freeze.update(fingers_pose(fingersL, 1, 28))
+full_pose('freeze', 0, freeze, bob=-0.04)
+full_pose('freeze', 30, freeze, bob=-0.04)
+
+# grab: both arms fly up and out in a third of a second, then the fingers close and pull in.
+reach = {upperL: (-96, 0, -10), upperR: (-96, 0, 10), foreL: (-6, 0, 0), foreR: (-6, 0, 0),
+         spine: (24, 0, 0), chest: (12, 0, 0), neck: (-26, 0, 0), head: (-6, 0, 0), thighL: (-14, 0, 0),
+         thighR: (8, 0, 0), shinL: (10, 0, 0), shinR: (20, 0, 0)}
+reach.update(fingers_pose(fingersL, 1, -12, spread=12))
+reach.update(fingers_pose(fingersR, -1, -12, spread=12))
+seize = dict(reach)
+seize.update({upperL: (-74, 0, -16), upperR: (-74, 0, 16), foreL: (-48, 0, 0), foreR: (-48, 0, 0),
+              spine: (28, 0, 0), head: (-14, 0, 0)})
+seize.update(fingers_pose(fingersL, 1, 70))
+seize.update(fingers_pose(fingersR, -1, 70))
+full_pose('grab', 0, {})
+full_pose('grab', 10, reach, bob=-0.03)
+full_pose('grab', 16, seize, bob=-0.05)
+full_pose('grab', 30, seize, bob=-0.05)
+
+mk.finish_clips(animated, rest)
+mk.export('assets/models/ruveva.glb')
