@@ -198,3 +198,46 @@ TEST_F(ModelTest, unreadable_models_and_unknown_clips_are_named_and_drawn_as_a_m
 
 }  // namespace
 }  // namespace pf
+
+namespace pf {
+namespace {
+
+// The committed models read cleanly, stay inside the triangle budget software GL can hold at
+// 60 fps, and the creature carries the clips its controller names.
+TEST(ShippedModels, every_model_reads_within_its_budget_and_the_creature_has_its_clips) {
+    Runtime rt(RuntimeOptions{fs::path(RUVEVA_ASSET_DIR)});
+    RenderSystem::AddHeadless(rt);
+    LogCapture cap;
+    int count = 0;
+    for (const auto& entry : fs::directory_iterator(fs::path(RUVEVA_ASSET_DIR) / "models")) {
+        if (entry.path().extension() != ".glb") continue;
+        const std::string name = "models/" + entry.path().filename().string();
+        auto model = rt.assets().Load<Model>(name);
+        ASSERT_TRUE(model) << name;
+        EXPECT_FALSE(model->isMissing()) << name;
+        EXPECT_LE(model->triangleCount(), name == "models/ruveva.glb" ? 5000u : 2500u) << name;
+        ++count;
+    }
+    EXPECT_FALSE(cap.ContainsError("models/")) << "no model logs an error";
+    EXPECT_GE(count, 17);
+
+    auto ruveva = rt.assets().Load<Model>("models/ruveva.glb");
+    const std::pair<const char*, bool> clips[] = {{"walk", true}, {"idle", true}, {"freeze", true}, {"grab", false}};
+    for (const auto& [clip, loops] : clips) {
+        auto c = ruveva->clips->Find(clip);
+        ASSERT_TRUE(c) << clip;
+        EXPECT_EQ(c->loops(), loops) << clip;
+    }
+    for (const char* part : {"Pelvis/Spine/Chest/Neck/Head", "Pelvis/Spine/Chest/UpperArmR/ForearmR/HandR/Finger2R",
+                             "Pelvis/ThighL/ShinL/FootL"}) {
+        const int node = ruveva->FindNode(fs::path(part).filename().string());
+        ASSERT_GE(node, 0) << part;
+        EXPECT_EQ(ruveva->PathOf(node), part);
+    }
+    auto door = rt.assets().Load<Model>("models/door.glb");
+    EXPECT_GE(door->FindNode("Leaf"), 0);
+    EXPECT_EQ(door->PathOf(door->FindNode("Handle")), "Leaf/Handle");
+}
+
+}  // namespace
+}  // namespace pf
