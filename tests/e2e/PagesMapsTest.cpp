@@ -1,0 +1,275 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/SceneIndex.h"
+#include "e2e/GameRun.h"
+#include "items/ItemPage.h"
+#include "monster/AiController.h"
+#include "monster/Ruveva.h"
+#include "persistence/UID.h"
+#include "player/PlayerController.h"
+#include "player/PlayerLook.h"
+#include "player/PlayerVitals.h"
+#include "platform/nav/NavWorld.h"
+#include "platform/object/SceneManager.h"
+#include "platform/object/World.h"
+#include "platform/physics/CharacterMotor.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/runtime/Runtime.h"
+#include "world/InteractiveCloset.h"
+
+namespace {
+
+using pf::Vec3;
+using rvtest::GameRun;
+
+constexpr float kEyeHeight = 1.6f;    // the camera above the floor the player stands on
+constexpr float kWalkPerFrame = 4.0f / 60.0f;
+constexpr float kOnMesh = 0.35f;      // how far an authored point may lie from the navmesh
+constexpr long long kFrames = 7200;
+
+float Distance(const Vec3& a, const Vec3& b) {
+    const Vec3 d = a - b;
+    return std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+}
+
+// The mesh's heights are approximate (its detail is sampled), so the test is mostly horizontal.
+bool OnMesh(const pf::NavWorld& nav, const Vec3& point) {
+    Vec3 found;
+    if (!nav.SamplePosition(point, 2.0f * kOnMesh, found)) return false;
+    const Vec3 d = found - point;
+    return std::hypot(d.x, d.z) <= kOnMesh && std::fabs(d.y) <= 2.0f * kOnMesh;
+}
+
+// The navmesh path between two points when it really arrives, else empty.
+std::vector<Vec3> PathBetween(const pf::NavWorld& nav, const Vec3& from, const Vec3& to) {
+    std::vector<Vec3> corners;
+    if (!nav.FindPath(from, to, corners) || corners.empty() || Distance(corners.back(), to) > 0.2f) return {};
+    return corners;
+}
+
+// A place on the navmesh, reached from `from`, where a player's eye has the page in tap reach
+// with nothing in between.
+bool StandPointFor(const pf::NavWorld& nav, const pf::PhysicsWorld& physics, const rv::ItemPage& page,
+                   const Vec3& from, Vec3& stand) {
+    const Vec3 target = page.transform().position();
+    for (float radius : {0.5f, 0.8f, 1.1f, 1.4f, 1.8f}) {
+        for (int step = 0; step < 16; ++step) {
+            const float a = step * 6.2831853f / 16.0f;
+            Vec3 onMesh;
+            if (!nav.SamplePosition(target + Vec3(std::sin(a) * radius, 0.0f, std::cos(a) * radius), 1.5f, onMesh))
+                continue;
+            const Vec3 eye = onMesh + Vec3(0.0f, kEyeHeight, 0.0f);
+            const float reach = Distance(eye, target);
+            if (reach > rv::PlayerLook::kTapReach - 0.3f) continue;
+            pf::RaycastHit hit;
+            if (!physics.Raycast(eye, (target - eye) * (1.0f / reach), reach + 0.2f, hit)) continue;
+            if (hit.GetComponent<rv::ItemPage>() != &page) continue;
+            if (PathBetween(nav, from, onMesh).empty()) continue;
+            stand = onMesh;
+            return true;
+        }
+    }
+    return false;
+}
+
+// Walks the map's player along the navmesh to every page in turn and picks each one up from
+// where it is in reach, as a player would. The Ruveva is held off so that the walk tests the
+// map, not the hunt.
+class PageWalk {
+public:
+    void Plan(pf::Runtime& rt) {
+        const pf::NavWorld* nav = pf::NavWorld::Current();
+        const pf::PhysicsWorld* physics = pf::PhysicsWorld::Current();
+        ASSERT_TRUE(nav && nav->hasNavMesh()) << "the map has no navmesh";
+        ASSERT_TRUE(physics);
+        Vec3 at;
+        const Vec3 spawn = rv::PlayerController::main->transform().position() - Vec3(0.0f, 0.9f, 0.0f);
+        ASSERT_TRUE(nav->SamplePosition(spawn, 0.5f, at)) << "the spawn point is off the navmesh";
+        route_.push_back(at);
+        here_ = at;
+
+        std::vector<rv::ItemPage*> left = rt.world().FindComponents<rv::ItemPage>();
+        std::set<std::int32_t> uids;
+        for (rv::ItemPage* p : left) {
+            const rv::UID* uid = p->GetComponent<rv::UID>();
+            ASSERT_TRUE(uid && uid->id != 0) << p->object().name() << " has no UID";
+            uids.insert(uid->id);
+        }
+        EXPECT_EQ(left.size(), 8u);
+        EXPECT_EQ(uids.size(), left.size()) << "page UIDs repeat";
+
+        // Nearest page first: a short run, as a player would take it.
+        while (!left.empty()) {
+            std::sort(left.begin(), left.end(), [&](rv::ItemPage* a, rv::ItemPage* b) {
+                return Distance(a->transform().position(), at) > Distance(b->transform().position(), at);
+            });
+            rv::ItemPage* next = left.back();
+            left.pop_back();
+            Vec3 stand;
+            if (!StandPointFor(*nav, *physics, *next, at, stand)) {
+                ADD_FAILURE() << next->object().name() << " cannot be reached and tapped";
+                continue;
+            }
+            for (const Vec3& c : PathBetween(*nav, at, stand)) route_.push_back(c);
+            touchAt_.push_back({route_.size() - 1, next});
+            at = stand;
+        }
+    }
+
+    // One frame of walking; picks up the page whose stand point was reached.
+    void Step() {
+        if (AiController()) AiController()->DisableRuveva();
+        if (next_ >= route_.size()) return;
+        rv::PlayerController* player = rv::PlayerController::main.get();
+        if (!player) return;
+        Vec3& here = here_;
+        float budget = kWalkPerFrame;
+        while (next_ < route_.size() && budget > 0.0f) {
+            const float d = Distance(route_[next_], here);
+            if (d > budget) {
+                here = here + (route_[next_] - here) * (budget / d);
+                break;
+            }
+            here = route_[next_];
+            budget -= d;
+            if (touched_ < touchAt_.size() && touchAt_[touched_].first == next_) {
+                Place(*player, here);
+                TouchFromHere(*player, *touchAt_[touched_].second);
+                ++touched_;
+            }
+            ++next_;
+        }
+        Place(*player, here);
+    }
+
+    std::size_t touched() const { return touched_; }
+    std::size_t planned() const { return touchAt_.size(); }
+
+private:
+    static rv::AiController* AiController() { return rv::AiController::ai.get(); }
+
+    static void Place(rv::PlayerController& player, const Vec3& feet) {
+        pf::CharacterMotor* motor = player.GetComponent<pf::CharacterMotor>();
+        if (motor) motor->SetEnabled(false);
+        player.transform().SetPosition(feet + Vec3(0.0f, 0.9f, 0.0f));
+        if (motor) motor->SetEnabled(true);
+    }
+
+    // The tap's own test: a ray from the player's camera within tap reach meets the page first.
+    static void TouchFromHere(rv::PlayerController& player, rv::ItemPage& page) {
+        const Vec3 eye = player.transform().position() + Vec3(0.0f, kEyeHeight - 0.9f, 0.0f);
+        const Vec3 target = page.transform().position();
+        pf::RaycastHit hit;
+        const float reach = Distance(eye, target);
+        ASSERT_TRUE(pf::PhysicsWorld::Current()->Raycast(eye, (target - eye) * (1.0f / reach),
+                                                          rv::PlayerLook::kTapReach, hit));
+        ASSERT_EQ(hit.GetComponent<rv::ItemPage>(), &page) << page.object().name() << " is hidden";
+        page.TouchItem();
+    }
+
+    std::vector<Vec3> route_;
+    Vec3 here_{0.0f};
+    std::vector<std::pair<std::size_t, rv::ItemPage*>> touchAt_;
+    std::size_t next_ = 0;
+    std::size_t touched_ = 0;
+};
+
+// The map's authored points the Ruveva needs lie on its navmesh: its path points, where it stands
+// in front of each closet, and where it waits.
+void ExpectRuvevaGround(pf::Runtime& rt) {
+    const pf::NavWorld& nav = *pf::NavWorld::Current();
+    rv::AiController* ai = rv::AiController::ai.get();
+    ASSERT_TRUE(ai && ai->ruveva);
+    EXPECT_FALSE(ai->ruveva->object().activeSelf()) << "the Ruveva waits for the first page or the clock";
+    EXPECT_TRUE(OnMesh(nav, ai->ruveva->transform().position())) << "the Ruveva stands off the navmesh";
+    EXPECT_GE(ai->pathPoints.size(), 6u);
+    for (const auto& point : ai->pathPoints) {
+        ASSERT_TRUE(point);
+        EXPECT_TRUE(OnMesh(nav, point->transform().position())) << point->name() << " is off the navmesh";
+    }
+    const auto closets = rt.world().FindComponents<rv::InteractiveCloset>();
+    EXPECT_GE(closets.size(), 2u);
+    for (const rv::InteractiveCloset* closet : closets) {
+        ASSERT_TRUE(closet->ruvevaPos);
+        EXPECT_TRUE(OnMesh(nav, closet->ruvevaPos->transform().position()))
+            << closet->object().name() << ": the Ruveva cannot reach the front of this closet";
+    }
+}
+
+class PagesMaps : public ::testing::TestWithParam<int> {};
+
+TEST_P(PagesMaps, every_page_is_walked_to_and_picked_up_and_the_run_ends_on_the_report) {
+    const int map = GetParam();
+    GameRun game("pages-map-" + std::to_string(map));
+    PageWalk walk;
+    long long arrived = -1;
+    bool reported = false;
+    game.observe = [&](pf::Runtime& rt, long long frame) {
+        const int scene = pf::SceneManager::ActiveIndex();
+        if (scene == rv::SceneIndex::Report) reported = true;
+        if (scene != map || reported) return;
+        if (arrived < 0) {
+            arrived = frame;
+            ExpectRuvevaGround(rt);
+            walk.Plan(rt);
+        }
+        walk.Step();
+    };
+    ASSERT_EQ(game.Run(game.Options(map, kFrames)), 0);
+    ASSERT_GE(arrived, 0);
+
+    EXPECT_EQ(walk.planned(), 8u);
+    EXPECT_EQ(walk.touched(), 8u);
+    EXPECT_TRUE(reported) << "the eighth page leads to the report";
+}
+
+// A death on a map goes through the restart scene, which disposes of the rig and loads the same
+// map again with a new rig (its sanity full and no page counted: the dead rig's numbers died with
+// it), its pages all back.
+TEST(PagesRestart, a_death_reloads_the_map_it_happened_on_with_a_fresh_rig) {
+    GameRun game("pages-restart");
+    std::vector<int> scenes;
+    const rv::PlayerController* after = nullptr;
+    std::size_t pagesAfter = 0;
+    int rigsAfter = 0;
+    int pagesCounted = -1;
+    float sanity = -1.0f;
+    game.observe = [&](pf::Runtime& rt, long long frame) {
+        const int scene = pf::SceneManager::ActiveIndex();
+        if (scenes.empty() || scenes.back() != scene) scenes.push_back(scene);
+        if (frame == 90) {
+            rt.world().FindComponents<rv::ItemPage>().front()->TouchItem();
+            rv::PlayerController::main->playerVitalsComponent->currentSanity = 0;
+            rv::PlayerController::main->CallRestart();
+        }
+        if (scenes.size() == 3 && !after) {
+            after = rv::PlayerController::main.get();
+            pagesAfter = rt.world().FindComponents<rv::ItemPage>().size();
+            rigsAfter = static_cast<int>(rt.world().FindComponents<rv::PlayerController>().size());
+            if (after && after->playerVitalsComponent) {
+                pagesCounted = after->playerVitalsComponent->currentPages;
+                sanity = after->playerVitalsComponent->currentSanity;
+            }
+        }
+    };
+    ASSERT_EQ(game.Run(game.Options(rv::SceneIndex::PagesMap3, 200)), 0);
+    EXPECT_EQ(scenes, (std::vector<int>{rv::SceneIndex::PagesMap3, rv::SceneIndex::PagesDeath, rv::SceneIndex::PagesMap3}));
+    ASSERT_TRUE(after);
+    EXPECT_EQ(rigsAfter, 1);
+    EXPECT_EQ(pagesAfter, 8u);
+    EXPECT_EQ(pagesCounted, 0);
+    EXPECT_EQ(sanity, 100.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachMap, PagesMaps,
+                         ::testing::Values(rv::SceneIndex::PagesMap1, rv::SceneIndex::PagesMap2,
+                                           rv::SceneIndex::PagesMap3, rv::SceneIndex::PagesMap4));
+
+}  // namespace
+

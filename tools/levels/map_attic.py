@@ -1,0 +1,103 @@
+"""ATTIC: the long loft under the house's roof, bare rafters overhead, split by two board
+partitions into the storeroom by the hatch, the nursery's cast-offs round the chimney and the
+water tank's end."""
+import math
+
+from scene_kit import (box_between, crate, deco, hanging_lamp, page, pages_level, point_light, solid, table, wall_run,
+                       wardrobe)
+
+KNEE, RIDGE, HALF = 1.2, 4.0, 5.0  # the eaves' height, the ridge's height and half the width
+SLOPE = math.degrees(math.atan2(RIDGE - KNEE, HALF))
+X0, X1 = -16, 16
+
+
+def roof_height(z):
+    return RIDGE - (RIDGE - KNEE) * abs(z) / HALF
+
+
+def shell():
+    out = box_between("Attic Floor", (X0, -0.3, -HALF), (X1, 0, HALF), "floorboards")
+    length = math.hypot(HALF, RIDGE - KNEE) + 0.3
+    for side in (-1, 1):
+        out += solid("Roof %+d" % side, (0, (RIDGE + KNEE) / 2 + 0.12, side * HALF / 2), (X1 - X0 + 0.4, 0.2, length),
+                     "roof-tiles", rotation=(side * SLOPE, 0, 0))
+        out += box_between("Knee Wall %+d" % side, (X0, 0, side * HALF - 0.1), (X1, KNEE, side * HALF + 0.1), "beam")
+        for i in range(17):
+            x = X0 + 1 + i * 2
+            out += deco("Rafter %+d %d" % (side, i + 1), (x, (RIDGE + KNEE) / 2, side * HALF / 2),
+                        (0.12, 0.18, length - 0.2), "beam", rotation=(side * SLOPE, 0, 0))
+    out += deco("Ridge Beam", (0, RIDGE - 0.12, 0), (X1 - X0, 0.2, 0.16), "beam")
+    for i, x in enumerate(range(X0 + 3, X1, 4)):
+        out += deco("Collar Tie %d" % (i + 1), (x, 2.45, 0), (0.14, 0.2, 5.7), "beam")
+    for name, x, face in (("West", X0, 1), ("East", X1, -1)):
+        out += box_between("Gable " + name, (x - 0.1, 0, -HALF), (x + 0.1, RIDGE, HALF), "beam")
+        out += deco("Gable Window " + name, (x + face * 0.11, 2.3, 0), (0.02, 0.8, 0.8), "window-dark")
+        out += deco("Gable Window Bars " + name, (x + face * 0.12, 2.3, 0), (0.02, 0.8, 0.05), "iron")
+        out += point_light("Moon Through " + name, (x + face * 0.9, 2.2, 0), "#9fb4d8", 0.6, 6)
+    for x in (-5, 6):
+        out += wall_run("Partition %+d" % x, "z", x, -HALF, HALF, 0, RIDGE, "crate", [(0, 1.4, 2.1)])
+    for x in (-11, 1, 11):
+        out += solid("King Post %+d" % x, (x, RIDGE / 2, 0.9), (0.18, RIDGE, 0.18), "beam")
+    return out
+
+
+def storeroom():
+    """By the hatch: trunks, crates, rolled carpets and a dust-sheeted suite."""
+    out = deco("Hatch", (-14, 0.004, 2.6), (1.0, 0.01, 1.0), "soot")
+    out += box_between("Hatch Rail", (-14.55, 0, 3.1), (-13.45, 0.9, 3.16), "beam")
+    out += crate("Trunk West", -10, 0, -3.1, 0.55, material="dark-wood")
+    out += crate("Store Crate 1", -14.6, 0, -3.0, 0.7)
+    out += crate("Store Crate 2", -14.5, 0.7, -3.0, 0.45, rot=15)
+    out += crate("Store Crate 3", -13.7, 0, -3.3, 0.6, rot=-10)
+    out += solid("Sheeted Armchair", (-8, 0.45, 2.9), (0.9, 0.9, 0.9), "dust-sheet")
+    out += solid("Sheeted Sofa", (-11.5, 0.4, 3.1), (2.0, 0.8, 0.9), "dust-sheet")
+    for i, z in enumerate((-3.6, -3.2)):
+        out += deco("Rolled Carpet %d" % (i + 1), (-7.2, 0.18 + i * 0.3, z), (0.3, 2.4, 0.3), "rug", mesh="cylinder",
+                    rotation=(0, 0, 90))
+    out += wardrobe("Store Wardrobe", X0 + 0.92, -1.5, (1, 0))
+    out += hanging_lamp("Store Bulb", -10.5, 0, RIDGE, drop=0.8, intensity=1.2, light_range=8)
+    return out
+
+
+def nursery_corner():
+    """Round the chimney: the nursery's cast-offs."""
+    out = solid("Chimney", (2, 2.3, 1.6), (1.0, 4.6, 1.0), "brick")
+    out += crate("Chimney Crate", 2.0, 0, 2.75, 0.4)
+    out += table("Sheeted Table", -2.5, 2.8, 1.2, 0.8)
+    out += deco("Sheet Over Table", (-2.5, 0.6, 2.8), (1.3, 0.3, 0.9), "dust-sheet")
+    out += table("Dollhouse Table", 3.6, -3.0, 1.2, 0.7)
+    out += deco("Dollhouse", (3.2, 1.0, -3.0), (0.45, 0.5, 0.35), "wallpaper-red")
+    out += deco("Dollhouse Roof", (3.2, 1.3, -3.0), (0.5, 0.12, 0.4), "roof-tiles")
+    out += solid("Rocking Horse", (-1, 0.4, -3.2), (0.9, 0.8, 0.3), "fabric-red")
+    out += solid("Mannequin", (-3.8, 0.85, -2.4), (0.35, 1.7, 0.3), "porcelain", mesh="cylinder")
+    out += deco("Mannequin Head", (-3.8, 1.85, -2.4), (0.22, 0.26, 0.22), "porcelain", mesh="sphere")
+    out += wardrobe("Nursery Wardrobe", 5.08, -1.6, (-1, 0))
+    out += hanging_lamp("Nursery Bulb", 0, -0.8, RIDGE, drop=0.9, intensity=1.2, light_range=8)
+    return out
+
+
+def tank_end():
+    """The east end: the water tank, old furniture and a bench under the gable window."""
+    out = solid("Water Tank", (11.5, 0.8, -2.6), (2.4, 1.6, 1.6), "iron")
+    out += deco("Tank Pipe", (11.5, 0.9, -1.7), (0.12, 1.8, 0.12), "iron", mesh="cylinder")
+    out += crate("Tank Crate", 9.4, 0, -3.2, 0.6)
+    out += table("Old Desk", 11.2, 3.0, 1.4, 0.7)
+    out += solid("Gable Bench", (15.2, 0.22, -1.8), (0.5, 0.44, 1.4), "dark-wood")
+    out += wardrobe("Tank Wardrobe", X1 - 0.92, 1.5, (-1, 0))
+    out += hanging_lamp("Tank Bulb", 10, 0, RIDGE, drop=0.8, intensity=1.2, light_range=8)
+    return out
+
+
+PAGES = [(23001, -10.0, 0.55, -3.1, 20), (23002, -14.6, 1.15, -3.0, -15), (23003, -2.3, 0.78, 2.7, 60),
+         (23004, 2.0, 0.4, 2.75, 5), (23005, 3.9, 0.75, -3.0, -35), (23006, 9.4, 0.6, -3.2, 10),
+         (23007, 15.2, 0.44, -1.9, 80), (23008, 11.0, 0.75, 3.0, -5)]
+
+PATH = [(-12, 0, -1), (-8, 0, 1.5), (-1, 0, -1), (3.2, 0, -1.6), (9, 0, 1), (13.5, 0, -0.5), (0, 0, 2.5), (-14, 0, 1.5)]
+
+
+def scene():
+    body = shell() + storeroom() + nursery_corner() + tank_end()
+    for uid, x, y, z, yaw in PAGES:
+        body += page(uid, x, y, z, yaw)
+    lighting = {"fogColor": "#05070c", "fogDensity": 0.06, "ambientLight": "#302a24"}
+    return pages_level("pages: attic", "Attic", 4, (-13, 0, 1.0), 90, PATH, (13, 1.5, -90), lighting, body)

@@ -1,0 +1,114 @@
+"""MAIN HALL: the house's two-storey entrance hall with its staircase and gallery, the study to the
+west, the drawing room to the east and a bedroom off the gallery."""
+from scene_kit import (box_between, chair, crate, deco, hanging_lamp, page, pages_level, point_light, room, sconce,
+                       shelf, solid, stairs, table, table_lamp, wainscot, wall_run, wardrobe)
+
+GALLERY = 3.6  # the gallery's and the bedroom's floor
+
+
+def hall():
+    out = room("Hall", -8, -8, 8, 10, height=7.0, floor="checker", wall="wallpaper-red", walls="SEW",
+               gaps={"W": [(0, 1.4, 2.2)], "E": [(0, 1.4, 2.2)]})
+    out += wall_run("Hall Wall N Lower", "x", 10, -8.1, 8.1, 0, GALLERY, "wallpaper-red")
+    out += wall_run("Hall Wall N Upper", "x", 10, -8.1, 8.1, GALLERY, 7.0 - GALLERY, "wallpaper-red", [(0, 1.4, 2.2)])
+    out += wainscot("Hall", -8, -8, 8, 10)
+    # the front door, shut for the night
+    out += deco("Front Door Left", (-0.42, 1.2, -7.87), (0.8, 2.4, 0.06), "dark-wood")
+    out += deco("Front Door Right", (0.42, 1.2, -7.87), (0.8, 2.4, 0.06), "dark-wood")
+    out += deco("Front Door Frame", (0, 2.5, -7.86), (1.9, 0.2, 0.08), "wainscot")
+    out += deco("Front Door Handles", (0, 1.05, -7.82), (0.3, 0.05, 0.04), "brass")
+    out += deco("Hall Rug", (0, 0.005, -2.5), (4.0, 0.01, 6.0), "rug")
+    out += table("Hall Round Table", 0, -3, 1.2, 1.2)
+    out += deco("Hall Vase", (0, 0.95, -3), (0.25, 0.4, 0.25), "porcelain", mesh="cylinder")
+    out += solid("Hall Bench West", (-6.5, 0.22, -7.35), (1.6, 0.44, 0.5), "dark-wood")
+    out += solid("Hall Bench East", (6.5, 0.22, -7.35), (1.6, 0.44, 0.5), "dark-wood")
+    out += solid("Grandfather Clock", (-7.6, 1.1, -4), (0.5, 2.2, 0.6), "dark-wood")
+    out += deco("Clock Face", (-7.33, 1.75, -4), (0.02, 0.35, 0.35), "porcelain")
+    for i, (x, z, fx) in enumerate(((-7.88, 3, 1), (7.88, 3, -1), (-7.88, -3.5, 1), (7.88, -5.5, -1))):
+        out += deco("Portrait %d Frame" % (i + 1), (x, 2.2, z), (0.05, 1.1, 0.85), "brass")
+        out += deco("Portrait %d" % (i + 1), (x + fx * 0.02, 2.2, z), (0.05, 0.9, 0.65), "book-brown")
+    # the staircase climbs north to the gallery, banisters either side
+    out += stairs("Stair", 0, 1.4, 2.4, 20)
+    for side in (-1, 1):
+        out += deco("Banister %+d" % side, (side * 1.25, 2.7, 4.2), (0.06, 0.06, 6.6), "dark-wood", rotation=(-32.7, 0, 0))
+        out += deco("Newel %+d" % side, (side * 1.25, 0.55, 1.45), (0.14, 1.1, 0.14), "dark-wood")
+    # the gallery over the north end, on four columns
+    out += box_between("Gallery Floor", (-7.9, GALLERY - 0.3, 7.0), (7.9, GALLERY, 9.9), "parquet")
+    for x in (-7.0, -3.5, 3.5, 7.0):
+        out += solid("Gallery Column %+.1f" % x, (x, (GALLERY - 0.3) / 2, 7.15), (0.3, GALLERY - 0.3, 0.3), "marble",
+                     mesh="cylinder")
+    for name, a, b in (("West", -7.9, -1.2), ("East", 1.2, 7.9)):
+        out += box_between("Gallery Rail " + name, (a, GALLERY, 7.0), (b, GALLERY + 1.0, 7.08), "dark-wood")
+    out += table("Console Table", -5, 9.55, 1.4, 0.5)
+    out += hanging_lamp("Chandelier", 0, -2, 7.0, drop=1.4, intensity=1.4, light_range=15)
+    out += sconce("Door Sconce West", (-1.8, 2.2, -7.88), (0, 1), 0.6, 5)
+    out += sconce("Door Sconce East", (1.8, 2.2, -7.88), (0, 1), 0.6, 5)
+    out += sconce("Gallery Sconce West", (-4, GALLERY + 1.8, 9.88), (0, -1), 0.7, 6)
+    out += sconce("Gallery Sconce East", (4, GALLERY + 1.8, 9.88), (0, -1), 0.7, 6)
+    out += table("Gallery Side Table", -7.35, 8.5, 0.7, 1.0, y=GALLERY)
+    out += crate("Gallery Chest", 7.3, GALLERY, 8.5, 0.6, material="dark-wood")
+    return out
+
+
+def study():
+    out = room("Study", -14, -4, -8, 4, height=3.2, floor="parquet", wall="wallpaper-green", walls="NSW")
+    out += wainscot("Study", -14, -4, -8, 4, skip="E")
+    out += shelf("Study Shelf West", -13.7, 0, 5.0, 0.4, 2.4, along_x=False)
+    out += shelf("Study Shelf North", -11, 3.7, 3.0, 0.4, 2.4)
+    out += table("Study Desk", -11.5, 1.6, 1.6, 0.8)
+    out += chair("Study Chair", -11.5, 0.8, (0, 1))
+    out += table_lamp("Study Desk Lamp", -12.1, 0.75, 1.7)
+    out += deco("Study Rug", (-11, 0.005, 0), (3.0, 0.01, 2.2), "rug")
+    out += wardrobe("Study Wardrobe", -11, -3.08, (0, 1))
+    return out
+
+
+def drawing_room():
+    out = room("Drawing Room", 8, -5, 15, 5, height=3.2, floor="parquet", wall="wallpaper-blue", walls="NSE")
+    out += wainscot("Drawing Room", 8, -5, 15, 5, skip="W")
+    # fireplace in the east wall, embers glowing low
+    out += solid("Fireplace Surround", (14.65, 0.6, 0), (0.5, 1.2, 1.9), "marble")
+    out += deco("Fireplace Mouth", (14.39, 0.45, 0), (0.04, 0.75, 1.0), "soot")
+    out += solid("Fireplace Mantel", (14.6, 1.26, 0), (0.62, 0.08, 2.1), "marble")
+    out += deco("Chimney Breast", (14.75, 2.25, 0), (0.3, 1.9, 1.5), "wallpaper-blue")
+    out += point_light("Embers", (14.1, 0.4, 0), "#ff7a30", 0.7, 4.0)
+    out += solid("Sofa", (11.8, 0.25, 0), (0.9, 0.5, 2.2), "fabric-red")
+    out += deco("Sofa Back", (11.45, 0.7, 0), (0.2, 0.5, 2.2), "fabric-red")
+    out += solid("Armchair North", (13, 0.3, 2.3), (0.8, 0.6, 0.8), "fabric-green")
+    out += solid("Armchair South", (13, 0.3, -2.3), (0.8, 0.6, 0.8), "fabric-green")
+    out += table("Low Table", 13.0, 0, 0.6, 1.0, h=0.45)
+    out += solid("Sideboard", (10.5, 0.45, 4.68), (2.4, 0.9, 0.5), "dark-wood")
+    out += table_lamp("Sideboard Lamp", 9.7, 0.9, 4.68, 0.6, 4.5)
+    out += hanging_lamp("Drawing Room Lamp", 11, 0, 3.2, drop=0.7, intensity=0.9, light_range=7)
+    out += wardrobe("Drawing Room Wardrobe", 12.5, -4.08, (0, 1))
+    return out
+
+
+def bedroom():
+    y = GALLERY
+    out = room("Bedroom", -4, 10, 4, 15, y=y, height=3.0, floor="floorboards", wall="wallpaper-green", walls="NEW")
+    out += solid("Bed Frame", (2.5, y + 0.25, 13.8), (1.6, 0.5, 2.2), "dark-wood")
+    out += deco("Bed Mattress", (2.5, y + 0.56, 13.8), (1.5, 0.14, 2.1), "dust-sheet")
+    out += deco("Bed Headboard", (2.5, y + 0.7, 14.85), (1.7, 1.4, 0.1), "dark-wood")
+    out += solid("Nightstand", (0.9, y + 0.3, 14.6), (0.5, 0.6, 0.5), "dark-wood")
+    out += table_lamp("Nightstand Lamp", 0.9, y + 0.6, 14.6, 0.8, 5.5)
+    out += crate("Bed Chest", 2.5, y, 12.2, 0.5, material="dark-wood")
+    out += wardrobe("Bedroom Wardrobe", -3.08, 12.8, (1, 0), y=y)
+    out += deco("Bedroom Rug", (0, y + 0.005, 12.5), (2.5, 0.01, 2.0), "rug")
+    return out
+
+
+PAGES = [(19001, -11.2, 0.75, 1.6, 20), (19002, 14.62, 1.3, 0.4, 80), (19003, -6.7, 0.44, -7.35, 10),
+         (19004, -5.2, 0.75, 9.5, -15), (19005, -7.35, GALLERY + 0.75, 8.4, 35), (19006, 7.3, GALLERY + 0.6, 8.5, -20),
+         (19007, 2.3, GALLERY + 0.63, 13.6, 60), (19008, 10.9, 0.9, 4.65, 5)]
+
+PATH = [(0, 0, -4), (-11, 0, -0.5), (10.5, 0, -2.5), (-5, 0, 8.3), (-5, GALLERY, 8.3), (5, GALLERY, 8.3),
+        (0, GALLERY, 12.2), (5, 0, -5)]
+
+
+def scene():
+    body = hall() + study() + drawing_room() + bedroom()
+    for uid, x, y, z, yaw in PAGES:
+        body += page(uid, x, y, z, yaw)
+    lighting = {"fogColor": "#05070c", "fogDensity": 0.045, "ambientLight": "#2a2420"}
+    return pages_level("pages: main hall", "Main Hall", 1, (0, 0, -6.5), 0, PATH, (5.5, 8.6, 180), lighting, body)
