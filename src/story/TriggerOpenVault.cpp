@@ -69,6 +69,11 @@ void TriggerOpenVault::TrapPlayerInside() {
     if (AiController::ai->ruveva) AiController::ai->ruveva->overrideSpeed = kTrappedHuntSpeed;
 }
 
+void TriggerOpenVault::DescribeActions(pf::ActionTable<TriggerOpenVault>& t) {
+    t.Action("Lock", &TriggerOpenVault::Lock);
+    t.Action("DisableTrigger", &TriggerOpenVault::DisableTrigger);
+}
+
 void TriggerOpenVault::DescribeFields(pf::FieldTable<TriggerOpenVault>& t) {
     t.Inherit<Trigger>();
     t.Field("activateOnStart", &TriggerOpenVault::activateOnStart);

@@ -7,6 +7,7 @@
 #include "platform/object/Ref.h"
 #include "platform/object/SceneObject.h"
 #include "platform/sequence/Sequence.h"
+#include "platform/ui/UiAction.h"
 #include "story/Trigger.h"
 
 namespace rv {
@@ -37,6 +38,8 @@ public:
     Phase phase() const { return phase_; }
 
     static void DescribeFields(pf::FieldTable<TriggerOpenVault>& t);
+    // What scene bindings (a button, a cutscene) may call: end the countdown, or spend the volume.
+    static void DescribeActions(pf::ActionTable<TriggerOpenVault>& t);
 
 private:
     pf::Sequence DoorSequenceFull();

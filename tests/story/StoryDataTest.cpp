@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "game/GameSetup.h"
+#include "items/Item.h"
 #include "levels/LevelController.h"
 #include "localization/GlobalStringDatabase.h"
 #include "platform/app/EngineServices.h"
@@ -19,9 +20,11 @@
 #include "platform/storage/SettingsStore.h"
 #include "story/TriggerRadioTalk.h"
 #include "story/TriggerSting.h"
+#include "story/TriggerTurnOnHousePower.h"
 #include "story/UiRadio.h"
+#include "world/Interactive.h"
 
-// Checks over the shipped data of the radio: the voices on disk, the HUD's conversation list and
+// Checks over the shipped story data: the radio's voices on disk, the HUD's conversation list and
 // the story volumes of every shipped scene.
 namespace {
 
@@ -31,7 +34,7 @@ constexpr int kFirstRadioRow = 301;
 constexpr int kLastRadioRow = 314;
 const char* const kLanguages[] = {"en", "es", "fr", "pt", "ru"};
 
-class RadioData : public ::testing::Test {
+class StoryData : public ::testing::Test {
 protected:
     void SetUp() override {
         folder_ = fs::temp_directory_path() / ("rv-radio-data-" + std::to_string(::getpid()));
@@ -70,7 +73,7 @@ protected:
     std::unique_ptr<pf::SettingsStore> settings_;
 };
 
-TEST_F(RadioData, every_radio_row_has_a_spoken_clip_in_each_of_the_five_languages) {
+TEST_F(StoryData, every_radio_row_has_a_spoken_clip_in_each_of_the_five_languages) {
     auto& db = rt_.world().CreateObject("Strings").AddComponent<rv::GlobalStringDatabase>();
     rt_.Frame(1.0 / 60);
     for (int id = kFirstRadioRow; id <= kLastRadioRow; ++id) {
@@ -88,7 +91,7 @@ TEST_F(RadioData, every_radio_row_has_a_spoken_clip_in_each_of_the_five_language
     }
 }
 
-TEST_F(RadioData, the_conversations_the_code_and_the_volumes_use_exist_and_those_that_must_end_are_played) {
+TEST_F(StoryData, the_conversations_the_code_and_the_volumes_use_exist_and_those_that_must_end_are_played) {
     rv::UiRadio* radio = ShippedRadio();
     ASSERT_NE(radio, nullptr);
     // A copy: the HUD goes with the first scene loaded below.
@@ -120,7 +123,7 @@ TEST_F(RadioData, the_conversations_the_code_and_the_volumes_use_exist_and_those
     EXPECT_GT(volumes, 0);
 }
 
-TEST_F(RadioData, stings_stand_only_in_levels_that_do_not_dream_of_their_own) {
+TEST_F(StoryData, stings_stand_only_in_levels_that_do_not_dream_of_their_own) {
     for (const auto& [index, file] : rt_.scenes().table()) {
         SCOPED_TRACE(file.string());
         ASSERT_TRUE(rt_.LoadSceneNow(index));
@@ -130,6 +133,26 @@ TEST_F(RadioData, stings_stand_only_in_levels_that_do_not_dream_of_their_own) {
             EXPECT_TRUE(AllOf<rv::TriggerSting>().empty()) << "a sting clears the level's own dream effect";
         }
     }
+}
+
+// The house lights are not remembered (after a reload the house is dark until the fuse is pulled
+// again), so nothing the story needs may be switched on with them.
+TEST_F(StoryData, nothing_the_story_needs_hangs_on_the_house_lights) {
+    int powers = 0;
+    for (const auto& [index, file] : rt_.scenes().table()) {
+        SCOPED_TRACE(file.string());
+        ASSERT_TRUE(rt_.LoadSceneNow(index));
+        for (rv::TriggerTurnOnHousePower* power : AllOf<rv::TriggerTurnOnHousePower>()) {
+            ++powers;
+            for (const auto& lit : power->lightUpHouse) {
+                if (!lit) continue;
+                EXPECT_EQ(lit->GetComponentInChildren<rv::Interactive>(true), nullptr) << lit->name();
+                EXPECT_EQ(lit->GetComponentInChildren<rv::Item>(true), nullptr) << lit->name();
+                EXPECT_EQ(lit->GetComponentInChildren<rv::Trigger>(true), nullptr) << lit->name();
+            }
+        }
+    }
+    EXPECT_GT(powers, 0);
 }
 
 }  // namespace
