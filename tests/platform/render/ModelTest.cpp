@@ -8,6 +8,7 @@
 #include "platform/anim/AnimModule.h"
 #include "platform/anim/Animation.h"
 #include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
 #include "platform/log/Log.h"
 #include "platform/math/Rotation.h"
 #include "platform/object/World.h"
@@ -237,6 +238,54 @@ TEST(ShippedModels, every_model_reads_within_its_budget_and_the_creature_has_its
     auto door = rt.assets().Load<Model>("models/door.glb");
     EXPECT_GE(door->FindNode("Leaf"), 0);
     EXPECT_EQ(door->PathOf(door->FindNode("Handle")), "Leaf/Handle");
+}
+
+}  // namespace
+}  // namespace pf
+
+namespace pf {
+namespace {
+
+// The creature's controller as authored: it walks while it moves, snaps into the freeze pose when
+// it stands still, and seizes on GrabPlayer even when it stops walking as it grabs.
+TEST(ShippedModels, the_creature_controller_walks_freezes_and_grabs_on_its_parameters) {
+    Runtime rt(RuntimeOptions{fs::path(RUVEVA_ASSET_DIR)});
+    RegisterRenderComponents();
+    RenderSystem::AddHeadless(rt);
+    InstallAnimation(rt);
+    LogCapture cap;
+    SceneObject& body = rt.world().CreateStagedObject("Ruveva");
+    auto& instance = body.AddComponent<ModelInstance>();
+    instance.model = rt.assets().Load<Model>("models/ruveva.glb");
+    auto& animator = body.AddComponent<Animator>();
+    animator.controller = rt.assets().Load<AnimatorController>("anim/ruveva.controller.json");
+    ASSERT_TRUE(animator.controller);
+    rt.world().ActivateStaged(body);
+    EXPECT_FALSE(cap.ContainsError("ruveva"));
+    SceneObject* head = instance.Node("Pelvis/Spine/Chest/Neck/Head");
+    ASSERT_NE(head, nullptr);
+
+    rt.RunFrames(10, kFrame);
+    EXPECT_EQ(animator.currentState(), "Freeze");
+    const Vec3 frozenHead = head->transform().localEulerAngles();
+
+    animator.SetBool("Walking", true);
+    animator.SetFloat("Velocity", 2.0f);
+    rt.RunFrames(40, kFrame);
+    EXPECT_EQ(animator.currentState(), "Walk");
+    EXPECT_GT(glm::length(head->transform().localEulerAngles() - frozenHead), 5.0f) << "the head turned back";
+
+    animator.SetBool("Walking", false);  // seen: still at once
+    rt.RunFrames(20, kFrame);
+    EXPECT_EQ(animator.currentState(), "Freeze");
+    EXPECT_LT(glm::length(head->transform().localEulerAngles() - frozenHead), 0.5f) << "the same frozen pose";
+
+    animator.SetBool("Walking", true);
+    rt.RunFrames(20, kFrame);
+    animator.SetTrigger("GrabPlayer");
+    animator.SetBool("Walking", false);
+    rt.RunFrames(90, kFrame);
+    EXPECT_EQ(animator.currentState(), "Grab") << "the grab holds its end";
 }
 
 }  // namespace
