@@ -186,7 +186,8 @@ bool Ruveva::InViewport(const pf::Vec3& view) {
 bool Ruveva::CastToCamera() const {
     pf::Camera* camera = CurrentCamera();
     if (!camera) return false;
-    return RayEndsOnPlayer(camera->transform().position());
+    // A security camera is seen at its lens, a small "Player" collider that no other ray meets.
+    return RayEndsOnPlayer(camera->transform().position(), pf::kAllLayers);
 }
 
 bool Ruveva::CastToPlayer() const {
@@ -194,10 +195,10 @@ bool Ruveva::CastToPlayer() const {
     if (!player) return false;
     const pf::Vec3 target = player->transform().position();
     if (glm::length(target - transform().position()) > SightDistance()) return false;
-    return RayEndsOnPlayer(target);
+    return RayEndsOnPlayer(target, pf::kDefaultQueryLayers);
 }
 
-bool Ruveva::RayEndsOnPlayer(const pf::Vec3& target) const {
+bool Ruveva::RayEndsOnPlayer(const pf::Vec3& target, std::uint32_t layers) const {
     pf::PhysicsWorld* physics = pf::PhysicsWorld::Current();
     if (!physics) return false;
     const pf::Vec3 eye = EyeHeight();
@@ -205,6 +206,7 @@ bool Ruveva::RayEndsOnPlayer(const pf::Vec3& target) const {
     if (glm::length(direction) <= 0.0f) return false;
     pf::QueryFilter filter;
     filter.ignoreTree = &object();  // its own body never blocks its sight
+    filter.layerMask = layers;
     pf::RaycastHit hit;
     if (!physics->Raycast(eye, glm::normalize(direction), kSightRayLength, hit, filter)) return false;
     return hit.CompareTag(Tags::kPlayer);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 
 #include "platform/anim/Animator.h"
@@ -120,7 +121,9 @@ private:
     static pf::Sequence GrabSequenceTimed();
     pf::Camera* CurrentCamera() const;
     float SightDistance() const;
-    bool RayEndsOnPlayer(const pf::Vec3& target) const;
+    // The sight ray from its eye ends on a "Player" collider; `layers` are the physics layers it
+    // meets (only the look towards a viewing camera meets the security cameras' lenses).
+    bool RayEndsOnPlayer(const pf::Vec3& target, std::uint32_t layers) const;
     void UpdateDisturbance();
     void UpdateInterest(float step);
     void ChooseDestination();

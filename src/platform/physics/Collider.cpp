@@ -18,6 +18,7 @@ void Collider::DescribeFields(FieldTable<Collider>& t) {
     t.Field("isTrigger", &Collider::isTrigger);
     t.Field("center", &Collider::center);
     t.Field("navRole", &Collider::navRole);
+    t.Field("layer", &Collider::layer);
 }
 
 void Collider::OnEnable() {

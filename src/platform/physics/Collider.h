@@ -5,6 +5,7 @@
 
 #include "platform/data/FieldTable.h"
 #include "platform/object/Component.h"
+#include "platform/physics/ColliderLayer.h"
 #include "platform/physics/ColliderShape.h"
 
 namespace pf {
@@ -32,6 +33,7 @@ public:
     bool isTrigger = false;
     Vec3 center{0.0f};  // offset of the shape in the object's space
     NavRole navRole = NavRole::Static;
+    ColliderLayer layer = ColliderLayer::Default;
 
     static void DescribeFields(FieldTable<Collider>& t);
 

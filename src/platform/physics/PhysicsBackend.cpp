@@ -207,6 +207,7 @@ bool PhysicsBackend::Passes(const Collider& c, const QueryFilter& filter) {
     const ColliderBody* body = BodyOf(c);
     if (!body || body->inert) return false;
     if (c.isTrigger && !filter.includeTriggers) return false;
+    if ((LayerBit(c.layer) & filter.layerMask) == 0) return false;
     if (filter.obstaclesOnly && (c.isTrigger || c.navRole != NavRole::Obstacle)) return false;
     if (filter.levelOnly && (c.isTrigger || body->mover || c.navRole != NavRole::Static)) return false;
     if (filter.ignoreTree && IsUnder(&c.object(), filter.ignoreTree)) return false;

@@ -6,6 +6,7 @@
 #include "platform/math/Vec.h"
 #include "platform/object/Ref.h"
 #include "platform/object/SceneObject.h"
+#include "platform/physics/ColliderLayer.h"
 
 namespace pf {
 
@@ -43,6 +44,7 @@ struct QueryFilter {
     bool includeTriggers = false;
     bool obstaclesOnly = false;  // only colliders whose navRole is Obstacle
     bool levelOnly = false;      // only the solids the navmesh is baked from (navRole Static, not movers)
+    std::uint32_t layerMask = kDefaultQueryLayers;  // the layers seen (LayerBit); IgnoreRaycast only on request
 };
 
 inline constexpr float kInfiniteDistance = std::numeric_limits<float>::infinity();

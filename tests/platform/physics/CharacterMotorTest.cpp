@@ -75,6 +75,16 @@ TEST(CharacterMotor, slides_along_a_wall) {
     EXPECT_LE(m.transform().position().x, 1.5f + 1e-3f);
 }
 
+TEST(CharacterMotor, walks_through_colliders_on_the_ignore_raycast_layer) {
+    testutil::PhysicsScene s;
+    s.Floor();
+    pf::SceneObject& lens = s.Box("Lens", Vec3(2.5f, 1.0f, 0), Vec3(1, 2, 4));
+    lens.GetComponent<pf::BoxCollider>()->layer = pf::ColliderLayer::IgnoreRaycast;
+    pf::CharacterMotor& m = MakeMotor(s, Vec3(0, 0, 0));
+    Walk(m, Vec3(0.1f, 0, 0), 50);
+    EXPECT_GT(m.transform().position().x, 4.5f);
+}
+
 TEST(CharacterMotor, falls_off_a_ledge) {
     testutil::PhysicsScene s;
     s.Box("Platform", Vec3(-2.5f, 0.5f, 0), Vec3(5, 1, 5));  // top at y = 1, edge at x = 0

@@ -43,6 +43,33 @@ TEST(Raycast, stops_at_the_first_solid_and_skips_triggers) {
     EXPECT_EQ(hit.tag, "Trigger");
 }
 
+TEST(Raycast, passes_over_the_ignore_raycast_layer_unless_its_mask_asks_for_it) {
+    testutil::PhysicsScene s;
+    pf::SceneObject& lens = s.Box("Lens", Vec3(0, 1, 4), Vec3(0.2f, 0.2f, 0.2f), "Player");
+    lens.GetComponent<pf::BoxCollider>()->layer = pf::ColliderLayer::IgnoreRaycast;
+    s.Box("Wall", Vec3(0, 1, 8), Vec3(4, 4, 1));
+    pf::RaycastHit hit;
+    // The default query and a plain one see through it, as does a capsule sweep.
+    ASSERT_TRUE(s.physics.Raycast(Vec3(0, 1, 0), Vec3(0, 0, 1), 100.0f, hit));
+    EXPECT_EQ(hit.object->name(), "Wall");
+    ASSERT_TRUE(s.physics.Raycast(Vec3(0, 1, 0), Vec3(0, 0, 1), 100.0f, hit, pf::QueryFilter{}));
+    EXPECT_EQ(hit.object->name(), "Wall");
+    pf::SweepHit sweep;
+    ASSERT_TRUE(s.physics.CapsuleCast(Vec3(0, 0.9f, 0), Vec3(0, 1.1f, 0), 0.05f, Vec3(0, 0, 1), 100.0f, sweep));
+    EXPECT_EQ(sweep.collider->object().name(), "Wall");
+    EXPECT_FALSE(s.physics.CheckCapsule(Vec3(0, 0.9f, 4), Vec3(0, 1.1f, 4), 0.05f));
+    // A query whose mask holds the layer stops on it; one that holds only that layer sees nothing else.
+    pf::QueryFilter all;
+    all.layerMask = pf::kAllLayers;
+    ASSERT_TRUE(s.physics.Raycast(Vec3(0, 1, 0), Vec3(0, 0, 1), 100.0f, hit, all));
+    EXPECT_EQ(hit.object->name(), "Lens");
+    EXPECT_TRUE(hit.CompareTag("Player"));
+    pf::QueryFilter lensOnly;
+    lensOnly.layerMask = pf::LayerBit(pf::ColliderLayer::IgnoreRaycast);
+    EXPECT_FALSE(s.physics.Raycast(Vec3(0, 1, 5), Vec3(0, 0, 1), 100.0f, hit, lensOnly));
+    EXPECT_TRUE(s.physics.CheckCapsule(Vec3(0, 0.9f, 4), Vec3(0, 1.1f, 4), 0.05f, all));
+}
+
 TEST(Raycast, ignores_the_collider_it_starts_inside) {
     testutil::PhysicsScene s;
     pf::SceneObject& body = s.rt.world().CreateObject("Body");
