@@ -233,6 +233,11 @@ void UiController::SetGameplayElementsVisible(bool setTo) {
 
 void UiController::ToggleClosetLeaveButton() {
     if (uiClosetLeaveButton) uiClosetLeaveButton->SetActive(!uiClosetLeaveButton->activeSelf());
+    // The closet's tablet button comes and goes with the leave button, once the tablet is found.
+    if (uiButtonSecurityCloset) {
+        const bool unlocked = uiButtonSecurityTabletButton && uiButtonSecurityTabletButton->activeSelf();
+        uiButtonSecurityCloset->object().SetActive(unlocked && uiClosetLeaveButton && uiClosetLeaveButton->activeSelf());
+    }
     if (securityUp) ToggleSecurity();
 }
 

@@ -154,6 +154,8 @@ public:
     void ToggleSettings();
     // Raises or lowers the security tablet.
     void ToggleSecurity();
+    // Lowers the tablet at once, also in the middle of its raise (a grab, a level change).
+    void CloseSecurity();
     // Opens or closes the inventory; the joystick comes back on closing only with redrawJoystick.
     void ToggleInventory(bool redrawJoystick);
     // Opens the scrapbook screen with the journal book over the inventory, and closes it back

@@ -16,8 +16,8 @@ void UiController::SetButtonFace(const pf::Ref<pf::Button>& button, const std::s
 }
 
 void UiController::ToggleSecurity() {
-    // A level without a security system has no cameras to watch.
-    if (!SecurityController::main) return;
+    // A level without security cameras has nothing to watch.
+    if (!SecurityController::main || !SecurityController::main->HasCameras()) return;
     if (keypadUp) DoorCodeEnd();
     if (uiSecurityTablet && uiSecurityTablet->isTogglingSecurity) return;
     if (inventoryUp && !securityUp) ToggleInventory(true);
@@ -30,6 +30,12 @@ void UiController::ToggleSecurity() {
     SetButtonFace(inCloset ? uiButtonSecurityCloset : uiButtonSecurity,
                   securityUp ? uiButtonSecurityToggled : uiButtonSecurityBase);
     PlayUi(securityUp ? soundSecurity : soundClick);
+}
+
+void UiController::CloseSecurity() {
+    // A raise under way ends first, or the toggle below would wait for it.
+    if (uiSecurityTablet) uiSecurityTablet->CancelRaise();
+    if (securityUp) ToggleSecurity();
 }
 
 void UiController::ToggleInventory(bool redrawJoystick) {

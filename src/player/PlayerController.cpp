@@ -165,7 +165,7 @@ void PlayerController::GetGrabbed() {
     beingGrabbedByRuveva = true;
     if (auto* motor = GetComponent<pf::CharacterMotor>()) motor->SetEnabled(false);
     if (!UiController::ui) return;
-    if (UiController::ui->securityUp) UiController::ui->ToggleSecurity();
+    UiController::ui->CloseSecurity();  // a raise under way is cancelled too
     if (UiController::ui->inventoryUp) UiController::ui->ToggleInventory(false);
 }
 

@@ -76,7 +76,7 @@ void PlayerController::LoadLevel(int level, int spawnPoint, int transitionIndex)
 void PlayerController::CloseScreensForLevelChange() {
     if (!UiController::ui) return;
     UiController& ui = *UiController::ui;
-    if (ui.securityUp) ui.ToggleSecurity();
+    ui.CloseSecurity();  // a raise under way is cancelled too
     if (ui.inventoryUp) ui.ToggleInventory(false);
     if (ui.keypadUp) ui.DoorCodeEnd();
     if (ui.uiVitals) ui.uiVitals->HideVaultTimer();

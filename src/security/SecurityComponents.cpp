@@ -2,6 +2,7 @@
 
 #include "platform/data/ComponentRegistry.h"
 #include "security/CRTEffect.h"
+#include "security/SecurityCamera.h"
 #include "security/SecurityController.h"
 #include "security/UiSecurityTablet.h"
 
@@ -9,6 +10,7 @@ namespace rv {
 
 void RegisterSecurityComponents() {
     PF_REGISTER_COMPONENT(CRTEffect);
+    PF_REGISTER_COMPONENT(SecurityCamera);
     PF_REGISTER_COMPONENT(SecurityController);
     PF_REGISTER_COMPONENT(UiSecurityTablet);
 }

@@ -5,6 +5,7 @@
 #include "menus/UiSettings.h"
 #include "platform/log/Log.h"
 #include "platform/time/Time.h"
+#include "security/SecurityCamera.h"
 #include "security/SecurityController.h"
 #include "security/UiSecurityTablet.h"
 
@@ -90,15 +91,21 @@ TEST(UiController, revealing_with_a_flash_fades_the_sanity_highlight_over_a_seco
     EXPECT_EQ(flash.color(), pf::Color(0.5f, 1.0f, 0.5f, 0.0f));
 }
 
+// A level with one security camera, and the tablet with its screen.
 struct TabletHud : Hud {
     UiSecurityTablet* tablet = nullptr;
+    pf::SceneObject* screen = nullptr;
     TabletHud() {
-        rt.world().CreateObject("Security").AddComponent<SecurityController>();
-        tablet = &rt.world().CreateObject("Tablet screen", &hud->object()).AddComponent<UiSecurityTablet>();
-        tablet->object().SetActive(false);
+        auto& security = rt.world().CreateObject("Security").AddComponent<SecurityController>();
+        security.cameras.emplace_back(&rt.world().CreateObject("Camera").AddComponent<SecurityCamera>());
+        tablet = &rt.world().CreateObject("Tablet", &hud->object()).AddComponent<UiSecurityTablet>();
+        screen = &Child(tablet->object(), "Tablet screen");
+        screen->SetActive(false);
+        tablet->uiSecurityTablet = screen;
         hud->uiSecurityTablet = tablet;
         hud->soundSecurity = hud->soundClick;
     }
+    void Raised() { Frames(44); }  // 0.65 s and a frame
 };
 
 TEST(UiController, closet_leave_button_flips_and_lowers_a_raised_tablet) {
@@ -108,13 +115,14 @@ TEST(UiController, closet_leave_button_flips_and_lowers_a_raised_tablet) {
     EXPECT_FALSE(h.hud->securityUp);
 
     h.hud->ToggleSecurity();
+    h.Raised();
     EXPECT_TRUE(h.hud->securityUp);
-    EXPECT_TRUE(h.tablet->object().activeSelf());
+    EXPECT_TRUE(h.screen->activeSelf());
     EXPECT_FALSE(Hud::Shown(h.hud->uiJoystickLeft));
     h.hud->ToggleClosetLeaveButton();
     EXPECT_FALSE(Hud::Shown(h.hud->uiClosetLeaveButton));
     EXPECT_FALSE(h.hud->securityUp);
-    EXPECT_FALSE(h.tablet->object().activeSelf());
+    EXPECT_FALSE(h.screen->activeSelf());
     EXPECT_TRUE(Hud::Shown(h.hud->uiJoystickLeft));
 }
 
@@ -132,6 +140,7 @@ TEST(UiController, tablet_and_inventory_take_turns_and_keep_the_joystick_in_step
     EXPECT_TRUE(h.hud->ElementInUse());
 
     h.hud->ToggleSecurity();  // raising the tablet closes the inventory first
+    h.Raised();
     EXPECT_FALSE(h.hud->inventoryUp);
     EXPECT_TRUE(h.hud->securityUp);
     EXPECT_FALSE(Hud::Shown(h.hud->uiInventoryPanel));
@@ -152,15 +161,18 @@ TEST(UiController, tablet_and_inventory_take_turns_and_keep_the_joystick_in_step
 TEST(UiController, toggles_wait_for_the_tablet_to_finish_rising) {
     TabletHud h;
     h.hud->ToggleSecurity();
-    h.tablet->isTogglingSecurity = true;
+    EXPECT_TRUE(h.tablet->isTogglingSecurity);
     h.hud->ToggleSecurity();
     h.hud->ToggleInventory(true);
     EXPECT_TRUE(h.hud->securityUp);
     EXPECT_FALSE(h.hud->inventoryUp);
 }
 
-TEST(UiController, no_tablet_rises_in_a_level_without_a_security_system) {
+TEST(UiController, no_tablet_rises_in_a_level_without_security_cameras) {
     Hud h;
+    h.hud->ToggleSecurity();
+    EXPECT_FALSE(h.hud->securityUp);
+    h.rt.world().CreateObject("Security").AddComponent<SecurityController>();  // a controller, no cameras
     h.hud->ToggleSecurity();
     EXPECT_FALSE(h.hud->securityUp);
     EXPECT_EQ(h.Clicks(), 0);
