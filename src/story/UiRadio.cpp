@@ -40,6 +40,15 @@ void UiRadio::Talk(int index, TriggerRadioTalk* callback) {
         return;
     }
     if (!running_.empty()) InterruptRadio();
+    if (!object().activeInHierarchy()) {
+        // A hidden radio cannot speak; its volume still gets its end.
+        pf::Log::Error("The radio is switched off; conversation " + std::to_string(index) + " is skipped");
+        Conversation skipped;
+        skipped.index = index;
+        skipped.callback = pf::Ref<TriggerRadioTalk>(callback);
+        Deliver(skipped);
+        return;
+    }
     auto talk = std::make_shared<Conversation>();
     talk->index = index;
     talk->callback = pf::Ref<TriggerRadioTalk>(callback);
@@ -109,6 +118,8 @@ void UiRadio::ShowSubtitle(bool shown) {
 
 pf::Sequence UiRadio::RadioTalk(std::shared_ptr<Conversation> talk) {
     const DialogueChunk chunk = chunks[static_cast<std::size_t>(talk->index)];
+    // The voices of the language current when the conversation starts.
+    const std::vector<std::shared_ptr<pf::AudioClip>> clips = LineClips(chunk);
     co_await pf::NextFrame{};
     if (!chunk.omitOverride || talk->superseded) {
         talk->ended = true;
@@ -123,7 +134,6 @@ pf::Sequence UiRadio::RadioTalk(std::shared_ptr<Conversation> talk) {
         radioSource->volume = 1.0f;
         if (radioActivateClip) radioSource->PlayOneShot(radioActivateClip);
     }
-    const std::vector<std::shared_ptr<pf::AudioClip>> clips = LineClips(chunk);
     if (textDialogueDisplay) textDialogueDisplay->SetText("");
     ShowSubtitle(true);
     co_await pf::WaitSeconds{chunk.startDelay};

@@ -135,6 +135,13 @@ TEST_F(Radio, a_level_without_a_name_hears_no_switch_clicks_and_an_unplayed_conv
     pf::LogCapture log;
     s.radio->Talk(99, volume);
     EXPECT_TRUE(log.ContainsError("Radio conversation 99 does not exist"));
+
+    // A radio switched off with its HUD cannot speak, but its volume still gets its end.
+    const int ends = volume->ends;
+    s.radio->object().SetActive(false);
+    volume->TriggerActivate();
+    EXPECT_EQ(volume->ends, ends + 1);
+    EXPECT_EQ(s.radio->runningConversations(), 0);
 }
 
 TEST_F(Radio, a_new_talk_stops_the_old_voice_at_once_delivers_its_end_at_once_and_plays_in_full) {
