@@ -9,6 +9,11 @@
 #include "platform/object/SceneObject.h"
 #include "platform/object/World.h"
 #include "platform/runtime/Runtime.h"
+#include "hud/UiController.h"
+#include "hud/UiVitals.h"
+#include "platform/ui/Text.h"
+#include "player/PlayerController.h"
+#include "story/TriggerOpenVault.h"
 #include "world/QuestSwordBookcase.h"
 
 namespace {
@@ -43,10 +48,18 @@ TEST(StoryProps, a_script_solves_every_prop_in_order_and_the_dream_ends_in_the_h
     GameRun game("story");
     std::map<std::string, bool> seen;  // what the level showed, by object name, at the dream
     float floodHeight = 0.0f;
+    std::map<long long, std::string> vaultTimer;  // the HUD's vault countdown, by frame
+    rv::TriggerOpenVault::Phase vaultAt1900 = rv::TriggerOpenVault::Phase::Idle;
+    bool endgame = false;
     game.observe = [&](pf::Runtime& rt, long long frame) {
+        const rv::UiVitals* vitals = rv::UiController::ui ? rv::UiController::ui->uiVitals.get() : nullptr;
+        if (vitals && vitals->textTimerVault && vitals->textTimerVault->object().activeInHierarchy())
+            vaultTimer[frame] = vitals->textTimerVault->text();
         if (frame != 1900) return;
+        if (const auto* vault = rt.world().FindComponent<rv::TriggerOpenVault>()) vaultAt1900 = vault->phase();
+        endgame = rv::PlayerController::main && rv::PlayerController::main->isEndgame;
         for (const char* name : {"Bricks", "Grave Mound", "Grave Find", "Flood", "Flood Blocker", "Vault Entrance",
-                                 "False Vault Entrance", "Secret Room Light Cover"}) {
+                                 "False Vault Entrance", "Secret Room Light Cover", "Vault Loot", "Vault Alarm"}) {
             bool active = false;
             for (const auto& o : rt.world().objects())
                 if (o->isAlive() && o->name() == name) {
@@ -94,6 +107,19 @@ TEST(StoryProps, a_script_solves_every_prop_in_order_and_the_dream_ends_in_the_h
     const long long third = FirstFrame(lines, "subtitle", "You don't want to be in there once time has run out.", second);
     EXPECT_GT(second, warning + 60) << "each line stands for its spoken clip";
     EXPECT_GT(third, second + 120);
+
+    // Through the opened entrance to the vault door: 2.5 s of opening, then the countdown from 89,
+    // ended by the lock volume on the way back; the door has closed and the loot stays.
+    ASSERT_FALSE(vaultTimer.empty()) << "the vault timer never showed";
+    const long long shown = vaultTimer.begin()->first;
+    EXPECT_EQ(vaultTimer.begin()->second, "01:29");
+    EXPECT_GT(shown, 1250 + 150) << "the door takes 2.5 s to open";
+    EXPECT_LT(vaultTimer.rbegin()->first, 1600) << "the lock ended the countdown";
+    EXPECT_NE(vaultTimer.rbegin()->second, "00:00");
+    EXPECT_EQ(vaultAt1900, rv::TriggerOpenVault::Phase::Done);
+    EXPECT_TRUE(endgame);
+    EXPECT_TRUE(seen["Vault Loot"]);
+    EXPECT_FALSE(seen["Vault Alarm"]) << "locked early: the exit alarm stays off";
 
     // The dream: its lines, then the scene changes to the house.
     const long long dream = FirstFrame(lines, "subtitle", "Hold up...", 1980);

@@ -15,10 +15,12 @@
 #include "platform/data/AssetCache.h"
 #include "platform/data/SceneLoader.h"
 #include "platform/object/SceneManager.h"
+#include "platform/physics/Collider.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/SettingsStore.h"
 #include "story/TriggerRadioTalk.h"
+#include "story/TriggerOpenVault.h"
 #include "story/TriggerSting.h"
 #include "story/TriggerTurnOnHousePower.h"
 #include "story/UiRadio.h"
@@ -153,6 +155,24 @@ TEST_F(StoryData, nothing_the_story_needs_hangs_on_the_house_lights) {
         }
     }
     EXPECT_GT(powers, 0);
+}
+
+// A player shut in the vault must be reachable: the vault door never cuts the navigation mesh,
+// so the mesh runs through the doorway whether the door stands open or shut.
+TEST_F(StoryData, the_vault_door_leaves_the_doorway_to_the_navigation_mesh) {
+    int vaults = 0;
+    for (const auto& [index, file] : rt_.scenes().table()) {
+        SCOPED_TRACE(file.string());
+        ASSERT_TRUE(rt_.LoadSceneNow(index));
+        for (rv::TriggerOpenVault* vault : AllOf<rv::TriggerOpenVault>()) {
+            ++vaults;
+            ASSERT_TRUE(vault->mainDoor) << "a vault without its door";
+            std::vector<pf::Collider*> solids;
+            vault->mainDoor->GetComponentsInChildren<pf::Collider>(solids);
+            for (const pf::Collider* solid : solids) EXPECT_EQ(solid->navRole, pf::NavRole::Ignore) << solid->name();
+        }
+    }
+    EXPECT_GT(vaults, 0);
 }
 
 }  // namespace
