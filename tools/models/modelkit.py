@@ -183,3 +183,15 @@ def export(filename):
                               export_animations=True, export_nla_strips=True, export_yup=True)
     tris = sum(sum(len(p.vertices) - 2 for p in o.data.polygons) for o in bpy.data.objects if o.type == 'MESH')
     print('wrote %s (%d triangles)' % (out, tris))
+
+
+def join(target, parts):
+    """Merges the static `parts` (leaf objects) into `target`'s mesh, keeping where they are: one
+    renderer instead of many for the engine. Their materials become submeshes."""
+    bpy.context.view_layer.update()
+    bpy.ops.object.select_all(action='DESELECT')
+    for p in parts:
+        p.select_set(True)
+    target.select_set(True)
+    bpy.context.view_layer.objects.active = target
+    bpy.ops.object.join()

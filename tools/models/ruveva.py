@@ -5,6 +5,8 @@ Blender's axes: Z up, the figure faces -Y, its left side is +X."""
 import os
 import sys
 
+import bpy
+
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import modelkit as mk
 
@@ -168,4 +170,15 @@ full_pose('grab', 16, seize, bob=-0.05)
 full_pose('grab', 30, seize, bob=-0.05)
 
 mk.finish_clips(animated, rest)
+# The knobs, nails, ribs and rag never move on their own: they join the part they sit on.
+objs = bpy.data.objects
+mk.join(pelvis, [objs['Rag']])
+mk.join(chest, [objs['Collar']] + [objs['Rib%d' % i] for i in range(3)])
+mk.join(head, [objs['Jaw'], objs['SocketL'], objs['SocketR']])
+for s in 'LR':
+    mk.join(objs['UpperArm' + s], [objs['Shoulder' + s]])
+    mk.join(objs['Forearm' + s], [objs['Elbow' + s]])
+    mk.join(objs['Shin' + s], [objs['Knee' + s]])
+    for i in range(1, 5):
+        mk.join(objs['Finger%d%s' % (i, s)], [objs['Nail%d%s' % (i, s)]])
 mk.export('assets/models/ruveva.glb')
