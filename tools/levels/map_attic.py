@@ -3,7 +3,7 @@ partitions into the storeroom by the hatch, the nursery's cast-offs round the ch
 water tank's end."""
 import math
 
-from scene_kit import (box_between, crate, deco, hanging_lamp, page, pages_level, point_light, solid, table, wall_run,
+from scene_kit import (model, box_between, crate, deco, hanging_lamp, page, pages_level, point_light, solid, table, wall_run,
                        wardrobe)
 
 KNEE, RIDGE, HALF = 1.2, 4.0, 5.0  # the eaves' height, the ridge's height and half the width
@@ -65,7 +65,7 @@ def nursery_corner():
     out += crate("Chimney Crate", 2.0, 0, 2.75, 0.4)
     out += table("Sheeted Table", -2.5, 2.8, 1.2, 0.8)
     out += deco("Sheet Over Table", (-2.5, 0.6, 2.8), (1.3, 0.3, 0.9), "dust-sheet")
-    out += table("Dollhouse Table", 3.6, -3.0, 1.2, 0.7)
+    out += model("Dollhouse Table", "table", 3.6, -3.0)
     out += deco("Dollhouse", (3.2, 1.0, -3.0), (0.45, 0.5, 0.35), "wallpaper-red")
     out += deco("Dollhouse Roof", (3.2, 1.3, -3.0), (0.5, 0.12, 0.4), "roof-tiles")
     out += solid("Rocking Horse", (-1, 0.4, -3.2), (0.9, 0.8, 0.3), "fabric-red")
@@ -81,7 +81,7 @@ def tank_end():
     out = solid("Water Tank", (11.5, 0.8, -2.6), (2.4, 1.6, 1.6), "iron")
     out += deco("Tank Pipe", (11.5, 0.9, -1.7), (0.12, 1.8, 0.12), "iron", mesh="cylinder")
     out += crate("Tank Crate", 9.4, 0, -3.2, 0.6)
-    out += table("Old Desk", 11.2, 3.0, 1.4, 0.7)
+    out += model("Old Desk", "table", 11.2, 3.0, yaw=180)
     out += solid("Gable Bench", (15.2, 0.22, -1.8), (0.5, 0.44, 1.4), "dark-wood")
     out += wardrobe("Tank Wardrobe", X1 - 0.92, 1.5, (-1, 0))
     out += hanging_lamp("Tank Bulb", 10, 0, RIDGE, drop=0.8, intensity=1.2, light_range=8)

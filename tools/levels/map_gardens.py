@@ -1,7 +1,7 @@
 """GARDENS: the grounds behind the house at night. A gravel path runs from the iron gate to the
 house's back porch; a gazebo stands where the paths cross, a hedge maze fills the south-west, a
 fountain and a well the south-east, the family graves and the tool shed the north."""
-from scene_kit import (blocker, box_between, crate, deco, hanging_lamp, lantern_post, moonlight, page, pages_level,
+from scene_kit import (model, blocker, box_between, crate, deco, hanging_lamp, lantern_post, moonlight, page, pages_level,
                        point_light, room, sconce, solid, stairs, table, tree, wall_run, wardrobe)
 
 HEDGE = 2.4
@@ -101,10 +101,10 @@ def graves():
                          ("West", (-19.05, 0, 12), (-18.95, 0.8, 18)), ("East A", (-13.05, 0, 12), (-12.95, 0.8, 14.2)),
                          ("East B", (-13.05, 0, 15.8), (-12.95, 0.8, 18))):
         out += box_between("Grave Fence " + name, lo, hi, "iron")
-    for i, x in enumerate((-17.5, -16, -14.5)):
-        out += solid("Headstone %d" % (i + 1), (x, 0.45, 17.2), (0.7, 0.9 - 0.1 * i, 0.18), "stone")
+    for i, x in enumerate((-18.0, -14.0)):
+        out += model("Grave %d" % (i + 1), "grave", x, 15.6, yaw=180)
     out += solid("Grave Slab", (-16, 0.18, 15.2), (1.0, 0.36, 2.0), "stone")
-    out += deco("Grave Earth", (-14.5, 0.02, 15.2), (0.9, 0.04, 1.8), "earth")
+    out += solid("Slab Headstone", (-16, 0.5, 16.5), (0.8, 1.0, 0.18), "stone")
     out += lantern_post("Grave Lamp", -12, 11, 0.8, 7)
     return out
 
@@ -113,7 +113,7 @@ def shed():
     out = room("Shed", 14, 12, 20, 18, height=2.6, floor="floorboards", wall="crate", ceiling="dark-wood",
                gaps={"W": [(15, 1.4, 2.1)]})
     out += deco("Shed Roof", (17, 2.95, 15), (6.8, 0.15, 6.8), "roof-tiles", rotation=(0, 0, 6))
-    out += table("Workbench", 17, 17.3, 2.2, 0.7, h=0.9)
+    out += model("Workbench", "workbench", 17, 17.5, yaw=180)
     out += crate("Shed Crate", 14.6, 0, 12.6, 0.7)
     out += crate("Shed Crate Top", 14.6, 0.7, 12.6, 0.5, rot=20)
     out += wardrobe("Shed Tool Cabinet", 19.08, 14.0, (-1, 0))
@@ -122,7 +122,7 @@ def shed():
     return out
 
 
-PAGES = [(21001, -1.7, 0.62, 2.3, 30), (21002, 16.6, 0.9, 17.3, -10), (21003, -16, 0.36, 15.0, 75),
+PAGES = [(21001, -1.7, 0.62, 2.3, 30), (21002, 16.6, 0.9, 17.45, -10), (21003, -16, 0.36, 15.0, 75),
          (21004, 14.0, 0.8, -16.45, 5), (21005, 10.3, 0.44, -9.3, -25), (21006, -1.6, 0.8, 25.45, 15),
          (21007, -21.3, 0.44, -21.5, 50), (21008, 21.5, 0.5, 20.5, 0)]
 

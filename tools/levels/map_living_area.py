@@ -1,6 +1,6 @@
 """LIVING AREA: the family's ground floor. A long corridor with the living room, the dining room
 and the kitchen to the south, the music room, a sewing room and the pantry to the north."""
-from scene_kit import (chair, crate, deco, hanging_lamp, page, pages_level, point_light, room, sconce, shelf, solid,
+from scene_kit import (bookshelves, model, chair, crate, deco, hanging_lamp, page, pages_level, point_light, room, sconce, shelf, solid,
                        table, table_lamp, wainscot, wardrobe)
 
 H = 3.0
@@ -32,7 +32,7 @@ def living_room():
     out += solid("Living Armchair", (-12.5, 0.3, -8.3), (0.8, 0.6, 0.8), "fabric-red")
     out += table("Coffee Table", -12.6, -5.5, 0.6, 1.1, h=0.45)
     out += deco("Living Rug", (-12.5, 0.005, -5.5), (3.6, 0.01, 3.2), "rug")
-    out += shelf("Living Bookcase", -8, -9.7, 3.0, 0.4, 2.2)
+    out += bookshelves("Living Bookcase", -8, -9.72, 3)
     out += solid("Floor Lamp Stand", (-8.5, 0.8, -2.0), (0.06, 1.6, 0.06), "brass")
     out += table_lamp("Floor Lamp", -8.5, 1.2, -2.0, 0.9, 6.5)
     out += wardrobe("Living Wardrobe", -13, -1.9, (0, -1))
@@ -45,9 +45,9 @@ def dining_room():
     out += wainscot("Dining Room", -4, -10, 6, -1, skip="NW")
     out += table("Dining Table", 1, -5.5, 4.2, 1.2)
     for i, x in enumerate((-0.5, 1.0, 2.5)):
-        out += chair("Dining Chair S%d" % (i + 1), x, -6.5, (0, 1))
-        out += chair("Dining Chair N%d" % (i + 1), x, -4.5, (0, -1))
-    out += chair("Dining Chair Head", -1.55, -5.5, (1, 0))
+        out += model("Dining Chair S%d" % (i + 1), "chair", x, -6.45)
+        out += model("Dining Chair N%d" % (i + 1), "chair", x, -4.55, yaw=180)
+    out += model("Dining Chair Head", "chair", -1.5, -5.5, yaw=90)
     out += solid("Dining Sideboard", (1, 0.45, -9.65), (2.6, 0.9, 0.5), "dark-wood")
     out += deco("Dining Candles", (0.4, 1.0, -9.65), (0.06, 0.2, 0.06), "porcelain", mesh="cylinder")
     out += solid("Dining Clock", (5.55, 1.1, -9.4), (0.5, 2.2, 0.6), "dark-wood")
@@ -62,8 +62,8 @@ def kitchen():
     out += deco("Kitchen Sink", (9.0, 0.92, -9.6), (0.8, 0.03, 0.45), "porcelain")
     out += solid("Kitchen Stove", (14.55, 0.5, -6.5), (0.7, 1.0, 1.2), "iron")
     out += deco("Kitchen Stove Pipe", (14.7, 2.0, -6.5), (0.2, 2.0, 0.2), "iron", mesh="cylinder")
-    out += table("Kitchen Table", 10.5, -5, 1.6, 1.0)
-    out += chair("Kitchen Chair", 10.5, -4.1, (0, -1))
+    out += model("Kitchen Table", "table", 10.5, -5)
+    out += model("Kitchen Chair", "chair", 10.5, -4.2, yaw=180)
     out += shelf("Kitchen Dresser", 14.7, -3, 1.8, 0.5, 2.0, along_x=False, books=False)
     for i, x in enumerate((7.5, 8.3, 12.0)):
         out += deco("Kitchen Jar %d" % (i + 1), (x, 1.05, -9.6), (0.18, 0.24, 0.18), "porcelain", mesh="cylinder")
@@ -83,7 +83,7 @@ def north_rooms():
     out += table("Music Side Table", -13, 7.4, 0.6, 0.6)
     out += wardrobe("Music Wardrobe", -14.1, 3.5, (1, 0))
     out += room("Sewing Room", -5, 1, 5, 6, height=H, floor="floorboards", wall="wallpaper-blue", walls="N")
-    out += table("Sewing Table", 2.5, 5.2, 1.4, 0.7)
+    out += model("Sewing Table", "table", 2.5, 5.35, yaw=180)
     out += solid("Dress Form", (-3, 0.8, 5.2), (0.5, 1.6, 0.4), "dust-sheet", mesh="cylinder")
     out += crate("Sewing Basket", -1, 0, 5.4, 0.5)
     out += hanging_lamp("Sewing Bulb", 0, 3.5, H, drop=0.5, intensity=0.7, light_range=6)
@@ -98,7 +98,7 @@ def north_rooms():
 
 PAGES = [(22001, -14.62, 1.3, -5.2, 80), (22002, 2.6, 0.75, -5.4, 25), (22003, 11.8, 0.93, -9.6, -10),
          (22004, 13.0, 0.6, 4.9, 40), (22005, -10.3, 1.2, 7.3, 5), (22006, -14.6, 0.8, 0.1, 90),
-         (22007, 2.4, 0.75, 5.2, -30), (22008, 10.2, 0.75, -5.1, 15)]
+         (22007, 2.4, 0.75, 5.3, -30), (22008, 10.2, 0.75, -5.1, 15)]
 
 PATH = [(-9, 0, -6.5), (1, 0, -8.2), (11, 0, -7), (0, 0, 0), (-10, 0, 4), (9, 0, 3.3), (0, 0, 3.3), (-13, 0, 0)]
 

@@ -1,6 +1,6 @@
 """MAIN HALL: the house's two-storey entrance hall with its staircase and gallery, the study to the
 west, the drawing room to the east and a bedroom off the gallery."""
-from scene_kit import (box_between, chair, crate, deco, hanging_lamp, page, pages_level, point_light, room, sconce,
+from scene_kit import (bookshelves, box_between, model, chair, crate, deco, hanging_lamp, page, pages_level, point_light, room, sconce,
                        shelf, solid, stairs, table, table_lamp, wainscot, wall_run, wardrobe)
 
 GALLERY = 3.6  # the gallery's and the bedroom's floor
@@ -45,7 +45,7 @@ def hall():
     out += sconce("Door Sconce East", (1.8, 2.2, -7.88), (0, 1), 0.6, 5)
     out += sconce("Gallery Sconce West", (-4, GALLERY + 1.8, 9.88), (0, -1), 0.7, 6)
     out += sconce("Gallery Sconce East", (4, GALLERY + 1.8, 9.88), (0, -1), 0.7, 6)
-    out += table("Gallery Side Table", -7.35, 8.5, 0.7, 1.0, y=GALLERY)
+    out += model("Gallery Side Table", "table", -7.45, 8.5, yaw=90, y=GALLERY)
     out += crate("Gallery Chest", 7.3, GALLERY, 8.5, 0.6, material="dark-wood")
     return out
 
@@ -53,11 +53,11 @@ def hall():
 def study():
     out = room("Study", -14, -4, -8, 4, height=3.2, floor="parquet", wall="wallpaper-green", walls="NSW")
     out += wainscot("Study", -14, -4, -8, 4, skip="E")
-    out += shelf("Study Shelf West", -13.7, 0, 5.0, 0.4, 2.4, along_x=False)
-    out += shelf("Study Shelf North", -11, 3.7, 3.0, 0.4, 2.4)
-    out += table("Study Desk", -11.5, 1.6, 1.6, 0.8)
-    out += chair("Study Chair", -11.5, 0.8, (0, 1))
-    out += table_lamp("Study Desk Lamp", -12.1, 0.75, 1.7)
+    out += bookshelves("Study Shelf West", -13.72, 0, 4, yaw=90)
+    out += bookshelves("Study Shelf North", -11, 3.72, 3, yaw=180)
+    out += model("Study Desk", "table", -11.5, 1.6, yaw=180)
+    out += model("Study Chair", "chair", -11.5, 0.85)
+    out += table_lamp("Study Desk Lamp", -11.95, 0.75, 1.75)
     out += deco("Study Rug", (-11, 0.005, 0), (3.0, 0.01, 2.2), "rug")
     out += wardrobe("Study Wardrobe", -11, -3.08, (0, 1))
     return out
@@ -87,11 +87,9 @@ def drawing_room():
 def bedroom():
     y = GALLERY
     out = room("Bedroom", -4, 10, 4, 15, y=y, height=3.0, floor="floorboards", wall="wallpaper-green", walls="NEW")
-    out += solid("Bed Frame", (2.5, y + 0.25, 13.8), (1.6, 0.5, 2.2), "dark-wood")
-    out += deco("Bed Mattress", (2.5, y + 0.56, 13.8), (1.5, 0.14, 2.1), "dust-sheet")
-    out += deco("Bed Headboard", (2.5, y + 0.7, 14.85), (1.7, 1.4, 0.1), "dark-wood")
-    out += solid("Nightstand", (0.9, y + 0.3, 14.6), (0.5, 0.6, 0.5), "dark-wood")
-    out += table_lamp("Nightstand Lamp", 0.9, y + 0.6, 14.6, 0.8, 5.5)
+    out += model("Bed", "bed", 2.6, 13.85, yaw=180, y=y)
+    out += model("Chest Of Drawers", "drawers", 0.9, 14.62, yaw=180, y=y)
+    out += table_lamp("Drawers Lamp", 0.65, y + 0.85, 14.65, 0.8, 5.5)
     out += crate("Bed Chest", 2.5, y, 12.2, 0.5, material="dark-wood")
     out += wardrobe("Bedroom Wardrobe", -3.08, 12.8, (1, 0), y=y)
     out += deco("Bedroom Rug", (0, y + 0.005, 12.5), (2.5, 0.01, 2.0), "rug")
@@ -99,11 +97,11 @@ def bedroom():
 
 
 PAGES = [(19001, -11.2, 0.75, 1.6, 20), (19002, 14.62, 1.3, 0.4, 80), (19003, -6.7, 0.44, -7.35, 10),
-         (19004, -5.2, 0.75, 9.5, -15), (19005, -7.35, GALLERY + 0.75, 8.4, 35), (19006, 7.3, GALLERY + 0.6, 8.5, -20),
-         (19007, 2.3, GALLERY + 0.63, 13.6, 60), (19008, 10.9, 0.9, 4.65, 5)]
+         (19004, -5.2, 0.75, 9.5, -15), (19005, -7.4, GALLERY + 0.75, 8.4, 35), (19006, 7.3, GALLERY + 0.6, 8.5, -20),
+         (19007, 1.05, GALLERY + 0.85, 14.55, 60), (19008, 10.9, 0.9, 4.65, 5)]
 
 PATH = [(0, 0, -4), (-11, 0, -0.5), (10.5, 0, -2.5), (-5, 0, 8.3), (-5, GALLERY, 8.3), (5, GALLERY, 8.3),
-        (0, GALLERY, 12.2), (5, 0, -5)]
+        (-0.5, GALLERY, 12.2), (5, 0, -5)]
 
 
 def scene():

@@ -320,3 +320,35 @@ def tree(name, x, z, height=3.2, crown=3.0):
 def moonlight(name, rotation=(50, -30, 0), intensity=0.35):
     return [{"name": name, "rotation": list(rotation),
              "components": [{"type": "Light", "lightType": "Directional", "color": "#9fb4d8", "intensity": intensity}]}]
+
+
+# ---- modelled props (assets/models, front towards +z at yaw 0, origin on the floor) ----
+
+MODELS = {  # file, collider size (x, y, z), collider centre height
+    "table": ("models/table.glb", (1.2, 0.75, 0.8), 0.375),
+    "chair": ("models/chair.glb", (0.45, 0.46, 0.45), 0.23),
+    "bookshelf": ("models/bookshelf.glb", (1.0, 2.0, 0.34), 1.0),
+    "bed": ("models/bed.glb", (1.0, 0.6, 2.05), 0.3),
+    "drawers": ("models/drawers.glb", (0.9, 0.85, 0.5), 0.425),
+    "workbench": ("models/workbench.glb", (1.6, 0.9, 0.7), 0.45),
+    "grave": ("models/grave.glb", (1.04, 0.3, 2.2), 0.15),
+}
+
+
+def model(name, kind, x, z, yaw=0, y=0.0):
+    """A modelled prop standing on the floor, solid to the player and the Ruveva as its box."""
+    path, size, centre_y = MODELS[kind]
+    return [{"name": name, "position": _round((x, y, z)), "rotation": [0, yaw, 0],
+             "components": [{"type": "ModelInstance", "model": path, "isStatic": True},
+                            {"type": "BoxCollider", "size": list(size), "center": [0, centre_y, 0]}]}]
+
+
+def bookshelves(name, x, z, count, yaw=0, y=0.0):
+    """Bookshelves side by side along the wall they stand against (yaw turns the row with them)."""
+    import math as _m
+    ax, az = _m.cos(_m.radians(yaw)), -_m.sin(_m.radians(yaw))
+    out = []
+    for i in range(count):
+        off = (i - (count - 1) / 2) * 1.02
+        out += model("%s %d" % (name, i + 1), "bookshelf", x + ax * off, z + az * off, yaw, y)
+    return out
