@@ -1,6 +1,6 @@
-"""ATTIC: the long loft under the house's roof, bare rafters overhead, split by two board
-partitions into the storeroom by the hatch, the nursery's cast-offs round the chimney and the
-water tank's end."""
+"""ATTIC: the long loft under the house's roof, bare rafters overhead, split by board partitions
+into the lumber room of stored furniture, the storeroom by the hatch, the nursery's cast-offs
+round the chimney and the water tank's end."""
 import math
 
 from scene_kit import (model, box_between, crate, deco, hanging_lamp, page, pages_level, point_light, solid, table, wall_run,
@@ -8,7 +8,7 @@ from scene_kit import (model, box_between, crate, deco, hanging_lamp, page, page
 
 KNEE, RIDGE, HALF = 1.2, 4.0, 5.0  # the eaves' height, the ridge's height and half the width
 SLOPE = math.degrees(math.atan2(RIDGE - KNEE, HALF))
-X0, X1 = -16, 16
+X0, X1 = -28, 16
 
 
 def roof_height(z):
@@ -19,14 +19,14 @@ def shell():
     out = box_between("Attic Floor", (X0, -0.3, -HALF), (X1, 0, HALF), "floorboards")
     length = math.hypot(HALF, RIDGE - KNEE) + 0.3
     for side in (-1, 1):
-        out += solid("Roof %+d" % side, (0, (RIDGE + KNEE) / 2 + 0.12, side * HALF / 2), (X1 - X0 + 0.4, 0.2, length),
+        out += solid("Roof %+d" % side, ((X0 + X1) / 2, (RIDGE + KNEE) / 2 + 0.12, side * HALF / 2), (X1 - X0 + 0.4, 0.2, length),
                      "roof-tiles", rotation=(side * SLOPE, 0, 0))
         out += box_between("Knee Wall %+d" % side, (X0, 0, side * HALF - 0.1), (X1, KNEE, side * HALF + 0.1), "beam")
-        for i in range(17):
+        for i in range((X1 - X0) // 2 + 1):
             x = X0 + 1 + i * 2
             out += deco("Rafter %+d %d" % (side, i + 1), (x, (RIDGE + KNEE) / 2, side * HALF / 2),
                         (0.12, 0.18, length - 0.2), "beam", rotation=(side * SLOPE, 0, 0))
-    out += deco("Ridge Beam", (0, RIDGE - 0.12, 0), (X1 - X0, 0.2, 0.16), "beam")
+    out += deco("Ridge Beam", ((X0 + X1) / 2, RIDGE - 0.12, 0), (X1 - X0, 0.2, 0.16), "beam")
     for i, x in enumerate(range(X0 + 3, X1, 4)):
         out += deco("Collar Tie %d" % (i + 1), (x, 2.45, 0), (0.14, 0.2, 5.7), "beam")
     for name, x, face in (("West", X0, 1), ("East", X1, -1)):
@@ -34,9 +34,9 @@ def shell():
         out += deco("Gable Window " + name, (x + face * 0.11, 2.3, 0), (0.02, 0.8, 0.8), "window-dark")
         out += deco("Gable Window Bars " + name, (x + face * 0.12, 2.3, 0), (0.02, 0.8, 0.05), "iron")
         out += point_light("Moon Through " + name, (x + face * 0.9, 2.2, 0), "#9fb4d8", 0.6, 6)
-    for x in (-5, 6):
+    for x in (-16, -5, 6):
         out += wall_run("Partition %+d" % x, "z", x, -HALF, HALF, 0, RIDGE, "crate", [(0, 1.4, 2.1)])
-    for x in (-11, 1, 11):
+    for x in (-22, -11, 1, 11):
         out += solid("King Post %+d" % x, (x, RIDGE / 2, 0.9), (0.18, RIDGE, 0.18), "beam")
     return out
 
@@ -54,7 +54,7 @@ def storeroom():
     for i, z in enumerate((-3.6, -3.2)):
         out += deco("Rolled Carpet %d" % (i + 1), (-7.2, 0.18 + i * 0.3, z), (0.3, 2.4, 0.3), "rug", mesh="cylinder",
                     rotation=(0, 0, 90))
-    out += wardrobe("Store Wardrobe", X0 + 0.92, -1.5, (1, 0))
+    out += wardrobe("Store Wardrobe", -15.08, -1.5, (1, 0))
     out += hanging_lamp("Store Bulb", -10.5, 0, RIDGE, drop=0.8, intensity=1.2, light_range=8)
     return out
 
@@ -76,6 +76,22 @@ def nursery_corner():
     return out
 
 
+def lumber_room():
+    """The west end: the furniture the family stopped using, stacked and leaning."""
+    out = model("Stored Bed", "bed", -25, 3.2, yaw=90)
+    out += model("Stored Chair 1", "chair", -21, -3.0, yaw=20)
+    out += model("Stored Chair 2", "chair", -20.2, -3.3, yaw=-35)
+    out += deco("Stacked Chair", (-21, 0.9, -3.0), (0.45, 0.05, 0.45), "dark-wood", rotation=(0, 160, 8))
+    out += deco("Leaning Mirror Frame", (-27.75, 0.9, -1.6), (0.06, 1.6, 0.8), "brass", rotation=(0, 0, -8))
+    out += deco("Leaning Mirror", (-27.7, 0.9, -1.6), (0.04, 1.45, 0.65), "window-dark", rotation=(0, 0, -8))
+    out += solid("Stored Sheeted Wardrobe", (-18.5, 0.9, 3.2), (1.2, 1.8, 0.6), "dust-sheet")
+    out += crate("Lumber Crate", -26.5, 0, -3.2, 0.6)
+    out += crate("Lumber Crate Small", -25.8, 0, -3.4, 0.4, rot=30)
+    out += wardrobe("Lumber Wardrobe", X0 + 0.92, 1.5, (1, 0))
+    out += hanging_lamp("Lumber Bulb", -22, 0, RIDGE, drop=0.8, intensity=1.1, light_range=8)
+    return out
+
+
 def tank_end():
     """The east end: the water tank, old furniture and a bench under the gable window."""
     out = solid("Water Tank", (11.5, 0.8, -2.6), (2.4, 1.6, 1.6), "iron")
@@ -88,15 +104,16 @@ def tank_end():
     return out
 
 
-PAGES = [(23001, -10.0, 0.55, -3.1, 20), (23002, -14.6, 1.15, -3.0, -15), (23003, -2.3, 0.78, 2.7, 60),
-         (23004, 2.0, 0.4, 2.75, 5), (23005, 3.9, 0.75, -3.0, -35), (23006, 9.4, 0.6, -3.2, 10),
+PAGES = [(23001, -10.0, 0.55, -3.1, 20), (23002, -24.7, 0.6, 3.1, -15), (23003, -2.3, 0.78, 2.7, 60),
+         (23004, -26.5, 0.6, -3.2, 5), (23005, 3.9, 0.75, -3.0, -35), (23006, 9.4, 0.6, -3.2, 10),
          (23007, 15.2, 0.44, -1.9, 80), (23008, 11.0, 0.75, 3.0, -5)]
 
-PATH = [(-12, 0, -1), (-8, 0, 1.5), (-1, 0, -1), (3.2, 0, -1.6), (9, 0, 1), (13.5, 0, -0.5), (0, 0, 2.5), (-14, 0, 1.5)]
+PATH = [(-12, 0, -1), (-8, 0, 1.5), (-1, 0, -1), (3.2, 0, -1.6), (9, 0, 1), (13.5, 0, -0.5), (0, 0, 2.5),
+        (-22, 0, -1), (-25.5, 0, 1)]
 
 
 def scene():
-    body = shell() + storeroom() + nursery_corner() + tank_end()
+    body = shell() + lumber_room() + storeroom() + nursery_corner() + tank_end()
     for uid, x, y, z, yaw in PAGES:
         body += page(uid, x, y, z, yaw)
     lighting = {"fogColor": "#05070c", "fogDensity": 0.06, "ambientLight": "#302a24"}

@@ -215,48 +215,32 @@ def page(uid, x, y, z, yaw=0, pinned=None):
 
 
 def ruveva(x, z, yaw=0, active=False):
-    """The creature, switched off until the level's mode lets it hunt."""
-    skin, face, aura = "materials/ruveva-skin.json", "materials/ruveva-face.json", "materials/ruveva-aura.json"
-
-    def part(name, pos, scale, mesh, material=skin, rot=None, oid=None):
-        o = {"name": name, "position": pos, "scale": scale,
-             "components": [{"type": "MeshRenderer", "mesh": mesh, "materials": [material]}]}
-        if rot:
-            o["rotation"] = rot
-        if oid:
-            o["id"] = oid
-        return o
-
+    """The modelled creature with its animation controller, switched off until the level's mode
+    lets it hunt."""
+    aura = "materials/ruveva-aura.json"
     children = [
-        part("Torso", [0, 1.42, 0], [0.3, 0.36, 0.18], "capsule", oid="ruveva_body"),
-        part("Leg Left", [-0.1, 0.56, 0], [0.13, 0.56, 0.13], "capsule"),
-        part("Leg Right", [0.1, 0.56, 0], [0.13, 0.56, 0.13], "capsule"),
-        part("Neck", [0, 1.88, 0.02], [0.09, 0.1, 0.09], "cylinder", rot=[8, 0, 0]),
-        part("Head", [0.02, 2.1, 0.05], [0.21, 0.3, 0.23], "sphere", face, rot=[10, 0, 18]),
-        part("Shoulders", [0, 1.76, 0], [0.12, 0.24, 0.12], "capsule", rot=[0, 0, 90]),
-        part("Arm Left", [-0.27, 1.26, 0.02], [0.085, 0.52, 0.085], "capsule", rot=[0, 0, 6]),
-        part("Hand Left", [-0.33, 0.68, 0.03], [0.07, 0.22, 0.04], "box", rot=[0, 0, 6]),
-        part("Arm Right", [0.25, 1.62, 0.36], [0.085, 0.52, 0.085], "capsule", rot=[-72, 0, 0]),
-        part("Hand Right", [0.25, 1.43, 0.95], [0.07, 0.22, 0.04], "box", rot=[-72, 0, 0]),
-        part("Shadow", [0, 0.01, 0], [0.9, 0.005, 0.9], "cylinder", aura),
-        {"name": "Camera Connect", "id": "ruveva_hand", "position": [0, 1.9, 0.55], "rotation": [10, 180, 0]},
+        {"name": "Shadow", "id": "ruveva_shadow", "position": [0, 0.01, 0], "scale": [0.9, 0.005, 0.9],
+         "components": [{"type": "MeshRenderer", "mesh": "cylinder", "materials": [aura]}]},
+        {"name": "Camera Connect", "id": "ruveva_hand", "position": [0, 1.6, 1.2], "rotation": [-18, 180, 0]},
         {"name": "Disturbance", "id": "ruveva_disturbance",
          "components": [{"type": "AudioSource", "clip": "sounds/radio_static_loop.ogg", "loop": True, "volume": 0,
                          "spatial": False}]},
-        dict(part("Effigy Fx", [0, 1.2, 0], [1.1, 1.3, 1.1], "sphere", aura, oid="ruveva_effigy_fx"), active=False),
+        {"name": "Effigy Fx", "id": "ruveva_effigy_fx", "active": False, "position": [0, 1.2, 0], "scale": [1.1, 1.3, 1.1],
+         "components": [{"type": "MeshRenderer", "mesh": "sphere", "materials": [aura]}]},
     ]
     return [{"name": "Ruveva", "id": "ruveva", "tag": "Monster", "active": active, "position": _round((x, 0, z)),
              "rotation": [0, yaw, 0],
              "components": [
                  {"type": "NavAgent", "radius": 0.3, "height": 1.8, "acceleration": 12, "angularSpeed": 360},
                  {"type": "CapsuleCollider", "radius": 0.35, "height": 2.3, "center": [0, 1.15, 0]},
-                 {"type": "Animator"},
+                 {"type": "ModelInstance", "model": "models/ruveva.glb"},
+                 {"type": "Animator", "controller": "anim/ruveva.controller.json"},
                  {"type": "AudioSource", "clip": "sounds/monster_breath_loop.ogg", "loop": True, "volume": 0.8,
                   "minDistance": 1.5, "maxDistance": 25},
                  {"type": "Ruveva", "anim": "ruveva", "audioSource": "ruveva", "soundGrabPlayer": "sounds/monster_growl.ogg",
                   "cameraDisturbance": "ruveva_disturbance", "ruvevaCameraConnect": "ruveva_hand",
                   "soundEffigyScream": "sounds/monster_growl.ogg", "soundEffigyScreamDistant": "sounds/sting.ogg",
-                  "effigyFx": "ruveva_effigy_fx", "baseRenderer": "ruveva_body"}],
+                  "effigyFx": "ruveva_effigy_fx", "baseRenderer": "ruveva_shadow"}],
              "children": children}]
 
 
