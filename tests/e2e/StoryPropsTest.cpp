@@ -42,8 +42,9 @@ long long FirstFrame(const std::vector<std::string>& lines, const std::string& k
     return -1;
 }
 
-// Every quest prop of the test level solved by taps in the order the story asks, then a walk
-// into the dream, whose end wakes the player in the house (a stand-in for scene 5).
+// Every quest prop of the test level solved by taps in the order the story asks, the vault opened
+// and locked again, then a walk into the dream, whose end wakes the player in the house (a
+// stand-in for scene 5).
 TEST(StoryProps, a_script_solves_every_prop_in_order_and_the_dream_ends_in_the_house) {
     GameRun game("story");
     std::map<std::string, bool> seen;  // what the level showed, by object name, at the dream
