@@ -6,7 +6,8 @@ the same rows the subtitles show, so voice and subtitle always say the same thin
 spoken by espeak-ng in the accomplice's voice for its language, then sox makes it a radio: a
 little overdrive, a band-pass of about 300-3400 Hz, a bed of static under the words and a click
 as the talk button is pressed. Clips are mono 16 kHz Ogg Vorbis at low quality (they are small).
-Deterministic for a given espeak-ng and sox. Needs espeak-ng and sox with Ogg support.
+Deterministic for a given espeak-ng and sox (sox runs in repeatable mode). Needs espeak-ng and sox
+with Ogg support (`tools/setup.sh test`).
     tools/voice/make_radio_voices.py            # every radio row, every language
     tools/voice/make_radio_voices.py --list     # print the rows it would speak
 """
@@ -69,6 +70,9 @@ def read_rows(path=TABLE):
 
 
 def run(*args):
+    # sox in repeatable mode: the static is the same noise on every run.
+    if args[0] == "sox":
+        args = ("sox", "-R") + args[1:]
     subprocess.run(args, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
 
 
