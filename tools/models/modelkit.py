@@ -45,7 +45,21 @@ def material(name, rgb, roughness=0.8, metallic=0.0):
     return m
 
 
+def _box_uvs(bm):
+    """Texture coordinates in metres, projected along each face's main axis, so a texture the
+    engine repeats every metre keeps one size over every part."""
+    uv = bm.loops.layers.uv.verify()
+    for f in bm.faces:
+        n = f.normal
+        axis = max(range(3), key=lambda i: abs(n[i]))
+        u_axis, v_axis = [(1, 2), (0, 2), (0, 1)][axis]
+        for loop in f.loops:
+            loop[uv].uv = (loop.vert.co[u_axis], loop.vert.co[v_axis])
+
+
 def _object(name, bm, mat, parent, loc, rot):
+    bm.normal_update()
+    _box_uvs(bm)
     mesh = bpy.data.meshes.new(name)
     bm.to_mesh(mesh)
     bm.free()

@@ -33,6 +33,7 @@ std::shared_ptr<Model> Model::MissingStandIn() {
     auto magenta = std::make_shared<Material>("missing");
     magenta->MarkMissing();
     box.materials.push_back(magenta);
+    box.materialNames.push_back("missing");
     model->nodes.push_back(std::move(box));
     return model;
 }

@@ -20,6 +20,7 @@ struct ModelNode {
     Vec3 scale{1.0f};
     std::shared_ptr<Mesh> mesh;                       // nullptr for an empty node
     std::vector<std::shared_ptr<Material>> materials;  // one per submesh of `mesh`
+    std::vector<std::string> materialNames;            // the file's name of each
 };
 
 // A model read from a glTF binary (see ModelLoader): its nodes (parents before children), their

@@ -16,6 +16,13 @@ void ModelInstance::Build() {
     }
     nodes_.clear();
     renderers_.clear();
+    for (const ModelMaterialOverride& o : materialOverrides) {
+        bool used = false;
+        for (const ModelNode& node : model->nodes)
+            for (const std::string& n : node.materialNames) used = used || n == o.name;
+        if (!used && !model->isMissing())
+            Log::Error("ModelInstance on '" + name() + "': " + model->assetPath() + " has no material \"" + o.name + "\"");
+    }
     for (const ModelNode& node : model->nodes) {
         SceneObject* parent = node.parent >= 0 ? nodes_[node.parent].get() : &object();
         SceneObject& child = world().CreateObject(node.name, parent);
@@ -27,10 +34,17 @@ void ModelInstance::Build() {
         if (!node.mesh) continue;
         auto& renderer = child.AddComponent<MeshRenderer>();
         renderer.mesh = node.mesh;
-        renderer.materials = node.materials;
+        for (std::size_t i = 0; i < node.materials.size(); ++i) renderer.materials.push_back(MaterialFor(node, i));
         renderer.SetStatic(isStatic);
         renderers_.emplace_back(&renderer);
     }
+}
+
+std::shared_ptr<Material> ModelInstance::MaterialFor(const ModelNode& node, std::size_t i) const {
+    if (i < node.materialNames.size())
+        for (const ModelMaterialOverride& o : materialOverrides)
+            if (o.material && o.name == node.materialNames[i]) return o.material;
+    return node.materials[i];
 }
 
 SceneObject* ModelInstance::Node(const std::string& path) const {
@@ -45,6 +59,12 @@ void ModelInstance::SetVisible(bool visible) {
 void ModelInstance::DescribeFields(FieldTable<ModelInstance>& t) {
     t.Field("model", &ModelInstance::model);
     t.Field("isStatic", &ModelInstance::isStatic);
+    t.Field("materialOverrides", &ModelInstance::materialOverrides);
+}
+
+void ModelMaterialOverride::DescribeFields(FieldTable<ModelMaterialOverride>& t) {
+    t.Field("name", &ModelMaterialOverride::name);
+    t.Field("material", &ModelMaterialOverride::material);
 }
 
 }  // namespace pf

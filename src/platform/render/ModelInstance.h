@@ -13,15 +13,25 @@ namespace pf {
 class MeshRenderer;
 class SceneObject;
 
+// A material of the engine's drawn instead of one of the model's own, named as in the file.
+struct ModelMaterialOverride {
+    std::string name;
+    std::shared_ptr<Material> material;
+    static void DescribeFields(FieldTable<ModelMaterialOverride>& t);
+};
+
 // Shows a model (see ModelLoader) at its object: on creation it builds the model's nodes as child
 // objects named as the nodes, each with a MeshRenderer of the node's mesh and materials. An
 // Animation or Animator on the same object plays the model's clips, named in data as
 // "models/ruveva.glb#walk". A model that could not be read shows as a magenta box.
-//   {"type": "ModelInstance", "model": "models/door.glb", "isStatic": false}
+//   {"type": "ModelInstance", "model": "models/door.glb", "isStatic": false,
+//    "materialOverrides": [{"name": "DoorWood", "material": "materials/door-wood.json"}]}
+// The models' texture coordinates run in metres, so a texture repeats once a metre.
 class ModelInstance : public Component {
 public:
     std::shared_ptr<Model> model;
     bool isStatic = false;  // level furniture that never moves: its renderers are batched
+    std::vector<ModelMaterialOverride> materialOverrides;
 
     // The child object of a node by its path ("Pelvis/Spine/Head"), or nullptr.
     SceneObject* Node(const std::string& path) const;
@@ -36,6 +46,7 @@ protected:
 
 private:
     void Build();
+    std::shared_ptr<Material> MaterialFor(const ModelNode& node, std::size_t i) const;
 
     std::vector<Ref<SceneObject>> nodes_;
     std::vector<Ref<MeshRenderer>> renderers_;

@@ -104,8 +104,9 @@ private:
             const auto count = static_cast<std::uint32_t>(mesh->indices.size()) - firstIndex;
             if (count == 0) continue;
             mesh->submeshes.push_back({firstIndex, count});
-            out.materials.push_back(src.mMaterialIndex < materials_.size() ? materials_[src.mMaterialIndex]
-                                                                          : std::make_shared<Material>("lit"));
+            const bool known = src.mMaterialIndex < materials_.size();
+            out.materials.push_back(known ? materials_[src.mMaterialIndex] : std::make_shared<Material>("lit"));
+            out.materialNames.push_back(known ? scene_.mMaterials[src.mMaterialIndex]->GetName().C_Str() : "");
         }
         if (mesh->indices.empty()) return;
         if (mesh->submeshes.size() == 1) mesh->submeshes.clear();

@@ -113,7 +113,9 @@ TEST_F(ModelTest, an_instance_builds_the_nodes_and_an_animator_plays_the_model_c
         "states": [{"name": "Shut"}, {"name": "Open", "clip": "models/hinge.glb#open"}],
         "transitions": [{"from": "Shut", "to": "Open", "duration": 0, "conditions": [["Open", "If"]]}]})");
     LogCapture cap;
-    SceneObject* prop = Load(R"({"type": "ModelInstance", "model": "models/hinge.glb"},
+    assets.Write("materials/oak.json", R"({"shader": "lit", "colors": {"_Color": "#00ff00"}})");
+    SceneObject* prop = Load(R"({"type": "ModelInstance", "model": "models/hinge.glb",
+                                 "materialOverrides": [{"name": "Red", "material": "materials/oak.json"}]},
                                 {"type": "Animator", "controller": "anim/hinge.controller.json"})");
     ASSERT_NE(prop, nullptr);
     EXPECT_FALSE(cap.ContainsError("hinge")) << "no error while loading";
@@ -122,6 +124,10 @@ TEST_F(ModelTest, an_instance_builds_the_nodes_and_an_animator_plays_the_model_c
     EXPECT_EQ(instance->renderers().size(), 3u);
     ASSERT_NE(instance->Node("Base/Lid/Knob"), nullptr);
     EXPECT_NE(instance->Node("Base/Lid/Knob")->GetComponent<MeshRenderer>(), nullptr);
+    // The override replaces the file's "Red" on the lid and nothing else.
+    EXPECT_EQ(instance->Node("Base/Lid")->GetComponent<MeshRenderer>()->sharedMaterial(),
+              rt.assets().Load<Material>("materials/oak.json"));
+    EXPECT_NEAR(instance->Node("Base")->GetComponent<MeshRenderer>()->sharedMaterial()->GetColor("_Color").r, 0.5f, 0.01f);
     ExpectNear(WorldPosition(prop, "Base/Lid/Knob"), Vec3(-0.3f, 0.25f, 0.2f), "knob at rest");
 
     prop->GetComponent<Animator>()->SetBool("Open", true);
@@ -188,6 +194,10 @@ TEST_F(ModelTest, unreadable_models_and_unknown_clips_are_named_and_drawn_as_a_m
         ASSERT_EQ(model->nodes.size(), 1u);
         EXPECT_TRUE(model->nodes[0].materials[0]->isMissing()) << name;
     }
+    SceneObject* typo = Load(R"({"type": "ModelInstance", "model": "models/hinge.glb",
+                                 "materialOverrides": [{"name": "Rde", "material": "materials/x.json"}]})");
+    ASSERT_NE(typo, nullptr);
+    EXPECT_TRUE(cap.ContainsError("models/hinge.glb has no material \"Rde\""));
     SceneObject* prop = Load(R"({"type": "ModelInstance", "model": "models/cut.glb"})");
     ASSERT_NE(prop, nullptr);
     ASSERT_EQ(prop->GetComponent<ModelInstance>()->renderers().size(), 1u);
