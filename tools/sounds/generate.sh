@@ -266,7 +266,36 @@ radio() {
     save radio_off -6
 }
 
-all_steps=(footsteps doors drawers interface heartbeat sanity_drain ambient sting creature music radio)
+# --- security cameras: the hum of a camera, its pan motor, the tablet's camera switch and raise ---
+security() {
+    local raw
+    raw=$(span 3)
+    gen ch_mains "$raw" sine 60 gain -4
+    gen ch_buzz "$raw" sine 120 gain -10
+    gen ch_whine "$raw" sine 7400 gain -34
+    gen ch_air "$raw" brownnoise lowpass 400 gain -22
+    mix ch_raw ch_mains.wav ch_buzz.wav ch_whine.wav ch_air.wav
+    loopify ch_raw camera_hum_loop 3
+    save camera_hum_loop -14 1
+
+    gen ct_motor 1.4 sawtooth 190-240 bandpass 900 700 tremolo 31 40 fade q 0.08 1.4 0.25 gain -4
+    gen ct_gear 1.4 pinknoise bandpass 2600 1200 tremolo 53 70 fade q 0.05 1.4 0.3 gain -16
+    mix camera_turn ct_motor.wav ct_gear.wav
+    save camera_turn -16
+
+    gen cc_snow 0.22 whitenoise bandpass 3200 2400 tremolo 60 80 fade q 0.003 0.22 0.12
+    gen cc_tick 0.03 square 2400 fade q 0.001 0.03 0.025 gain -8
+    mix camera_change cc_snow.wav cc_tick.wav
+    save camera_change -9
+
+    gen tr_swish 0.35 pinknoise lowpass 1800 fade q 0.08 0.35 0.2 gain -6
+    gen tr_beep 0.08 sine 1320 fade q 0.005 0.08 0.04 gain -6
+    at tr_beep_d 0.28 tr_beep
+    mix tablet_raise tr_swish.wav tr_beep_d.wav
+    save tablet_raise -8
+}
+
+all_steps=(footsteps doors drawers interface heartbeat sanity_drain ambient sting creature music radio security)
 footsteps() {
     footstep 1 700 120 0.2
     footstep 2 850 105 0.22
@@ -281,6 +310,7 @@ step_of() {
         pickup | ui_click) echo interface ;; heartbeat_loop) echo heartbeat ;;
         sanity_drain_loop) echo sanity_drain ;; ambient_drone_loop) echo ambient ;; sting) echo sting ;;
         monster_*) echo creature ;; music_*) echo music ;; radio_*) echo radio ;;
+        camera_* | tablet_raise) echo security ;;
         *) echo "unknown sound: $1" >&2; exit 2 ;;
     esac
 }
