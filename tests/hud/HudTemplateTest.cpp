@@ -21,6 +21,7 @@
 #include "platform/ui/UiRect.h"
 #include "player/LeftJoystick.h"
 #include "player/PlayerComponents.h"
+#include "security/SecurityComponents.h"
 #include "story/StoryComponents.h"
 
 namespace rv {
@@ -40,6 +41,7 @@ struct HudTemplate {
         RegisterStoryComponents();  // the HUD holds the radio
         RegisterMenuComponents();
         RegisterPlayerComponents();
+        RegisterSecurityComponents();  // the HUD holds the tablet
         input = dynamic_cast<pf::ScriptedInputSource*>(&pf::Input::CurrentOrNull()->source());
         rt.world().CreateObject("Strings").AddComponent<GlobalStringDatabase>();
         rt.Frame(0.0);

@@ -25,6 +25,7 @@
 #include "platform/ui/UiRect.h"
 #include "platform/ui/UiSystem.h"
 #include "player/PlayerComponents.h"
+#include "security/SecurityComponents.h"
 #include "story/StoryComponents.h"
 
 namespace rv {
@@ -96,6 +97,7 @@ struct OnScreen {
         RegisterStoryComponents();  // the HUD holds the radio
         RegisterMenuComponents();
         RegisterPlayerComponents();
+        RegisterSecurityComponents();  // the HUD holds the tablet
         strings = &rt.world().CreateObject("Strings").AddComponent<GlobalStringDatabase>();
         strings->translationSafeFont = pf::Font::Default();
         auto& camera = rt.world().CreateObject("Camera").AddComponent<pf::Camera>();
