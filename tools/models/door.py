@@ -1,6 +1,6 @@
 """A 0.9 x 2.1 m panelled door in its frame. Nodes: "Frame" (jambs, head and stops), "Leaf" (its
 origin on the hinge line, the leaf reaching across from there) with "Handle" (a brass lever on
-each side, rose and keyhole plate). Clip "open": the leaf swings 95 degrees inwards over a second.
+each side, rose and keyhole plate). Clip "open": the leaf swings 95 degrees towards the front over a second.
 The model's origin is the middle of the threshold; the wall's plane is its XZ plane."""
 import os
 import sys
