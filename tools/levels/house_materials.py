@@ -30,7 +30,7 @@ MATERIALS = {
     "book-green": ("lit", "#2c4430", "gen/noise", 2.0, None),
     "book-brown": ("lit", "#5a4028", "gen/noise", 2.0, None),
     "grass": ("lit", "#3e5634", "gen/grass", 0.5, None),
-    "hedge": ("lit", "#2a4224", "gen/grass", 1.0, None),
+    "hedge": ("lit", "#36542e", "gen/grass", 1.0, None),
     "foliage": ("lit", "#26381e", "gen/grass", 1.0, None),
     "gravel": ("lit", "#7a7268", "gen/dirt", 1.5, None),
     "earth": ("lit", "#4e3e2e", "gen/dirt", 0.8, None),

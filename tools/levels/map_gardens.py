@@ -76,6 +76,7 @@ def maze():
     out += hedge("Maze Row 3", -24, -18.9, -9.2, -18.1)
     out += solid("Maze Bench", (-21.5, 0.22, -21.5), (1.6, 0.44, 0.5), "stone")
     out += lantern_post("Maze Lamp", -12, -16, 0.8, 7)
+    out += lantern_post("Maze Gate Lamp", -5.2, -5.2, 0.9, 8)
     return out
 
 
@@ -133,7 +134,7 @@ PATH = [(0, 0, -17), (-15, 0, -11.5), (10, 0, -11.5), (16.5, 0, 15), (-15, 0, 9)
 def scene():
     body = grounds() + house_wall() + gazebo() + maze() + fountain_and_well() + graves() + shed()
     body += crate("Barrow Crate", 21.5, 0, 20.5, 0.5, rot=15)
-    body += moonlight("Moonlight")
+    body += moonlight("Moonlight", intensity=0.5)
     body += deco("Moon", (-14, 26, 30), (2.2, 2.2, 2.2), "moon", mesh="sphere")
     for uid, x, y, z, yaw in PAGES:
         body += page(uid, x, y, z, yaw)
