@@ -21,6 +21,8 @@
 #include "platform/physics/CharacterMotor.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/runtime/Runtime.h"
+#include "security/SecurityCamera.h"
+#include "security/SecurityController.h"
 #include "world/InteractiveCloset.h"
 
 namespace {
@@ -202,6 +204,16 @@ void ExpectRuvevaGround(pf::Runtime& rt) {
     }
 }
 
+// The tablet has cameras to look through and a map of the level to place them on.
+void ExpectSecurity() {
+    rv::SecurityController* security = rv::SecurityController::main.get();
+    ASSERT_TRUE(security);
+    EXPECT_GE(security->cameras.size(), 3u);
+    for (const auto& camera : security->cameras) EXPECT_TRUE(camera && camera->cam);
+    EXPECT_TRUE(security->mapGraphic);
+    EXPECT_TRUE(security->mapMarkerLower && security->mapMarkerUpper);
+}
+
 class PagesMaps : public ::testing::TestWithParam<int> {};
 
 TEST_P(PagesMaps, every_page_is_walked_to_and_picked_up_and_the_run_ends_on_the_report) {
@@ -217,6 +229,7 @@ TEST_P(PagesMaps, every_page_is_walked_to_and_picked_up_and_the_run_ends_on_the_
         if (arrived < 0) {
             arrived = frame;
             ExpectRuvevaGround(rt);
+            ExpectSecurity();
             walk.Plan(rt);
         }
         walk.Step();

@@ -3,7 +3,7 @@ into the lumber room of stored furniture, the storeroom by the hatch, the nurser
 round the chimney and the water tank's end."""
 import math
 
-from scene_kit import (model, box_between, crate, deco, hanging_lamp, page, pages_level, point_light, solid, table, wall_run,
+from scene_kit import (security, model, box_between, crate, deco, hanging_lamp, page, pages_level, point_light, solid, table, wall_run,
                        wardrobe)
 
 KNEE, RIDGE, HALF = 1.2, 4.0, 5.0  # the eaves' height, the ridge's height and half the width
@@ -114,6 +114,9 @@ PATH = [(-12, 0, -1), (-8, 0, 1.5), (-1, 0, -1), (3.2, 0, -1.6), (9, 0, 1), (13.
 
 def scene():
     body = shell() + lumber_room() + storeroom() + nursery_corner() + tank_end()
+    body += security(23, (16.5, -22.5), (-28.5, 22.5), [
+        ("Lumber Room", (-17, 3.2, 0), 270), ("Storeroom", (-6, 3.2, 0), 270), ("Nursery", (5, 3.2, 0.5), 270),
+        ("Water Tank", (15, 3.0, 0), 270)])
     for uid, x, y, z, yaw in PAGES:
         body += page(uid, x, y, z, yaw)
     lighting = {"fogColor": "#05070c", "fogDensity": 0.06, "ambientLight": "#302a24"}

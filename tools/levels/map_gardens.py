@@ -1,7 +1,7 @@
 """GARDENS: the grounds behind the house at night. A gravel path runs from the iron gate to the
 house's back porch; a gazebo stands where the paths cross, a hedge maze fills the south-west, a
 fountain and a well the south-east, the family graves and the tool shed the north."""
-from scene_kit import (model, blocker, box_between, crate, deco, hanging_lamp, lantern_post, moonlight, page, pages_level,
+from scene_kit import (security, model, blocker, box_between, crate, deco, hanging_lamp, lantern_post, moonlight, page, pages_level,
                        point_light, room, sconce, solid, stairs, table, tree, wall_run, wardrobe)
 
 HEDGE = 2.4
@@ -133,6 +133,9 @@ PATH = [(0, 0, -17), (-15, 0, -11.5), (10, 0, -11.5), (16.5, 0, 15), (-15, 0, 9)
 
 def scene():
     body = grounds() + house_wall() + gazebo() + maze() + fountain_and_well() + graves() + shed()
+    body += security(21, (25.5, -23.5), (-25.5, 27.5), [
+        ("House East", (10, 4.5, 25.7), 200), ("House West", (-10, 4.5, 25.7), 160),
+        ("Shed", (13.85, 2.4, 11.85), 225), ("Gazebo", (0, 2.8, 2), 180)])
     body += crate("Barrow Crate", 21.5, 0, 20.5, 0.5, rot=15)
     body += moonlight("Moonlight", intensity=0.5)
     body += deco("Moon", (-14, 26, 30), (2.2, 2.2, 2.2), "moon", mesh="sphere")

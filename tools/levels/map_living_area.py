@@ -1,6 +1,6 @@
 """LIVING AREA: the family's ground floor. A long corridor with the living room, the dining room
 and the kitchen to the south, the music room, a sewing room and the pantry to the north."""
-from scene_kit import (bookshelves, model, chair, crate, deco, hanging_lamp, page, pages_level, point_light, room, sconce, shelf, solid,
+from scene_kit import (security, bookshelves, model, chair, crate, deco, hanging_lamp, page, pages_level, point_light, room, sconce, shelf, solid,
                        table, table_lamp, wainscot, wardrobe)
 
 H = 3.0
@@ -105,6 +105,9 @@ PATH = [(-9, 0, -6.5), (1, 0, -8.2), (11, 0, -7), (0, 0, 0), (-10, 0, 4), (9, 0,
 
 def scene():
     body = corridor() + living_room() + dining_room() + kitchen() + north_rooms()
+    body += security(22, (15.5, -16.5), (-15.5, 14.5), [
+        ("Corridor", (14.7, 2.7, 0.7), 270), ("Living Room", (-14.7, 2.7, -9.7), 45),
+        ("Dining Room", (5.7, 2.7, -9.7), 315), ("Kitchen", (14.7, 2.7, -1.3), 225), ("Pantry", (5.3, 2.7, 5.7), 135)])
     for uid, x, y, z, yaw in PAGES:
         body += page(uid, x, y, z, yaw)
     lighting = {"fogColor": "#05070c", "fogDensity": 0.05, "ambientLight": "#2a2420"}

@@ -1,6 +1,6 @@
 """MAIN HALL: the house's two-storey entrance hall with its staircase and gallery, the study to the
 west, the drawing room to the east and a bedroom off the gallery."""
-from scene_kit import (bookshelves, box_between, model, chair, crate, deco, hanging_lamp, page, pages_level, point_light, room, sconce,
+from scene_kit import (security, bookshelves, box_between, model, chair, crate, deco, hanging_lamp, page, pages_level, point_light, room, sconce,
                        shelf, solid, stairs, table, table_lamp, wainscot, wall_run, wardrobe)
 
 GALLERY = 3.6  # the gallery's and the bedroom's floor
@@ -106,6 +106,9 @@ PATH = [(0, 0, -4), (-11, 0, -0.5), (10.5, 0, -2.5), (-5, 0, 8.3), (-5, GALLERY,
 
 def scene():
     body = hall() + study() + drawing_room() + bedroom()
+    body += security(19, (15.75, -12), (-15.25, 19), [
+        ("Hall", (-7.6, 6.2, -7.6), 45), ("Gallery", (7.6, 6.3, 9.6), 225), ("Study", (-13.7, 2.9, -3.7), 45),
+        ("Drawing Room", (14.7, 2.9, 4.7), 225), ("Bedroom", (3.7, GALLERY + 2.7, 10.3), 315)])
     for uid, x, y, z, yaw in PAGES:
         body += page(uid, x, y, z, yaw)
     lighting = {"fogColor": "#05070c", "fogDensity": 0.045, "ambientLight": "#2a2420"}

@@ -336,3 +336,24 @@ def bookshelves(name, x, z, count, yaw=0, y=0.0):
         off = (i - (count - 1) / 2) * 1.02
         out += model("%s %d" % (name, i + 1), "bookshelf", x + ax * off, z + az * off, yaw, y)
     return out
+
+
+# ---- security ----
+
+def security(scene_index, lower, upper, cameras):
+    """The level's cameras (name, position, yaw: where it looks), the controller that lists them
+    and the two markers at the corners of the tablet's map (drawn by tools/ui/make_security_art.py
+    into textures/security/map-<index>.png)."""
+    out = []
+    ids = []
+    for i, (name, pos, yaw) in enumerate(cameras):
+        cid = "camera_%d" % (i + 1)
+        ids.append(cid)
+        out.append({"template": "SecurityCamera", "id": cid, "name": "Security Camera " + name, "position": _round(pos),
+                    "rotation": [0, yaw, 0], "overrides": {"": {"SecurityCamera": {"cameraName": name}}}})
+    out += [{"name": "Map Marker Lower", "id": "map_lower", "position": _round((lower[0], 0, lower[1]))},
+            {"name": "Map Marker Upper", "id": "map_upper", "position": _round((upper[0], 0, upper[1]))},
+            {"name": "Security", "id": "security", "components": [
+                {"type": "SecurityController", "mapMarkerLower": "map_lower", "mapMarkerUpper": "map_upper",
+                 "mapGraphic": "textures/security/map-%d.png" % scene_index, "cameras": ids}]}]
+    return out
