@@ -15,7 +15,10 @@
 #include "player/PlayerController.h"
 #include "player/PlayerLook.h"
 #include "player/PlayerVitals.h"
+#include "platform/input/Input.h"
+#include "platform/input/ScriptedInputSource.h"
 #include "platform/nav/NavWorld.h"
+#include "platform/render/Camera.h"
 #include "platform/object/SceneManager.h"
 #include "platform/object/World.h"
 #include "platform/physics/CharacterMotor.h"
@@ -80,9 +83,9 @@ bool StandPointFor(const pf::NavWorld& nav, const pf::PhysicsWorld& physics, con
     return false;
 }
 
-// Walks the map's player along the navmesh to every page in turn and picks each one up from
-// where it is in reach, as a player would. The Ruveva is held off so that the walk tests the
-// map, not the hunt.
+// Walks the map's player along the navmesh to every page in turn and, from where the page is in
+// reach, turns the view onto it and taps it in touch mode: the tap goes through the look code's
+// own pick. The Ruveva is held off so that the walk tests the map, not the hunt.
 class PageWalk {
 public:
     void Plan(pf::Runtime& rt) {
@@ -119,42 +122,60 @@ public:
                 continue;
             }
             for (const Vec3& c : PathBetween(*nav, at, stand)) route_.push_back(c);
-            touchAt_.push_back({route_.size() - 1, next});
+            stops_.push_back({route_.size() - 1, next->transform().position(), next->object().name()});
             at = stand;
         }
+        pf::InputEvent touchMode;
+        touchMode.kind = pf::InputEvent::Kind::SetMode;
+        touchMode.mode = pf::InputMode::Touch;
+        Push(touchMode);
     }
 
-    // One frame of walking; picks up the page whose stand point was reached.
+    // One frame: a step of walking, or of turning to a page and tapping it.
     void Step() {
-        if (AiController()) AiController()->DisableRuveva();
-        if (next_ >= route_.size()) return;
+        if (rv::AiController* ai = rv::AiController::ai.get()) ai->DisableRuveva();
         rv::PlayerController* player = rv::PlayerController::main.get();
-        if (!player) return;
-        Vec3& here = here_;
+        if (!player || !player->playerLookComponent || !player->playerVitalsComponent) return;
+        if (tapFrame_ >= 0) {
+            TapStep(*player);
+            return;
+        }
         float budget = kWalkPerFrame;
         while (next_ < route_.size() && budget > 0.0f) {
-            const float d = Distance(route_[next_], here);
+            const float d = Distance(route_[next_], here_);
             if (d > budget) {
-                here = here + (route_[next_] - here) * (budget / d);
+                here_ = here_ + (route_[next_] - here_) * (budget / d);
                 break;
             }
-            here = route_[next_];
+            here_ = route_[next_];
             budget -= d;
-            if (touched_ < touchAt_.size() && touchAt_[touched_].first == next_) {
-                Place(*player, here);
-                TouchFromHere(*player, *touchAt_[touched_].second);
-                ++touched_;
+            if (stop_ < stops_.size() && stops_[stop_].routeIndex == next_) {
+                ++next_;
+                Place(*player, here_);
+                Aim(*player, stops_[stop_].page);
+                return;
             }
             ++next_;
         }
-        Place(*player, here);
+        Place(*player, here_);
     }
 
-    std::size_t touched() const { return touched_; }
-    std::size_t planned() const { return touchAt_.size(); }
+    std::size_t picked() const { return picked_; }
+    std::size_t planned() const { return stops_.size(); }
 
 private:
-    static rv::AiController* AiController() { return rv::AiController::ai.get(); }
+    struct Stop {
+        std::size_t routeIndex;
+        Vec3 page;
+        std::string name;
+    };
+
+    static void Push(const pf::InputEvent& event) {
+        pf::Input* input = pf::Input::CurrentOrNull();
+        auto* script = input ? dynamic_cast<pf::ScriptedInputSource*>(&input->source()) : nullptr;
+        ASSERT_TRUE(script) << "the headless run plays scripted input";
+        script->Push(event);
+    }
 
     static void Place(rv::PlayerController& player, const Vec3& feet) {
         pf::CharacterMotor* motor = player.GetComponent<pf::CharacterMotor>();
@@ -163,23 +184,51 @@ private:
         if (motor) motor->SetEnabled(true);
     }
 
-    // The tap's own test: a ray from the player's camera within tap reach meets the page first.
-    static void TouchFromHere(rv::PlayerController& player, rv::ItemPage& page) {
-        const Vec3 eye = player.transform().position() + Vec3(0.0f, kEyeHeight - 0.9f, 0.0f);
-        const Vec3 target = page.transform().position();
-        pf::RaycastHit hit;
-        const float reach = Distance(eye, target);
-        ASSERT_TRUE(pf::PhysicsWorld::Current()->Raycast(eye, (target - eye) * (1.0f / reach),
-                                                          rv::PlayerLook::kTapReach, hit));
-        ASSERT_EQ(hit.GetComponent<rv::ItemPage>(), &page) << page.object().name() << " is hidden";
-        page.TouchItem();
+    // Turns the view so that the page lies in the middle of the screen.
+    void Aim(rv::PlayerController& player, const Vec3& page) {
+        const Vec3 d = page - (here_ + Vec3(0.0f, kEyeHeight, 0.0f));
+        rv::PlayerLook& look = *player.playerLookComponent;
+        look.rotX = std::atan2(d.x, d.z) * 57.29578f;
+        look.rotY = std::atan2(d.y, std::hypot(d.x, d.z)) * 57.29578f;
+        pagesBefore_ = player.playerVitalsComponent->currentPages;
+        tapFrame_ = 0;
+    }
+
+    // A few frames for the view to turn, a tap where the page shows, then a look at the count.
+    void TapStep(rv::PlayerController& player) {
+        const Stop& stop = stops_[stop_];
+        ++tapFrame_;
+        if (tapFrame_ < 4 || (tapFrame_ == 4 && player.playerLookComponent->currentInteractCooldown > 0.0f)) {
+            if (tapFrame_ == 4) tapFrame_ = 3;  // the last pick's cooldown runs out first
+            return;
+        }
+        if (tapFrame_ == 4) {
+            const pf::Camera* camera = player.thisCamera.get();
+            ASSERT_TRUE(camera);
+            const Vec3 screen = camera->WorldToScreenPoint(stop.page);
+            tapAt_ = pf::Vec2(screen.x, screen.y);
+            Push(pf::InputEvent::Finger(pf::InputEvent::Kind::TouchBegin, 1, tapAt_));
+        } else if (tapFrame_ == 5) {
+            Push(pf::InputEvent::Finger(pf::InputEvent::Kind::TouchEnd, 1, tapAt_));
+        } else if (tapFrame_ == 9) {
+            if (player.playerVitalsComponent->currentPages == pagesBefore_ + 1)
+                ++picked_;
+            else
+                ADD_FAILURE() << "a tap on " << stop.name << " from where it is in reach picked nothing";
+            tapFrame_ = -1;
+            ++stop_;
+        }
     }
 
     std::vector<Vec3> route_;
+    std::vector<Stop> stops_;
     Vec3 here_{0.0f};
-    std::vector<std::pair<std::size_t, rv::ItemPage*>> touchAt_;
     std::size_t next_ = 0;
-    std::size_t touched_ = 0;
+    std::size_t stop_ = 0;
+    std::size_t picked_ = 0;
+    int tapFrame_ = -1;
+    int pagesBefore_ = 0;
+    pf::Vec2 tapAt_{0.0f};
 };
 
 // The map's authored points the Ruveva needs lie on its navmesh: its path points, where it stands
@@ -238,7 +287,7 @@ TEST_P(PagesMaps, every_page_is_walked_to_and_picked_up_and_the_run_ends_on_the_
     ASSERT_GE(arrived, 0);
 
     EXPECT_EQ(walk.planned(), 8u);
-    EXPECT_EQ(walk.touched(), 8u);
+    EXPECT_EQ(walk.picked(), 8u);
     EXPECT_TRUE(reported) << "the eighth page leads to the report";
 }
 
