@@ -240,11 +240,13 @@ void Ruveva::FrozenFx() {
     frozenFxPlaying = true;
     const bool hide = pf::Random::Global().Range(0.0f, 100.0f) < 50.0f;
     if (baseRenderer) baseRenderer->SetVisible(!hide);
+    if (baseModel) baseModel->SetVisible(!hide);
 }
 
 void Ruveva::StopFrozenFx() {
     frozenFxPlaying = false;
     if (baseRenderer) baseRenderer->SetVisible(true);
+    if (baseModel) baseModel->SetVisible(true);
 }
 
 void Ruveva::StartEffigyFreeze() {
@@ -319,6 +321,7 @@ void Ruveva::DescribeFields(pf::FieldTable<Ruveva>& t) {
     t.Field("soundEffigyScreamDistant", &Ruveva::soundEffigyScreamDistant);
     t.Field("effigyFx", &Ruveva::effigyFx);
     t.Field("baseRenderer", &Ruveva::baseRenderer);
+    t.Field("baseModel", &Ruveva::baseModel);
     t.Field("speeds", &Ruveva::speeds);
 }
 

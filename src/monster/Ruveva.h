@@ -10,6 +10,7 @@
 #include "platform/nav/NavAgent.h"
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
+#include "platform/render/ModelInstance.h"
 #include "platform/object/SceneObject.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/sequence/Sequence.h"
@@ -64,6 +65,7 @@ public:
     pf::Ref<pf::SceneObject> effigyFx;       // shown while frozen by an effigy
     bool frozenFxPlaying = false;            // the flicker did its random half last tick
     pf::Ref<pf::MeshRenderer> baseRenderer;  // the body the flicker hides and shows
+    pf::Ref<pf::ModelInstance> baseModel;    // a modelled body: the flicker hides all its parts too
     RuvevaSpeeds speeds;
 
     static constexpr float kEyeHeight = 2.25f;  // metres above its position

@@ -9,6 +9,7 @@
 #include "platform/data/SceneLoader.h"
 #include "platform/log/Log.h"
 #include "platform/object/SceneManager.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/SettingsStore.h"
@@ -85,6 +86,10 @@ TEST_F(ShippedData, every_scene_builds_and_runs_a_few_frames_without_an_error_li
 TEST_F(ShippedData, every_template_instantiates_without_an_error_line) {
     const auto files = JsonFiles(kAssets / "templates");
     ASSERT_FALSE(files.empty());
+    // A floor to stand on: templates with a walking agent look for a navmesh.
+    pf::SceneObject& floor = rt_.world().CreateObject("Floor");
+    floor.transform().SetPosition(pf::Vec3(0.0f, -0.5f, 0.0f));
+    floor.AddComponent<pf::BoxCollider>().size = pf::Vec3(40.0f, 1.0f, 40.0f);
     for (const auto& file : files) {
         SCOPED_TRACE(file.string());
         pf::LogCapture log;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ModelInstance.h"
+
 #include "RuvevaTestWorld.h"
 #include "game/TraceWriter.h"
 #include "hud/UiController.h"
@@ -261,6 +264,33 @@ TEST(RuvevaEffigy, frozen_it_flickers_tick_by_tick_cannot_grab_and_walks_again_a
     EXPECT_FALSE(t.ruveva->isStill);  // nobody looks: it walks again
     EXPECT_FALSE(t.ruveva->frozenFxPlaying);
     EXPECT_TRUE(t.ruveva->baseRenderer->visible());
+}
+
+TEST(RuvevaEffigy, the_flicker_hides_and_shows_every_part_of_a_modelled_body) {
+    RuvevaTestWorld t(Vec3(0.0f, 0.0f, -10.0f));
+    pf::SceneObject& bodyObject = t.w.rt().world().CreateStagedObject("Body", t.monster);
+    auto& body = bodyObject.AddComponent<pf::ModelInstance>();
+    body.model = t.w.rt().assets().Load<pf::Model>("models/ruveva.glb");
+    t.w.rt().world().ActivateStaged(bodyObject);  // the parts are built as it comes to life
+    t.ruveva->baseModel = pf::Ref<pf::ModelInstance>(&body);
+    t.Step(2);
+    ASSERT_FALSE(body.renderers().empty()) << "the shipped model has parts";
+    const auto partsShown = [&] {
+        int shown = 0;
+        for (const auto& r : body.renderers()) shown += r && r->visible() ? 1 : 0;
+        return shown;
+    };
+    const int parts = static_cast<int>(body.renderers().size());
+    bool sawHidden = false;
+    for (int i = 0; i < 40; ++i) {
+        t.ruveva->FrozenFx();
+        const bool bodyShown = t.ruveva->baseRenderer->visible();
+        EXPECT_EQ(partsShown(), bodyShown ? parts : 0);
+        sawHidden = sawHidden || !bodyShown;
+    }
+    EXPECT_TRUE(sawHidden);
+    t.ruveva->StopFrozenFx();
+    EXPECT_EQ(partsShown(), parts);
 }
 
 TEST(RuvevaSwitchedOff, it_is_seen_by_nobody_sees_nobody_and_its_noise_stops) {
