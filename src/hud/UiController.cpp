@@ -85,6 +85,7 @@ void UiController::DescribeFields(pf::FieldTable<UiController>& t) {
 
 void UiController::DescribeActions(pf::ActionTable<UiController>& t) {
     t.Action("ShowTutorialRuveva", &UiController::ShowTutorialRuveva);
+    t.Action("ShowTutorialSecurity", &UiController::ShowTutorialSecurity);
     t.Action("CloseTutorial", &UiController::CloseTutorial);
     t.Action("ClickSound", &UiController::ClickSound);
     t.Action("ClearTutorialPrompt", &UiController::ClearTutorialPrompt);
@@ -185,6 +186,13 @@ void UiController::ClearTutorialPrompt() {
 
 void UiController::ShowTutorialRuveva() {
     SetShown(uiTutorialRuveva, true);
+    HideGameplayElements(true);
+    pf::Time::SetTimeScale(0.0f);
+    ClickSound();
+}
+
+void UiController::ShowTutorialSecurity() {
+    SetShown(uiTutorialSecurity, true);
     HideGameplayElements(true);
     pf::Time::SetTimeScale(0.0f);
     ClickSound();

@@ -131,6 +131,8 @@ public:
     void ClearTutorialPrompt();
     // Shows the Ruveva tutorial and pauses the game until CloseTutorial.
     void ShowTutorialRuveva();
+    // Shows the security tablet's tutorial and pauses the game until CloseTutorial.
+    void ShowTutorialSecurity();
     // Closes whichever tutorial panel is up and resumes the game.
     void CloseTutorial();
     void ClickSound();

@@ -5,6 +5,8 @@
 #include "platform/time/Time.h"
 #include "player/CameraClip.h"
 #include "player/PlayerController.h"
+#include "security/SecurityCamera.h"
+#include "security/SecurityController.h"
 
 namespace rv {
 
@@ -39,6 +41,10 @@ void LevelController::ApplyCameraClip() const {
 }
 
 void LevelController::ExitAudioFade() {
+    // The security cameras' hum goes quiet with the level.
+    if (SecurityController* security = SecurityController::main.get())
+        for (const auto& camera : security->cameras)
+            if (camera) camera->ExitSoundFade();
     // Targets exist only once the fade-in captured them; without sources there is nothing to do.
     if (fadeSourcesTarget.size() != fadeSources.size() || fadeSources.empty()) return;
     StopSequence(fade_);

@@ -37,12 +37,13 @@ TEST(SecurityCamera, hums_in_over_a_quarter_second_and_fades_out_as_the_level_is
     EXPECT_TRUE(hum.isPlaying());
     w.Run(0.2);
     EXPECT_FLOAT_EQ(hum.volume, 0.25f);
-    w.camera(SecurityWorld::kKitchen).ExitSoundFade();
+    // Leaving the level fades every camera's hum out.
+    w.player().LoadLevel(SecurityWorld::kScene, 0, rv::PlayerController::kTransitionBasic);
     w.Frame();
     EXPECT_GT(hum.volume, 0.0f);
     EXPECT_LT(hum.volume, 0.25f);
     w.Run(0.3);
-    EXPECT_FLOAT_EQ(hum.volume, 0.0f);
+    for (int i = 0; i < w.security().cameraCount(); ++i) EXPECT_FLOAT_EQ(w.camera(i).audioSource->volume, 0.0f) << i;
 }
 
 TEST(SecurityCamera, pans_after_a_random_pause_with_its_motor_sound_and_a_still_camera_never_does) {

@@ -4,6 +4,7 @@
 
 #include "platform/audio/AudioListener.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/time/Time.h"
 #include "platform/ui/UiRect.h"
 #include "security/SecurityWorld.h"
 
@@ -238,6 +239,18 @@ TEST(SecurityTablet, the_tablet_button_rises_it_from_a_closet_and_the_closet_but
     ui.uiButtonSecurity->Click();
     EXPECT_FALSE(ui.securityUp);
     EXPECT_EQ(ui.uiButtonSecurity->image()->sprite(), ui.uiButtonSecurityBase);
+}
+
+TEST(SecurityTablet, its_tutorial_pauses_the_game_until_closed) {
+    SecurityWorld w;
+    w.ui().ShowTutorialSecurity();
+    EXPECT_TRUE(w.ui().uiTutorialSecurity->activeSelf());
+    EXPECT_FALSE(w.ui().uiControls->activeSelf());
+    EXPECT_EQ(pf::Time::timeScale(), 0.0f);
+    w.ui().CloseTutorial();
+    EXPECT_FALSE(w.ui().uiTutorialSecurity->activeSelf());
+    EXPECT_TRUE(w.ui().uiControls->activeSelf());
+    EXPECT_EQ(pf::Time::timeScale(), 1.0f);
 }
 
 }  // namespace
