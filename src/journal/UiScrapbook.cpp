@@ -3,6 +3,7 @@
 #include "audio/AudioController.h"
 #include "hud/UiController.h"
 #include "journal/ReadLetter.h"
+#include "journal/UiJournal.h"
 #include "levels/LevelController.h"
 #include "persistence/SaveState.h"
 #include "platform/time/Time.h"
@@ -48,6 +49,25 @@ void UiScrapbook::ShowPage(int page) {
 
 void UiScrapbook::NextScrapbookPage() { ShowPage(shownScrapbookPage + 1); }
 void UiScrapbook::PreviousScrapbookPage() { ShowPage(shownScrapbookPage - 1); }
+
+namespace {
+UiJournal* Book() {
+    UiController* ui = UiController::ui.get();
+    return ui && ui->scrapbookObject ? ui->scrapbookObject->GetComponent<UiJournal>() : nullptr;
+}
+}  // namespace
+
+void UiScrapbook::NextJournalPage() {
+    if (UiJournal* book = Book()) book->NextPage();
+}
+
+void UiScrapbook::PreviousJournalPage() {
+    if (UiJournal* book = Book()) book->PreviousPage();
+}
+
+void UiScrapbook::CloseScrapbook() {
+    if (UiController::ui) UiController::ui->DeactivateScrapbook();
+}
 
 bool UiScrapbook::EntryUnlocked(int page, int entry) {
     if (!SaveState::main || page < 0 || page >= kScrapbookPageCount || entry < 0 ||
@@ -138,6 +158,9 @@ void UiScrapbook::DescribeActions(pf::ActionTable<UiScrapbook>& t) {
     t.Action("EndReadingLetter", &UiScrapbook::EndReadingLetter);
     t.Action("NextScrapbookPage", &UiScrapbook::NextScrapbookPage);
     t.Action("PreviousScrapbookPage", &UiScrapbook::PreviousScrapbookPage);
+    t.Action("NextJournalPage", &UiScrapbook::NextJournalPage);
+    t.Action("PreviousJournalPage", &UiScrapbook::PreviousJournalPage);
+    t.Action("CloseScrapbook", &UiScrapbook::CloseScrapbook);
 }
 
 }  // namespace rv

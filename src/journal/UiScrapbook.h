@@ -64,6 +64,11 @@ public:
     // The scrapbook page buttons (they wrap around the eight pages).
     void NextScrapbookPage();
     void PreviousScrapbookPage();
+    // The screen's own buttons for the book and for closing, passed on to the journal book and
+    // the HUD (the screen's template cannot name them itself).
+    void NextJournalPage();
+    void PreviousJournalPage();
+    void CloseScrapbook();
     // Whether entry `entry` of page `page` is unlocked in the live save record.
     static bool EntryUnlocked(int page, int entry);
 

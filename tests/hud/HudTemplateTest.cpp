@@ -21,6 +21,7 @@
 #include "platform/ui/UiRect.h"
 #include "player/LeftJoystick.h"
 #include "player/PlayerComponents.h"
+#include "journal/JournalComponents.h"
 #include "security/SecurityComponents.h"
 #include "story/StoryComponents.h"
 
@@ -39,6 +40,7 @@ struct HudTemplate {
         RegisterAudioComponents();
         RegisterHudComponents();
         RegisterStoryComponents();  // the HUD holds the radio
+        RegisterJournalComponents();  // and the scrapbook screen
         RegisterMenuComponents();
         RegisterPlayerComponents();
         RegisterSecurityComponents();  // the HUD holds the tablet

@@ -25,6 +25,7 @@
 #include "platform/ui/UiRect.h"
 #include "platform/ui/UiSystem.h"
 #include "player/PlayerComponents.h"
+#include "journal/JournalComponents.h"
 #include "security/SecurityComponents.h"
 #include "story/StoryComponents.h"
 
@@ -95,6 +96,7 @@ struct OnScreen {
         RegisterLocalizationComponents();
         RegisterHudComponents();
         RegisterStoryComponents();  // the HUD holds the radio
+        RegisterJournalComponents();  // and the scrapbook screen
         RegisterMenuComponents();
         RegisterPlayerComponents();
         RegisterSecurityComponents();  // the HUD holds the tablet
