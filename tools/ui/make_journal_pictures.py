@@ -346,9 +346,16 @@ def icon_notice():
     return c
 
 
-def icon_brain(damaged=False):
-    """The sanity brain: two lobes with folds; the damaged overlay is the same shape in red."""
+def icon_brain(damaged=False, hit=False):
+    """The sanity brain: two lobes with folds; the damaged overlay is the same shape in red, the
+    hit flash a pale glow of it."""
     c = Canvas(96, 96)
+    if hit:
+        for r, a in ((30, 0.25), (27, 0.35), (24, 0.5)):
+            for cx in (36, 60):
+                c.disc(cx, 52, r, (1, 1, 1), a)
+            c.disc(48, 36, r - 6, (1, 1, 1), a)
+        return c
     body = (0.86, 0.6, 0.62) if not damaged else (0.55, 0.05, 0.05)
     for cx in (36, 60):
         c.disc(cx, 52, 24, body)
@@ -451,6 +458,7 @@ def main():
     icon_notice().save(os.path.join(OUT, "new_entry.png"))
     icon_brain().save(os.path.join(OUT, "brain.png"))
     icon_brain(True).save(os.path.join(OUT, "brain_damaged.png"))
+    icon_brain(hit=True).save(os.path.join(OUT, "brain_hit.png"))
     with open(TEMPLATE, "w") as f:
         json.dump(scrapbook_template(pages), f, indent=1)
         f.write("\n")
