@@ -244,7 +244,8 @@ void UiController::ToggleClosetLeaveButton() {
     // The closet's tablet button comes and goes with the leave button, once the tablet is found.
     if (uiButtonSecurityCloset) {
         const bool unlocked = uiButtonSecurityTabletButton && uiButtonSecurityTabletButton->activeSelf();
-        uiButtonSecurityCloset->object().SetActive(unlocked && uiClosetLeaveButton && uiClosetLeaveButton->activeSelf());
+        uiButtonSecurityCloset->object().SetActive(unlocked && uiClosetLeaveButton &&
+                                                   uiClosetLeaveButton->activeSelf());
     }
     if (securityUp) ToggleSecurity();
 }

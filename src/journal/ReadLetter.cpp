@@ -8,8 +8,8 @@
 #include "platform/log/Log.h"
 #include "platform/object/World.h"
 #include "platform/time/Time.h"
-#include "player/PlayerControls.h"
 #include "player/PlayerController.h"
+#include "player/PlayerControls.h"
 
 namespace rv {
 
@@ -103,8 +103,7 @@ pf::Sequence ReadLetter::LoadDream() {
     if (activateSecretLetter) activateSecretLetter->SetActive(true);
     if (deactivateSecretLetter) deactivateSecretLetter->SetActive(false);
     co_await pf::WaitSeconds{kDreamDelaySeconds};
-    if (PlayerController::main)
-        PlayerController::main->LoadLevel(kDreamScene, 0, PlayerController::kTransitionBasic);
+    if (PlayerController::main) PlayerController::main->LoadLevel(kDreamScene, 0, PlayerController::kTransitionBasic);
 }
 
 void ReadLetter::DescribeFields(pf::FieldTable<ReadLetter>& t) {

@@ -44,7 +44,8 @@ void UiJournal::OnFrameTick() {
 
 void UiJournal::LoadPages() {
     unlockedPageIndex.assign(kSlots, 0);
-    for (auto* hide : {&pageHideAmount1, &pageHideAmount2, &pageHideAmount3, &pageHideAmount4}) hide->assign(kSlots, 0.0f);
+    for (auto* hide : {&pageHideAmount1, &pageHideAmount2, &pageHideAmount3, &pageHideAmount4})
+        hide->assign(kSlots, 0.0f);
     GameData* d = Record();
     if (!d) return;
     const auto flags = HideFlags(*d);

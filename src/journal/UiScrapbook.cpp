@@ -7,8 +7,8 @@
 #include "levels/LevelController.h"
 #include "persistence/SaveState.h"
 #include "platform/time/Time.h"
-#include "player/PlayerControls.h"
 #include "player/PlayerController.h"
+#include "player/PlayerControls.h"
 #include "player/PlayerLook.h"
 #include "story/ScrapbookUnlock.h"
 

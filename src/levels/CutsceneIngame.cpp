@@ -6,8 +6,8 @@
 #include "platform/math/Mathf.h"
 #include "platform/physics/CharacterMotor.h"
 #include "platform/time/Time.h"
-#include "player/PlayerControls.h"
 #include "player/PlayerController.h"
+#include "player/PlayerControls.h"
 
 namespace rv {
 

@@ -20,7 +20,8 @@ pf::Sequence TransitionDoor::DoorOpen() {
     for (float t = 0.0f; t < 1.0f; t += pf::Time::deltaTime() / kSwingSeconds) {
         if (door) door->transform().SetLocalEulerAngles(pf::Vec3(0.0f, 0.0f, pf::Mathf::LerpAngle(startRot, 90.0f, t)));
         if (doorSecondary)
-            doorSecondary->transform().SetLocalEulerAngles(pf::Vec3(0.0f, 0.0f, pf::Mathf::LerpAngle(startRot, -90.0f, t)));
+            doorSecondary->transform().SetLocalEulerAngles(
+                pf::Vec3(0.0f, 0.0f, pf::Mathf::LerpAngle(startRot, -90.0f, t)));
         co_await pf::NextFrame{};
     }
 }

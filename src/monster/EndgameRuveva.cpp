@@ -6,7 +6,9 @@
 namespace rv {
 
 namespace {
-bool IsPlayer(const pf::Contact& contact) { return contact.otherObject && contact.otherObject->CompareTag(Tags::kPlayer); }
+bool IsPlayer(const pf::Contact& contact) {
+    return contact.otherObject && contact.otherObject->CompareTag(Tags::kPlayer);
+}
 }  // namespace
 
 void EndgameRuveva::OnTriggerEnter(const pf::Contact& contact) {

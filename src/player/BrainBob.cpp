@@ -13,7 +13,8 @@ void BrainBob::OnPhysicsTick() {
     const float sanity = hub->playerVitalsComponent->currentSanity;
     const float a = sanity / 100.0f;
     const float step = pf::Time::deltaTime();
-    if (brainDamagedGraphic && alphaImageBrainDamage) alphaImageBrainDamage->SetColor(pf::Color(1.0f, 1.0f, 1.0f, 1.0f - a));
+    if (brainDamagedGraphic && alphaImageBrainDamage)
+        alphaImageBrainDamage->SetColor(pf::Color(1.0f, 1.0f, 1.0f, 1.0f - a));
     t += (1.2f - a) * step;
     const float scale = (1.0f - a) + curve.Evaluate(t) + kBaseScale;
     transform().SetLocalScale(pf::Vec3(scale));

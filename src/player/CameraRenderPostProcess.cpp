@@ -55,8 +55,12 @@ void CameraRenderPostProcess::OnRenderImage(pf::ImageEffectPass& pass) {
     if (dreamMaterial) dreamMaterial->SetFloat("_Gamma", gamma);
 }
 
-float CameraRenderPostProcess::BulgeAmount() const { return horrorMaterial ? horrorMaterial->GetFloat("_BulgeAmount") : 0.0f; }
-float CameraRenderPostProcess::HorrorBlend() const { return dreamMaterial ? dreamMaterial->GetFloat("_HorrorBlend") : 0.0f; }
+float CameraRenderPostProcess::BulgeAmount() const {
+    return horrorMaterial ? horrorMaterial->GetFloat("_BulgeAmount") : 0.0f;
+}
+float CameraRenderPostProcess::HorrorBlend() const {
+    return dreamMaterial ? dreamMaterial->GetFloat("_HorrorBlend") : 0.0f;
+}
 
 void CameraRenderPostProcess::DescribeFields(pf::FieldTable<CameraRenderPostProcess>& t) {
     t.Field("horrorMaterial", &CameraRenderPostProcess::horrorMaterial);

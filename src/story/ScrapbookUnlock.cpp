@@ -18,7 +18,8 @@ bool UnlockScrapbookEntry(int page, int entry) {
         &d.scrapbookUnlockedPage5, &d.scrapbookUnlockedPage6, &d.scrapbookUnlockedPage7, &d.scrapbookUnlockedPage8};
     std::int32_t& slot = (*pages[page])[static_cast<std::size_t>(entry)];
     // A first unlock tells the scrapbook, which shows its new-entry notice.
-    if (slot != 1 && UiController::ui && UiController::ui->uiScrapbook) UiController::ui->uiScrapbook->NewScrapbookEntry();
+    if (slot != 1 && UiController::ui && UiController::ui->uiScrapbook)
+        UiController::ui->uiScrapbook->NewScrapbookEntry();
     slot = 1;
     return true;
 }

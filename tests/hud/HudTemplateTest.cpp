@@ -7,6 +7,7 @@
 #include "hud/UiEntering.h"
 #include "hud/UiTransition.h"
 #include "hud/UiVitals.h"
+#include "journal/JournalComponents.h"
 #include "localization/GlobalStringDatabase.h"
 #include "localization/LocalizationComponents.h"
 #include "menus/MenuComponents.h"
@@ -21,7 +22,6 @@
 #include "platform/ui/UiRect.h"
 #include "player/LeftJoystick.h"
 #include "player/PlayerComponents.h"
-#include "journal/JournalComponents.h"
 #include "security/SecurityComponents.h"
 #include "story/StoryComponents.h"
 
@@ -39,7 +39,7 @@ struct HudTemplate {
         RegisterLocalizationComponents();
         RegisterAudioComponents();
         RegisterHudComponents();
-        RegisterStoryComponents();  // the HUD holds the radio
+        RegisterStoryComponents();    // the HUD holds the radio
         RegisterJournalComponents();  // and the scrapbook screen
         RegisterMenuComponents();
         RegisterPlayerComponents();
@@ -71,9 +71,9 @@ TEST(HudTemplate, builds_with_every_reference_the_hud_needs) {
     ASSERT_NE(t.hud, nullptr);
     EXPECT_EQ(UiController::ui.get(), t.hud);
     const UiController& h = *t.hud;
-    for (const auto* o : {&h.uiControls, &h.uiTutorialSecurity, &h.uiTutorialRuveva, &h.uiTutorialStorageBox,
-                          &h.uiLoading, &h.uiTutorialInventory, &h.uiTutorialCamera, &h.uiJoystickLeft,
-                          &h.uiClosetLeaveButton})
+    for (const auto* o :
+         {&h.uiControls, &h.uiTutorialSecurity, &h.uiTutorialRuveva, &h.uiTutorialStorageBox, &h.uiLoading,
+          &h.uiTutorialInventory, &h.uiTutorialCamera, &h.uiJoystickLeft, &h.uiClosetLeaveButton})
         EXPECT_TRUE(*o);
     for (const auto* text : {&h.uiTutorialText, &h.uiKeyPrompt, &h.uiGenericPrompt, &h.uiInventoryPrompt})
         ASSERT_TRUE(*text);
@@ -109,8 +109,8 @@ TEST(HudTemplate, prompts_and_panels_start_hidden_and_the_view_starts_clear) {
     const UiController& h = *t.hud;
     for (const auto* text : {&h.uiTutorialText, &h.uiKeyPrompt, &h.uiGenericPrompt, &h.uiInventoryPrompt})
         EXPECT_FALSE((*text)->object().activeInHierarchy());
-    for (const auto* panel : {&h.uiTutorialSecurity, &h.uiTutorialRuveva, &h.uiTutorialStorageBox, &h.uiLoading,
-                              &h.uiClosetLeaveButton})
+    for (const auto* panel :
+         {&h.uiTutorialSecurity, &h.uiTutorialRuveva, &h.uiTutorialStorageBox, &h.uiLoading, &h.uiClosetLeaveButton})
         EXPECT_FALSE((*panel)->activeInHierarchy());
     EXPECT_FALSE(h.transitions->transitionImage->object().activeInHierarchy());
     EXPECT_FALSE(h.uiNowEntering->object().activeInHierarchy());

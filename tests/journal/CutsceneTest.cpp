@@ -2,6 +2,7 @@
 // camera takeover, and the loaders.
 #include <gtest/gtest.h>
 
+#include "core/Units.h"
 #include "game/GameSetup.h"
 #include "levels/CutsceneDialogue.h"
 #include "levels/CutsceneEnding.h"
@@ -18,7 +19,6 @@
 #include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "core/Units.h"
 #include "player/PlayerController.h"
 #include "player/PlayerMove.h"
 #include "player/PlayerTestWorld.h"
@@ -38,7 +38,8 @@ int LoadsAsked(const pf::LogCapture& log, int scene) {
 }
 
 std::shared_ptr<pf::AudioClip> Clip(float seconds) {
-    return std::make_shared<pf::AudioClip>("line", 1, 1000, std::vector<std::int16_t>(static_cast<std::size_t>(seconds * 1000), 0));
+    return std::make_shared<pf::AudioClip>("line", 1, 1000,
+                                           std::vector<std::int16_t>(static_cast<std::size_t>(seconds * 1000), 0));
 }
 
 TEST(CutsceneTransition, fades_in_runs_fades_out_hands_the_loot_over_and_loads_after_six_seconds) {
@@ -104,7 +105,8 @@ TEST(CutsceneDialogue, speaks_each_line_for_its_clip_then_pauses_and_translates_
     talk.uiText = &line;
     talk.speakSource = &world.CreateObject("Voice").AddComponent<pf::AudioSource>();
     talk.startDelay = 0.5f;
-    talk.chunks = {{"never shown", 312, Clip(1.0f), 0.5f}, {"no clip", 313, nullptr, 0.0f}, {"", 314, Clip(0.5f), 0.0f}};
+    talk.chunks = {
+        {"never shown", 312, Clip(1.0f), 0.5f}, {"no clip", 313, nullptr, 0.0f}, {"", 314, Clip(0.5f), 0.0f}};
     s.Step(1);
     EXPECT_EQ(line.text(), "");
     s.Run(0.6f);

@@ -233,7 +233,8 @@ TEST(Endgame, entered_in_the_endgame_it_wakes_the_actors_and_the_radio_and_never
     rv::GameData& d = s.save->coreGameData;
     d.keySkullState = d.keyBookState = d.keySunState = d.keyPillarState = 1;
     s.AddTalk({301});
-    while (static_cast<int>(s.radio->chunks.size()) <= rv::Endgame::kEndgameRadioLine) s.AddTalk({301 + static_cast<int>(s.radio->chunks.size()) % 14});
+    while (static_cast<int>(s.radio->chunks.size()) <= rv::Endgame::kEndgameRadioLine)
+        s.AddTalk({301 + static_cast<int>(s.radio->chunks.size()) % 14});
     s.rig.hub->isEndgame = true;
     pf::SceneObject& letter = world.CreateObject("Secret Letter");
     letter.SetActive(false);

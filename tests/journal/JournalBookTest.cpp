@@ -40,7 +40,7 @@ TEST(JournalBook, faces_carry_the_pictures_and_hidden_quarters_of_their_slots) {
     EXPECT_EQ(j.FaceOverlay(0), j.Page(5));  // slot 4 holds page 5
     EXPECT_EQ(j.FaceReveal(0, 1), 1.0f);
     EXPECT_EQ(j.FaceReveal(0, 0), 0.0f);
-    EXPECT_EQ(j.FaceOverlay(1), j.Page(0));  // slot 5 is empty
+    EXPECT_EQ(j.FaceOverlay(1), j.Page(0));                 // slot 5 is empty
     EXPECT_EQ(j.journal->GetPage(3), j.journal->pages[0]);  // unknown numbers show the empty page
     EXPECT_EQ(j.journal->GetPage(-1), nullptr);
     EXPECT_EQ(j.journal->GetPage(50), nullptr);

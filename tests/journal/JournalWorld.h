@@ -86,7 +86,8 @@ public:
     rv::GameData& Record() { return story.save->coreGameData; }
     // A letter object in the world (tag Interactive, a UID), not yet read.
     rv::ReadLetter& Letter(int uid) {
-        pf::SceneObject& o = story.w().Box("Letter Sheet", pf::Vec3(0.0f, 1.5f, 1.0f), pf::Vec3(0.2f, 0.3f, 0.01f), "Interactive");
+        pf::SceneObject& o =
+            story.w().Box("Letter Sheet", pf::Vec3(0.0f, 1.5f, 1.0f), pf::Vec3(0.2f, 0.3f, 0.01f), "Interactive");
         o.AddComponent<rv::UID>().id = uid;
         auto& letter = o.AddComponent<rv::ReadLetter>();
         letter.showLetter = std::make_shared<pf::Sprite>(std::make_shared<pf::Texture>(2, 2));

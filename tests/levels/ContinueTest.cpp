@@ -18,7 +18,7 @@ using testutil::LevelWorld;
 
 constexpr int kContinue = 10;
 constexpr int kAttic = 95;
-constexpr int kNewStoryGoesOnTo = 94;  // the new story placeholder goes on to the test cellar
+constexpr int kNewStoryGoesOnTo = 2;  // the new story plays the intro at the gate, then the grounds
 
 GameData AtticSave() {
     GameData d;
@@ -74,7 +74,7 @@ TEST(Continue, without_a_usable_save_the_continue_scene_starts_a_new_story) {
         pf::LogCapture log;
         ASSERT_TRUE(w.rt.LoadSceneNow(kContinue));
         const pf::SceneObject* continueRig = &w.Player().PlayerRig();
-        ASSERT_GT(w.RunUntil([&] { return w.Scene() == kNewStoryGoesOnTo; }), 0.0);
+        ASSERT_GT(w.RunUntil([&] { return w.Scene() == kNewStoryGoesOnTo; }, 40.0), 0.0);
         w.Run(0.1);
         if (c.error) {
             EXPECT_TRUE(log.ContainsError(c.error));

@@ -1,15 +1,16 @@
 #include <gtest/gtest.h>
 #include <stb_image.h>
 
+#include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <unistd.h>
 
 #include "audio/AudioComponents.h"
 #include "hud/HudComponents.h"
 #include "hud/UiController.h"
 #include "hud/UiVitals.h"
+#include "journal/JournalComponents.h"
 #include "localization/GlobalStringDatabase.h"
 #include "localization/LocalizationComponents.h"
 #include "menus/MenuComponents.h"
@@ -18,14 +19,13 @@
 #include "platform/data/SceneLoader.h"
 #include "platform/input/Input.h"
 #include "platform/input/ScriptedInputSource.h"
-#include "platform/runtime/Runtime.h"
 #include "platform/render/Camera.h"
 #include "platform/render/gl/GlRenderSystem.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/UiRect.h"
 #include "platform/ui/UiSystem.h"
 #include "player/PlayerComponents.h"
-#include "journal/JournalComponents.h"
 #include "security/SecurityComponents.h"
 #include "story/StoryComponents.h"
 
@@ -57,15 +57,18 @@ struct Shot {
 
 // PF_KEEP_SHOTS=1 keeps the picture and prints where it is.
 Shot Grab(pf::RenderSystem& rs, const char* name) {
-    const auto path = std::filesystem::temp_directory_path() / (std::string(name) + "-" + std::to_string(::getpid()) + ".png");
+    const auto path =
+        std::filesystem::temp_directory_path() / (std::string(name) + "-" + std::to_string(::getpid()) + ".png");
     Shot s;
     if (!rs.SaveScreenshot(path.string())) return s;
     int n = 0;
     stbi_uc* data = stbi_load(path.string().c_str(), &s.width, &s.height, &n, 4);
     if (data) s.rgba.assign(data, data + static_cast<std::size_t>(s.width) * s.height * 4);
     stbi_image_free(data);
-    if (!std::getenv("PF_KEEP_SHOTS")) std::filesystem::remove(path);
-    else std::printf("screenshot: %s\n", path.string().c_str());
+    if (!std::getenv("PF_KEEP_SHOTS"))
+        std::filesystem::remove(path);
+    else
+        std::printf("screenshot: %s\n", path.string().c_str());
     return s;
 }
 
@@ -95,7 +98,7 @@ struct OnScreen {
         RegisterAudioComponents();
         RegisterLocalizationComponents();
         RegisterHudComponents();
-        RegisterStoryComponents();  // the HUD holds the radio
+        RegisterStoryComponents();    // the HUD holds the radio
         RegisterJournalComponents();  // and the scrapbook screen
         RegisterMenuComponents();
         RegisterPlayerComponents();
@@ -134,12 +137,12 @@ TEST(HudOnScreen, the_hud_draws_its_labels_prompts_and_joystick_over_the_view) {
 
     const Shot shot = Grab(*o.render, "hud");
     ASSERT_EQ(shot.width, kWidth);
-    EXPECT_GT(shot.BrightIn(20, 640, 420, 710), 400);    // the sanity and fortune labels, top left
-    EXPECT_GT(shot.BrightIn(200, 420, 1080, 540), 400);  // the two prompts above the middle
+    EXPECT_GT(shot.BrightIn(20, 640, 420, 710), 400);        // the sanity and fortune labels, top left
+    EXPECT_GT(shot.BrightIn(200, 420, 1080, 540), 400);      // the two prompts above the middle
     EXPECT_GT(shot.BrightIn(80, 70, 320, 310, 0.3f), 2000);  // the joystick's pad and knob
-    EXPECT_GT(shot.BrightIn(480, 120, 800, 200), 200);   // the tutorial line
-    EXPECT_GT(shot.BrightIn(960, 620, 1260, 710), 300);  // the pages panel, top right
-    EXPECT_LT(shot.BrightIn(500, 250, 780, 400), 50);    // the middle of the view stays clear
+    EXPECT_GT(shot.BrightIn(480, 120, 800, 200), 200);       // the tutorial line
+    EXPECT_GT(shot.BrightIn(960, 620, 1260, 710), 300);      // the pages panel, top right
+    EXPECT_LT(shot.BrightIn(500, 250, 780, 400), 50);        // the middle of the view stays clear
 }
 
 TEST(HudOnScreen, a_tutorial_panel_dims_the_view_and_russian_texts_draw) {
@@ -153,8 +156,8 @@ TEST(HudOnScreen, a_tutorial_panel_dims_the_view_and_russian_texts_draw) {
     o.rt.RunFrames(3, 1.0 / 60);
     const Shot shot = Grab(*o.render, "hud-tutorial");
     ASSERT_EQ(shot.width, kWidth);
-    EXPECT_LT(shot.At(100, 100).r, 0.08f);                 // the view behind is dimmed
-    EXPECT_GT(shot.BrightIn(300, 200, 980, 520), 800);     // the panel's title, text and button
+    EXPECT_LT(shot.At(100, 100).r, 0.08f);              // the view behind is dimmed
+    EXPECT_GT(shot.BrightIn(300, 200, 980, 520), 800);  // the panel's title, text and button
     o.hud->CloseTutorial();
     o.rt.RunFrames(2, 1.0 / 60);
     const Shot after = Grab(*o.render, "hud-russian");
