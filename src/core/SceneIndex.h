@@ -23,6 +23,7 @@ inline constexpr int PagesMap2 = 21;   // GARDENS
 inline constexpr int PagesMap3 = 22;   // LIVING AREA
 inline constexpr int PagesMap4 = 23;   // ATTIC
 inline constexpr int PagesDeath = 24;  // restarts the pages map after a death
+inline constexpr int SecurityTest = 90;  // the security test level: three cameras, a map and a Ruveva
 inline constexpr int StoryTest = 92;   // the story props test level: one of each quest prop and a dream
 inline constexpr int RuvevaTest = 98;  // the Ruveva's test level: hall, corridor, back and side rooms
 inline constexpr int TestLevel = 99;   // the engine's walk-through test level
