@@ -36,6 +36,7 @@ def living_room():
     out += solid("Floor Lamp Stand", (-8.5, 0.8, -2.0), (0.06, 1.6, 0.06), "brass")
     out += table_lamp("Floor Lamp", -8.5, 1.2, -2.0, 0.9, 6.5)
     out += wardrobe("Living Wardrobe", -13, -1.9, (0, -1))
+    out += hanging_lamp("Living Room Lamp", -11.5, -6.5, H, drop=0.6, intensity=0.9, light_range=7)
     return out
 
 
