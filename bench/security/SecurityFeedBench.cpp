@@ -94,7 +94,13 @@ void BM_SecurityFeedFrameGl(benchmark::State& state) {
     std::error_code ec;
     fs::remove_all(folder, ec);
 }
-BENCHMARK(BM_SecurityFeedFrameGl)->ArgName("tablet")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_SecurityFeedFrameGl)
+    ->ArgName("tablet")
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0)
+    ->UseRealTime();
 
 }  // namespace
 

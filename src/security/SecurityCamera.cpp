@@ -73,9 +73,12 @@ void SecurityCamera::StopUsingCamera() { SetViewEnabled(false); }
 std::string SecurityCamera::GetCameraState() const {
     if (!isOn) return "DISAB";
     switch (state) {
-        case CameraState::Active: return "ACTIVE";
-        case CameraState::Disabled: return "DISAB";
-        case CameraState::Broken: return "BROKEN";
+        case CameraState::Active:
+            return "ACTIVE";
+        case CameraState::Disabled:
+            return "DISAB";
+        case CameraState::Broken:
+            return "BROKEN";
     }
     return "";
 }

@@ -28,9 +28,9 @@ public:
     bool useFog = true;                     // the scene's fog while this camera is viewed
     pf::Ref<pf::Camera> cam;                // its view; an audio listener sits beside it
     std::string cameraName;
-    float rotateSpeed = 1.0f;               // kept for the data; the animation does the turning
+    float rotateSpeed = 1.0f;  // kept for the data; the animation does the turning
     CameraState state = CameraState::Active;
-    pf::Ref<pf::Animation> anim;            // the pan
+    pf::Ref<pf::Animation> anim;  // the pan
     std::shared_ptr<pf::AudioClip> soundCameraTurn;
     bool animateCamera = true;
 

@@ -159,8 +159,10 @@ void UiSecurityTablet::TrackRuvevaOnMap() {
         return;
     }
     PlaceBlip(uiSecurityRuvevaPosition, ruveva->transform().position());
-    if (ruveva->agent) PlaceBlip(uiSecurityRuvevaTarget, ruveva->agent->destination());
-    else SetBlipShown(uiSecurityRuvevaTarget, false);
+    if (ruveva->agent)
+        PlaceBlip(uiSecurityRuvevaTarget, ruveva->agent->destination());
+    else
+        SetBlipShown(uiSecurityRuvevaTarget, false);
 }
 
 }  // namespace rv

@@ -38,7 +38,7 @@ public:
     pf::Ref<pf::Image> uiSecurityBlipCurrentCamera;
     pf::Ref<pf::Image> uiSecurityRuvevaPosition;
     pf::Ref<pf::Image> uiSecurityRuvevaTarget;
-    bool isTogglingSecurity = false;  // the raise runs: the HUD's toggles wait for it
+    bool isTogglingSecurity = false;    // the raise runs: the HUD's toggles wait for it
     pf::Ref<pf::SceneObject> glitchFx;  // shown for one frame when the camera changes
     bool trackRuveva = false;           // the map shows the Ruveva (scanner, motion tracker)
     std::shared_ptr<pf::AudioClip> soundChangeCamera;

@@ -18,7 +18,8 @@ bool Seen(const std::string& traceLine) { return traceLine.find(" seen=1 ") != s
 // the feed from then on, and the player's sanity does not drain meanwhile.
 TEST(SecurityTabletRun, taps_take_the_tablet_raise_it_and_show_the_ruveva_through_the_study_camera) {
     GameRun game("security-tablet");
-    pf::AppOptions options = game.Options(rv::SceneIndex::SecurityTest, 160, RUVEVA_SOURCE_DIR "/tests/e2e/security-tablet.input");
+    pf::AppOptions options =
+        game.Options(rv::SceneIndex::SecurityTest, 160, RUVEVA_SOURCE_DIR "/tests/e2e/security-tablet.input");
     options.traceUi = (game.root() / "ui.txt").string();
     ASSERT_EQ(game.Run(options), 0);
     const std::vector<std::string> trace = game.TraceLines();

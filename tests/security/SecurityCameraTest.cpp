@@ -19,8 +19,8 @@ TEST(SecurityCamera, reads_its_state_for_the_title_and_a_camera_switched_off_rea
         State state;
         const char* text;
     } cases[] = {
-        {true, State::Active, "ACTIVE"},  {true, State::Disabled, "DISAB"},  {true, State::Broken, "BROKEN"},
-        {false, State::Active, "DISAB"},  {false, State::Broken, "DISAB"},   {true, static_cast<State>(7), ""},
+        {true, State::Active, "ACTIVE"}, {true, State::Disabled, "DISAB"}, {true, State::Broken, "BROKEN"},
+        {false, State::Active, "DISAB"}, {false, State::Broken, "DISAB"},  {true, static_cast<State>(7), ""},
     };
     for (const Case& c : cases) {
         camera.isOn = c.isOn;

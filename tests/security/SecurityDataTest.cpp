@@ -30,7 +30,8 @@ bool Under(const pf::SceneObject* object, const pf::SceneObject* ancestor) {
 TEST(SecurityData, every_level_with_cameras_has_fog_and_cameras_that_can_be_viewed) {
     int levels = 0;
     for (const auto& entry : std::filesystem::directory_iterator(RUVEVA_SOURCE_DIR "/assets/scenes")) {
-        if (entry.path().extension() != ".json" || ReadText(entry.path()).find("\"SecurityController\"") == std::string::npos)
+        if (entry.path().extension() != ".json" ||
+            ReadText(entry.path()).find("\"SecurityController\"") == std::string::npos)
             continue;
         testutil::SecurityWorld w(SceneIndex(entry.path()));
         ASSERT_TRUE(w.loaded) << entry.path();
@@ -46,6 +47,8 @@ TEST(SecurityData, every_level_with_cameras_has_fog_and_cameras_that_can_be_view
             EXPECT_FALSE(camera->cam->enabled()) << entry.path() << " camera " << i << " is on before it is viewed";
         }
         EXPECT_TRUE(w.security().GetMapPosition(pf::Vec3(0.0f))) << entry.path() << " has no usable map markers";
+        EXPECT_TRUE(w.security().mapGraphic && !w.security().mapGraphic->isMissing())
+            << entry.path() << " has no map picture";
         // The player's camera goes dark while a security camera is viewed: the tablet must not hang under it.
         if (rv::UiController::ui && rv::PlayerController::main) {
             EXPECT_FALSE(Under(&w.tablet().object(), w.player().cameraTransform.get())) << entry.path();

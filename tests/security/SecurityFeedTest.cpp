@@ -37,7 +37,8 @@ TEST(SecurityFeed, the_ruveva_is_seen_through_the_camera_that_shows_it_and_the_p
     w.Run(0.1);
     EXPECT_FALSE(w.ruveva().isBeenLookedAt);
     w.Frame();
-    EXPECT_FLOAT_EQ(w.camera(SecurityWorld::kHall).cam->GetComponent<rv::CRTEffect>()->material->GetFloat("_HorrorBlend"), 0.0f);
+    EXPECT_FLOAT_EQ(
+        w.camera(SecurityWorld::kHall).cam->GetComponent<rv::CRTEffect>()->material->GetFloat("_HorrorBlend"), 0.0f);
     // Lowered, the tablet leaves the player's own eyes, which see nothing of it.
     w.tablet().SecurityButtonClicked(SecurityWorld::kStudy);
     w.Run(0.1);

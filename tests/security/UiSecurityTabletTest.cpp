@@ -55,7 +55,8 @@ TEST(SecurityTablet, rises_over_0_65_s_in_the_hands_then_shows_the_first_camera_
         EXPECT_EQ(w.tablet().uiCameraNames[i]->text(), names[i]) << i;
         const bool selected = i == 0;
         EXPECT_EQ(w.tablet().uiCameraButtons[i]->image()->sprite(),
-                  selected ? w.tablet().buttonSelected : w.tablet().buttonBase) << i;
+                  selected ? w.tablet().buttonSelected : w.tablet().buttonBase)
+            << i;
         EXPECT_EQ(w.tablet().uiCameraNames[i]->color(), selected ? pf::Color(0, 0, 0, 1) : pf::Color(1, 1, 1, 1)) << i;
     }
 }
@@ -221,7 +222,7 @@ TEST(SecurityTablet, the_tablet_button_rises_it_from_a_closet_and_the_closet_but
     SecurityWorld w;
     rv::UiController& ui = w.ui();
     ui.uiButtonSecurityTabletButton->SetActive(true);  // the tablet was found
-    ui.ToggleClosetLeaveButton();                       // in a closet
+    ui.ToggleClosetLeaveButton();                      // in a closet
     EXPECT_TRUE(ui.uiButtonSecurityCloset->object().activeSelf());
     ui.ToggleClosetLeaveButton();
     EXPECT_FALSE(ui.uiButtonSecurityCloset->object().activeSelf());
