@@ -215,33 +215,8 @@ def page(uid, x, y, z, yaw=0, pinned=None):
 
 
 def ruveva(x, z, yaw=0, active=False):
-    """The modelled creature with its animation controller, switched off until the level's mode
-    lets it hunt."""
-    aura = "materials/ruveva-aura.json"
-    children = [
-        {"name": "Shadow", "id": "ruveva_shadow", "position": [0, 0.01, 0], "scale": [0.9, 0.005, 0.9],
-         "components": [{"type": "MeshRenderer", "mesh": "cylinder", "materials": [aura]}]},
-        {"name": "Camera Connect", "id": "ruveva_hand", "position": [0, 1.6, 1.2], "rotation": [-18, 180, 0]},
-        {"name": "Disturbance", "id": "ruveva_disturbance",
-         "components": [{"type": "AudioSource", "clip": "sounds/radio_static_loop.ogg", "loop": True, "volume": 0,
-                         "spatial": False}]},
-        {"name": "Effigy Fx", "id": "ruveva_effigy_fx", "active": False, "position": [0, 1.2, 0], "scale": [1.1, 1.3, 1.1],
-         "components": [{"type": "MeshRenderer", "mesh": "sphere", "materials": [aura]}]},
-    ]
-    return [{"name": "Ruveva", "id": "ruveva", "tag": "Monster", "active": active, "position": _round((x, 0, z)),
-             "rotation": [0, yaw, 0],
-             "components": [
-                 {"type": "NavAgent", "radius": 0.3, "height": 1.8, "acceleration": 12, "angularSpeed": 360},
-                 {"type": "CapsuleCollider", "radius": 0.35, "height": 2.3, "center": [0, 1.15, 0]},
-                 {"type": "ModelInstance", "model": "models/ruveva.glb"},
-                 {"type": "Animator", "controller": "anim/ruveva.controller.json"},
-                 {"type": "AudioSource", "clip": "sounds/monster_breath_loop.ogg", "loop": True, "volume": 0.8,
-                  "minDistance": 1.5, "maxDistance": 25},
-                 {"type": "Ruveva", "anim": "ruveva", "audioSource": "ruveva", "soundGrabPlayer": "sounds/monster_growl.ogg",
-                  "cameraDisturbance": "ruveva_disturbance", "ruvevaCameraConnect": "ruveva_hand",
-                  "soundEffigyScream": "sounds/monster_growl.ogg", "soundEffigyScreamDistant": "sounds/sting.ogg",
-                  "effigyFx": "ruveva_effigy_fx", "baseRenderer": "ruveva_shadow"}],
-             "children": children}]
+    """The creature (its own template), switched off until the level's mode lets it hunt."""
+    return [{"template": "Ruveva", "id": "ruveva", "active": active, "position": _round((x, 0, z)), "rotation": [0, yaw, 0]}]
 
 
 def pages_level(name, level_name, report_index, spawn, spawn_yaw, path_points, ruveva_at, lighting, body,
