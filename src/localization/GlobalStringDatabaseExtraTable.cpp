@@ -37,6 +37,7 @@ void GlobalStringDatabase::GenerateExtraStrings() {
         Row(16, "OFF", "NO", "NON", "NÃO", "ВЫКЛ"),
         Row(17, "PREVIOUS", "ANTERIOR", "PRÉCÉDENT", "ANTERIOR", "НАЗАД"),
         Row(18, "NEXT", "SIGUIENTE", "SUIVANT", "PRÓXIMO", "ДАЛЕЕ"),
+        Row(19, "REDUCE FLASHING", "REDUCIR DESTELLOS", "RÉDUIRE LES FLASHS", "REDUZIR FLASHES", "МЕНЬШЕ ВСПЫШЕК"),
         Row(19, "It only moves while nobody is looking.", "Solo se mueve cuando nadie lo mira.",
             "Il ne bouge que lorsque personne ne le regarde.", "Só se move quando ninguém está olhando.",
             "Оно движется, только когда никто не смотрит."),

@@ -109,6 +109,8 @@ void UiSettings::UpdateSettingsText() {
     if (sliderValueSensitivity) sliderValueSensitivity->SetText(TwoDecimals(s->settingSensitivity));
     if (buttonInvertLookY && GlobalStringDatabase::main)
         GlobalStringDatabase::main->SetExtraTextOnUi(*buttonInvertLookY, s->settingInvertLookY ? kOnText : kOffText);
+    if (buttonReduceFlashing && GlobalStringDatabase::main)
+        GlobalStringDatabase::main->SetExtraTextOnUi(*buttonReduceFlashing, s->settingReduceFlashing ? kOnText : kOffText);
 }
 
 void UiSettings::UpdateValue_Graphics(float value) {
@@ -166,6 +168,12 @@ void UiSettings::UpdateValue_SubtitleScale(float value) {
 void UiSettings::UpdateValue_ToggleInvertLookY() {
     if (!GameSettings::main) return;
     GameSettings::main->settingInvertLookY = !GameSettings::main->settingInvertLookY;
+    UpdateSettingsText();
+}
+
+void UiSettings::UpdateValue_ToggleReduceFlashing() {
+    if (!GameSettings::main) return;
+    GameSettings::main->settingReduceFlashing = !GameSettings::main->settingReduceFlashing;
     UpdateSettingsText();
 }
 
@@ -232,6 +240,7 @@ void UiSettings::DescribeFields(pf::FieldTable<UiSettings>& t) {
     t.Field("sliderVoiceVolume", &UiSettings::sliderVoiceVolume);
     t.Field("sliderSubtitleScale", &UiSettings::sliderSubtitleScale);
     t.Field("buttonInvertLookY", &UiSettings::buttonInvertLookY);
+    t.Field("buttonReduceFlashing", &UiSettings::buttonReduceFlashing);
 }
 
 void UiSettings::DescribeActions(pf::ActionTable<UiSettings>& t) {
@@ -245,6 +254,7 @@ void UiSettings::DescribeActions(pf::ActionTable<UiSettings>& t) {
     t.Action("UpdateValue_VoiceVolume", &UiSettings::UpdateValue_VoiceVolume);
     t.Action("UpdateValue_SubtitleScale", &UiSettings::UpdateValue_SubtitleScale);
     t.Action("UpdateValue_ToggleInvertLookY", &UiSettings::UpdateValue_ToggleInvertLookY);
+    t.Action("UpdateValue_ToggleReduceFlashing", &UiSettings::UpdateValue_ToggleReduceFlashing);
     t.Action("GotoMainMenu", &UiSettings::GotoMainMenu);
     t.Action("ToggleSettings", &UiSettings::ToggleSettings);
 }

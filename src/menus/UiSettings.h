@@ -35,6 +35,7 @@ public:
     pf::Ref<pf::Slider> sliderVoiceVolume;
     pf::Ref<pf::Slider> sliderSubtitleScale;
     pf::Ref<pf::Text> buttonInvertLookY;
+    pf::Ref<pf::Text> buttonReduceFlashing;
 
     static constexpr const char* kQualityNames[] = {"Low", "Medium", "High", "ULTRA"};
     static constexpr int kOnText = 15, kOffText = 16;  // rows of the second string table
@@ -55,6 +56,8 @@ public:
     void UpdateValue_VoiceVolume(float value);
     void UpdateValue_SubtitleScale(float value);
     void UpdateValue_ToggleInvertLookY();
+    // Caps the horror and dream flashes of the view for players sensitive to flicker.
+    void UpdateValue_ToggleReduceFlashing();
     // The in-game panel's main-menu button: saves the settings, then the loader to the title.
     void GotoMainMenu();
 

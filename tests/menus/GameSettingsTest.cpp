@@ -33,6 +33,7 @@ TEST(GameSettings, a_first_start_reads_the_defaults_and_applies_quality_frame_ra
     EXPECT_EQ(w.settings->settingMusicVolume, 1.0f);
     EXPECT_EQ(w.settings->settingSubtitleScale, 1.0f);
     EXPECT_FALSE(w.settings->settingInvertLookY);
+    EXPECT_FALSE(w.settings->settingReduceFlashing) << "the full horror effect is the default";
 }
 
 // Every stored value is held to its range when it is read; each row is one stored value.
@@ -140,6 +141,7 @@ TEST(GameSettings, the_added_settings_apply_at_once_under_their_own_keys) {
     panel.UpdateValue_EffectsVolume(2.0f);
     panel.UpdateValue_SubtitleScale(9.0f);
     panel.UpdateValue_ToggleInvertLookY();
+    panel.UpdateValue_ToggleReduceFlashing();
     pf::AudioSystem& audio = *pf::AudioSystem::Current();
     EXPECT_EQ(audio.groupVolume(pf::AudioMixGroup::Music), 0.5f);
     EXPECT_EQ(audio.groupVolume(pf::AudioMixGroup::Voice), 0.25f);
@@ -152,6 +154,7 @@ TEST(GameSettings, the_added_settings_apply_at_once_under_their_own_keys) {
     EXPECT_EQ(reread.GetFloat("volume_voice", -1), 0.25f);
     EXPECT_EQ(reread.GetFloat("subtitle_scale", -1), GameSettings::kSubtitleScaleMax);
     EXPECT_EQ(reread.GetInt("invert_look_y", -1), 1);
+    EXPECT_EQ(reread.GetInt("reduce_flashing", -1), 1);
 }
 
 TEST(UiSettings, labels_show_the_quality_name_the_shortest_brightness_and_two_decimals) {

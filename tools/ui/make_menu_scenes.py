@@ -176,6 +176,8 @@ def settings_template():
         settings_cell(1, 3, "Subtitle Size", slider("Subtitle Size", "sliderSubtitles", 8, True,
                                                     "UpdateValue_SubtitleScale", 0.75, 1.5, False, 1)),
         toggle_cell(1, 4, "Invert Look Y", "INVERT LOOK Y", 14, True, "UpdateValue_ToggleInvertLookY", "invertLabel"),
+        toggle_cell(0, 5, "Reduce Flashing", "REDUCE FLASHING", 19, True, "UpdateValue_ToggleReduceFlashing",
+                    "flashingLabel"),
     ]
     content = [label("Heading", "SETTINGS", 40, rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -14), (660, 56)), 801,
                      font=TITLE_FONT)] + cells + [
@@ -195,9 +197,9 @@ def settings_template():
                         "sliderValueSensitivity": "valueSensitivity", "buttonFps": "fpsLabel",
                         "sliderMusicVolume": "sliderMusic", "sliderEffectsVolume": "sliderEffects",
                         "sliderVoiceVolume": "sliderVoice", "sliderSubtitleScale": "sliderSubtitles",
-                        "buttonInvertLookY": "invertLabel"}],
+                        "buttonInvertLookY": "invertLabel", "buttonReduceFlashing": "flashingLabel"}],
         "children": [obj("Panel", [fill_rect(), image([0, 0, 0, 0.86])], [
-            panel("Window", None, 690, 600, content, active=None)], oid="panel", active=False)],
+            panel("Window", None, 690, 686, content, active=None)], oid="panel", active=False)],
     }
 
 
