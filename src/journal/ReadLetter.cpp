@@ -30,6 +30,19 @@ void ReadLetter::OnFirstTick() {
     }
 }
 
+// The sheet in the world shows what is written on it: the letter's picture, or the journal
+// page's own.
+void ReadLetter::PostStart() {
+    if (!baseMaterial) return;
+    std::shared_ptr<pf::Texture> picture = showLetter ? showLetter->texture() : nullptr;
+    UiController* ui = UiController::ui.get();
+    if (unlockJournalPage != 0 && ui && ui->scrapbookObject)
+        if (UiJournal* journal = ui->scrapbookObject->GetComponent<UiJournal>())
+            picture = journal->GetPageNumber(unlockJournalPage);
+    if (picture)
+        if (pf::Material* material = baseMaterial->material()) material->SetTexture("_MainTex", picture);
+}
+
 void ReadLetter::OnPhysicsTick() {
     Interactive::OnPhysicsTick();
     if (readCooldown > 0.0f) readCooldown -= pf::Time::deltaTime();

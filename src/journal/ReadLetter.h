@@ -39,6 +39,7 @@ public:
     void Interact() override;
     void SetState(std::int32_t state) override;
     void PlayInteractSound() override;
+    void PostStart() override;
     // The letter is put away: a journal page opens the scrapbook, a plain letter waits its
     // cooldown before it can be read again.
     void EndReadingLetter();

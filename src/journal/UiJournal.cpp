@@ -108,8 +108,12 @@ void UiJournal::AddPageSegmented(int index, bool c1, bool c2, bool c3, bool c4) 
 }
 
 std::shared_ptr<pf::Texture> UiJournal::GetPage(int slot) const {
-    if (slot < 0 || slot >= kSlots || pages.empty()) return nullptr;
-    const int number = unlockedPageIndex.empty() ? 0 : unlockedPageIndex[static_cast<std::size_t>(slot)];
+    if (slot < 0 || slot >= kSlots) return nullptr;
+    return GetPageNumber(unlockedPageIndex.empty() ? 0 : unlockedPageIndex[static_cast<std::size_t>(slot)]);
+}
+
+std::shared_ptr<pf::Texture> UiJournal::GetPageNumber(int number) const {
+    if (pages.empty()) return nullptr;
     if (number < 0 || number >= static_cast<int>(pages.size())) return pages.front();
     return pages[static_cast<std::size_t>(number)];
 }

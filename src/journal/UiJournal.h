@@ -57,6 +57,8 @@ public:
     // The picture of a slot: page 0's for an empty slot or an unknown page number, nothing for a
     // slot outside the book.
     std::shared_ptr<pf::Texture> GetPage(int slot) const;
+    // The picture of page number `number` (page 0's for a number without one).
+    std::shared_ptr<pf::Texture> GetPageNumber(int number) const;
     void ResetBook();
     void NextPage();
     void PreviousPage();

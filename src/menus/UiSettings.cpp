@@ -110,7 +110,8 @@ void UiSettings::UpdateSettingsText() {
     if (buttonInvertLookY && GlobalStringDatabase::main)
         GlobalStringDatabase::main->SetExtraTextOnUi(*buttonInvertLookY, s->settingInvertLookY ? kOnText : kOffText);
     if (buttonReduceFlashing && GlobalStringDatabase::main)
-        GlobalStringDatabase::main->SetExtraTextOnUi(*buttonReduceFlashing, s->settingReduceFlashing ? kOnText : kOffText);
+        GlobalStringDatabase::main->SetExtraTextOnUi(*buttonReduceFlashing,
+                                                     s->settingReduceFlashing ? kOnText : kOffText);
 }
 
 void UiSettings::UpdateValue_Graphics(float value) {
