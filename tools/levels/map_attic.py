@@ -3,8 +3,8 @@ into the lumber room of stored furniture, the storeroom by the hatch, the nurser
 round the chimney and the water tank's end."""
 import math
 
-from scene_kit import (security, model, box_between, crate, deco, hanging_lamp, page, pages_level, point_light, solid, table, wall_run,
-                       wardrobe)
+from scene_kit import (box_between, crate, deco, hanging_lamp, model, page, pages_level, point_light,
+                       security, solid, table, wall_run, wardrobe)
 
 KNEE, RIDGE, HALF = 1.2, 4.0, 5.0  # the eaves' height, the ridge's height and half the width
 SLOPE = math.degrees(math.atan2(RIDGE - KNEE, HALF))

@@ -1,8 +1,10 @@
 """GARDENS: the grounds behind the house at night. A gravel path runs from the iron gate to the
 house's back porch; a gazebo stands where the paths cross, a hedge maze fills the south-west, a
 fountain and a well the south-east, the family graves and the tool shed the north."""
-from scene_kit import (security, model, blocker, box_between, crate, deco, hanging_lamp, lantern_post, moonlight, page, pages_level,
-                       point_light, room, sconce, solid, stairs, table, tree, wall_run, wardrobe)
+import math
+
+from scene_kit import (blocker, box_between, crate, deco, hanging_lamp, lantern_post, model, moonlight, page,
+                       pages_level, room, sconce, security, solid, stairs, tree, wall_run, wardrobe)
 
 HEDGE = 2.4
 
@@ -54,7 +56,6 @@ def house_wall():
 def gazebo():
     out = deco("Gazebo Floor", (0, 0.09, 2), (6.0, 0.18, 6.0), "floorboards", mesh="cylinder")
     out += blocker("Gazebo Floor Core", (0, 0.09, 2), (4.2, 0.18, 4.2))
-    import math
     for i in range(8):
         a = math.radians(22.5 + 45 * i)
         x, z = 2.7 * math.sin(a), 2 + 2.7 * math.cos(a)

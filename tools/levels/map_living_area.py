@@ -1,7 +1,7 @@
 """LIVING AREA: the family's ground floor. A long corridor with the living room, the dining room
 and the kitchen to the south, the music room, a sewing room and the pantry to the north."""
-from scene_kit import (security, bookshelves, model, chair, crate, deco, hanging_lamp, page, pages_level, point_light, room, sconce, shelf, solid,
-                       table, table_lamp, wainscot, wardrobe)
+from scene_kit import (bookshelves, crate, deco, hanging_lamp, model, page, pages_level, point_light, room,
+                       security, shelf, solid, table, table_lamp, wainscot, wardrobe)
 
 H = 3.0
 

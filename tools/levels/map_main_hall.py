@@ -1,7 +1,8 @@
 """MAIN HALL: the house's two-storey entrance hall with its staircase and gallery, the study to the
 west, the drawing room to the east and a bedroom off the gallery."""
-from scene_kit import (security, bookshelves, box_between, model, chair, crate, deco, hanging_lamp, page, pages_level, point_light, room, sconce,
-                       shelf, solid, stairs, table, table_lamp, wainscot, wall_run, wardrobe)
+from scene_kit import (bookshelves, box_between, crate, deco, hanging_lamp, model, page, pages_level,
+                       point_light, room, sconce, security, solid, stairs, table, table_lamp, wainscot,
+                       wall_run, wardrobe)
 
 GALLERY = 3.6  # the gallery's and the bedroom's floor
 

@@ -133,16 +133,6 @@ def table(name, x, z, w, d, y=0.0, h=0.75, material="dark-wood"):
     return out
 
 
-def chair(name, x, z, facing, y=0.0, material="dark-wood"):
-    """A dining chair whose back is away from `facing` ((0, 1): the sitter looks north)."""
-    fx, fz = facing
-    out = solid(name + " Seat", (x, y + 0.45, z), (0.45, 0.06, 0.45), material)
-    out += deco(name + " Back", (x - fx * 0.2, y + 0.75, z - fz * 0.2), (0.45 if fz else 0.05, 0.6, 0.05 if fz else 0.45),
-                material)
-    out += deco(name + " Legs", (x, y + 0.21, z), (0.4, 0.42, 0.4), material)
-    return out
-
-
 def shelf(name, x, z, w, d, h, along_x=True, y=0.0, material="dark-wood", books=True):
     """A bookcase or shelving unit (solid) with rows of books in three bindings."""
     out = solid(name, (x, y + h / 2, z), (w, h, d) if along_x else (d, h, w), material)
