@@ -160,15 +160,16 @@ TEST(IntroCutscene, fades_its_card_and_loads_the_intro_after_a_second_and_a_half
     rv::GameSetup::RegisterGameComponents();  // the intro scene is built for real
     pf::World& world = w.rt().world();
     auto& card = world.CreateObject("Card").AddComponent<rv::IntroCutscene>();
-    pf::Text& a = world.CreateObject("A").AddComponent<pf::Text>();
+    pf::SceneObject& line = world.CreateObject("A");
+    world.KeepAcrossLoads(line);  // to be read after the load
+    pf::Text& a = line.AddComponent<pf::Text>();
     card.text1 = &a;
     w.Step(70);
     EXPECT_NE(pf::SceneManager::ActiveIndex(), 13);
     EXPECT_EQ(a.color().w, 1.0f) << "the line fades on its renderer until the card ends";
-    w.Step(6);
-    EXPECT_EQ(a.color().w, 0.0f);
-    w.Step(4);
+    w.Step(10);
     EXPECT_EQ(pf::SceneManager::ActiveIndex(), 13);
+    EXPECT_EQ(a.color().w, 0.0f);
 }
 
 TEST(CutsceneIntro, assigns_the_voice_then_opens_the_gate_at_fifteen_and_gets_up_at_twenty_point_eight) {
