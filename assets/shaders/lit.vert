@@ -22,6 +22,7 @@ uniform vec4 _HighlightColor;
 uniform float pf_GlowPulse;  // 0.5..1, the glow's beat
 
 #include "fog.glsl"
+#include "bulge.glsl"
 
 // The pixel's colour is texture * vLight + vAdd: tint, light, glow and fog all folded in here.
 out vec2 vUv;
@@ -65,5 +66,5 @@ void main() {
     float fog = FogVisible(world.xyz);
     vLight = _Color.rgb * light * (lift * fog);
     vAdd = add * fog + pf_FogColor.rgb * (1.0 - fog);
-    gl_Position = pf_ViewProj * world;
+    gl_Position = Bulge(pf_ViewProj * world);
 }

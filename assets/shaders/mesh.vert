@@ -7,6 +7,8 @@ uniform mat4 pf_Model;
 uniform mat4 pf_ViewProj;
 uniform mat3 pf_NormalMatrix;
 
+#include "bulge.glsl"
+
 out vec3 vWorldPos;
 out vec3 vNormal;
 out vec2 vUv;
@@ -16,5 +18,5 @@ void main() {
     vWorldPos = world.xyz;
     vNormal = pf_NormalMatrix * aNormal;
     vUv = aUv;
-    gl_Position = pf_ViewProj * world;
+    gl_Position = Bulge(pf_ViewProj * world);
 }

@@ -11,9 +11,9 @@ bool ScreenGrade::For(const Material& m, ScreenGrade& out) {
     const std::string& shader = m.shaderName();
     if (shader == "copy") return true;
     if (shader == "horror") {
-        if (m.GetFloat("_BulgeAmount") > 0.001f) return false;
+        // The bulge is drawn by the surfaces' vertices (bulge.glsl): no full-screen pass for it.
         out.kind = Horror;
-        out.params = Vec4(m.GetFloat("_Vignette"), m.GetFloat("_Gamma"), 0.0f, 0.0f);
+        out.params = Vec4(m.GetFloat("_Vignette"), m.GetFloat("_Gamma"), m.GetFloat("_BulgeAmount"), 0.0f);
         return true;
     }
     if (shader == "dream") {

@@ -208,7 +208,7 @@ TEST_F(GlEffectsTest, an_effect_done_by_the_surfaces_looks_like_the_full_screen_
         return plain;
     }()), 0.03);
 
-    // The Ruveva is seen: the bulge needs the real pass again, from the very frame it starts.
+    // The Ruveva is seen: the vertices bulge the picture from the very frame it starts.
     horror.material->SetFloat("_BulgeAmount", 0.6f);
     const test::Picture bulged = Shoot();
     EXPECT_GT(MeanDifference(bulged, graded), 0.003);
