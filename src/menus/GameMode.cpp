@@ -15,6 +15,7 @@
 #include "platform/object/SceneObject.h"
 #include "player/PlayerController.h"
 #include "player/PlayerVitals.h"
+#include "security/UiSecurityTablet.h"
 
 namespace rv {
 
@@ -33,6 +34,9 @@ void GameMode::ConfigureMode() {
             if (vitals->uiPagesMode) vitals->uiPagesMode->SetActive(true);
         }
         if (ui->uiButtonSecurityTabletButton) ui->uiButtonSecurityTabletButton->SetActive(true);
+        // The pages tablet shows its feeds without naming the cameras.
+        if (ui->uiSecurityTablet && ui->uiSecurityTablet->uiCurrentCameraName)
+            ui->uiSecurityTablet->uiCurrentCameraName->object().SetActive(false);
         if (ui->uiScrapbookButton) ui->uiScrapbookButton->SetActive(false);
     }
     if (PlayerController::main && PlayerController::main->playerVitalsComponent)

@@ -8,6 +8,8 @@
 
 #include "core/SceneIndex.h"
 #include "e2e/GameRun.h"
+#include "hud/UiController.h"
+#include "hud/UiVitals.h"
 #include "items/ItemPage.h"
 #include "monster/AiController.h"
 #include "monster/Ruveva.h"
@@ -26,6 +28,7 @@
 #include "platform/runtime/Runtime.h"
 #include "security/SecurityCamera.h"
 #include "security/SecurityController.h"
+#include "security/UiSecurityTablet.h"
 #include "world/InteractiveCloset.h"
 
 namespace {
@@ -265,6 +268,17 @@ void ExpectSecurity() {
 
 class PagesMaps : public ::testing::TestWithParam<int> {};
 
+// The pages HUD: the page counter instead of the fortune, the tablet button, no camera names.
+void ExpectPagesHud() {
+    rv::UiController* ui = rv::UiController::ui.get();
+    ASSERT_NE(ui, nullptr);
+    ASSERT_TRUE(ui->uiVitals && ui->uiVitals->uiPagesMode);
+    EXPECT_TRUE(ui->uiVitals->uiPagesMode->activeSelf());
+    EXPECT_FALSE(ui->uiVitals->uiFortuneAmount->object().activeSelf());
+    ASSERT_TRUE(ui->uiSecurityTablet && ui->uiSecurityTablet->uiCurrentCameraName);
+    EXPECT_FALSE(ui->uiSecurityTablet->uiCurrentCameraName->object().activeSelf());
+}
+
 TEST_P(PagesMaps, every_page_is_walked_to_and_picked_up_and_the_run_ends_on_the_report) {
     const int map = GetParam();
     GameRun game("pages-map-" + std::to_string(map));
@@ -281,6 +295,7 @@ TEST_P(PagesMaps, every_page_is_walked_to_and_picked_up_and_the_run_ends_on_the_
             ExpectSecurity();
             walk.Plan(rt);
         }
+        if (frame == arrived + 3) ExpectPagesHud();
         walk.Step();
     };
     ASSERT_EQ(game.Run(game.Options(map, kFrames)), 0);
