@@ -155,6 +155,23 @@ TEST(CutsceneIngame, takes_the_camera_and_gives_the_player_back_under_where_it_s
     EXPECT_EQ(s.rig.camera->transform().localPosition(), pf::Vec3(0.0f));
 }
 
+TEST(CutsceneIngame, switched_off_by_a_level_change_it_leaves_the_placing_to_the_arrival) {
+    StoryWorld s;
+    pf::World& world = s.w().rt().world();
+    pf::SceneObject& mark = world.CreateObject("Cutscene Camera");
+    mark.transform().SetPosition(pf::Vec3(5.0f, 2.0f, 5.0f));
+    pf::SceneObject& holder = world.CreateObject("Holder");
+    holder.AddComponent<rv::CutsceneIngame>().cameraTransform = &mark;
+    s.Run(0.5f);
+    const pf::Vec3 before = s.rig.player->transform().position();
+    s.rig.hub->LoadLevel(94, 0, rv::PlayerController::kTransitionBasic);
+    ASSERT_TRUE(s.rig.hub->IsChangingLevel());
+    holder.SetActive(false);
+    EXPECT_EQ(s.rig.player->transform().position(), before);
+    EXPECT_TRUE(s.rig.move->movementLocked) << "the level change keeps the player locked";
+    EXPECT_FALSE(s.rig.hub->cameraIsAnimating);
+}
+
 TEST(IntroCutscene, fades_its_card_and_loads_the_intro_after_a_second_and_a_half) {
     PlayerTestWorld w;
     rv::GameSetup::RegisterGameComponents();  // the intro scene is built for real
