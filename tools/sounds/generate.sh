@@ -22,11 +22,39 @@ mix() { local o=$1; shift; s -m "${@/#/$work/}" "$work/$o.wav"; }       # mix OU
 join() { local o=$1; shift; s "${@/#/$work/}" "$work/$o.wav"; }         # join OUT IN... (one after another)
 # at NAME SECONDS IN: IN delayed by SECONDS.
 at() { s "$work/$3.wav" "$work/$1.wav" pad "$2"; }
-# save NAME PEAK_DB [QUALITY] [EFFECTS...]: normalise the work file NAME and encode it.
-save() {
-    local name=$1 peak=$2 quality=${3:-2}
-    s "$work/$name.wav" -C "$quality" "$out/$name.ogg" "${@:4}" gain -n "$peak"
+# Loudness classes: the integrated loudness (LUFS) each kind of clip is brought to and the peak
+# (dBFS) it may not pass, measured with tools/sounds/lufs.py (check.py holds the same table).
+level_of() {
+    case $1 in
+        music | ambience) echo "-23 -1.5" ;;
+        step | door) echo "-18 -1.5" ;;
+        sting) echo "-14 -3.5" ;;       # scares startle but never hurt
+        effect) echo "-20 -1.5" ;;
+        loud) echo "-16 -1.5" ;;        # the explosion and the gunshot
+        ui) echo "-22 -3" ;;
+        quiet) echo "-28 -6" ;;         # hums and hisses that sit under everything
+        *) echo "unknown loudness class: $1" >&2; exit 2 ;;
+    esac
 }
+# save NAME CLASS [QUALITY] [EFFECTS...]: the work file NAME through EFFECTS, brought to its
+# class's loudness, encoded.
+save() {
+    local name=$1 quality=${3:-2} target cap gain short
+    read -r target cap <<<"$(level_of "$2")"
+    s "$work/$name.wav" "$work/${name}_fx.wav" "${@:4}" gain -n -6
+    read -r gain short <<<"$(lufs --gain "$target" "$cap" "$work/${name}_fx.wav")"
+    if awk "BEGIN { exit !($short > 1) }"; then
+        # Too peaky to reach its loudness: squeeze the top 12 dB of the transients 3:1 first.
+        s "$work/${name}_fx.wav" "$work/${name}_lim.wav" compand 0.001,0.06 -18,-18,-6,-14 0 -90 0.001 gain -n -6
+        mv "$work/${name}_lim.wav" "$work/${name}_fx.wav"
+        read -r gain short <<<"$(lufs --gain "$target" "$cap" "$work/${name}_fx.wav")"
+    fi
+    s "$work/${name}_fx.wav" -C "$quality" "$out/$name.ogg" gain "$gain"
+    # The encoder moves peaks and loudness a little; one correction from the encoded file.
+    read -r gain short <<<"$(lufs --gain "$target" "$cap" "$out/$name.ogg" "$gain")"
+    s "$work/${name}_fx.wav" -C "$quality" "$out/$name.ogg" gain "$gain"
+}
+lufs() { /usr/bin/python3 "$root/tools/sounds/lufs.py" "$@"; }
 
 # --- footsteps: a dull thud on old boards, four variations ---
 footstep() {
@@ -35,7 +63,7 @@ footstep() {
     gen "fk$n" 0.09 sine "$knock-55" fade q 0.001 0.09 0.08
     gen "fs$n" "$len" pinknoise highpass 2500 fade q 0.001 0.05 0.045 gain -18
     mix "footstep_$n" "ft$n.wav" "fk$n.wav" "fs$n.wav"
-    save "footstep_$n" -4
+    save "footstep_$n" step
 }
 
 # --- doors ---
@@ -58,7 +86,7 @@ doors() {
     creak open_creak 0.9 34 52
     at open_creak_d 0.06 open_creak
     mix door_open open_latch.wav open_creak_d.wav
-    save door_open -3
+    save door_open door
 
     creak close_creak 0.5 48 36
     thump close_thump 0.3
@@ -66,10 +94,10 @@ doors() {
     latch close_latch
     at close_latch_d 0.5 close_latch
     mix door_close close_creak.wav close_thump_d.wav close_latch_d.wav
-    save door_close -3
+    save door_close door
 
     creak door_creak 2.2 30 46
-    save door_creak -4
+    save door_creak door
 
     latch unlock1
     latch unlock2
@@ -77,7 +105,7 @@ doors() {
     at unlock_turn_d 0.05 unlock_turn
     at unlock2_d 0.32 unlock2
     mix door_unlock unlock1.wav unlock_turn_d.wav unlock2_d.wav
-    save door_unlock -3
+    save door_unlock door
 
     for i in 0 1 2; do
         thump rattle$i 0.08
@@ -85,7 +113,7 @@ doors() {
     done
     latch rattle_latch
     mix door_locked rattle0_d.wav rattle1_d.wav rattle2_d.wav rattle_latch.wav
-    save door_locked -4
+    save door_locked door
 }
 
 # --- drawers: wood sliding on wood, with a knock at the end of the run ---
@@ -94,12 +122,12 @@ drawers() {
     thump drawer_knock 0.12
     at drawer_knock_d 0.4 drawer_knock
     mix drawer_open drawer_slide.wav drawer_knock_d.wav
-    save drawer_open -4
+    save drawer_open door
     gen drawer_slide2 0.35 brownnoise bandpass 650 450 tremolo 27 45 fade q 0.03 0.35 0.05
     thump drawer_shut 0.2
     at drawer_shut_d 0.3 drawer_shut
     mix drawer_close drawer_slide2.wav drawer_shut_d.wav
-    save drawer_close -3
+    save drawer_close door
 }
 
 # --- pickup and the interface ---
@@ -108,12 +136,12 @@ interface() {
     gen pick2 0.45 pluck B5 fade q 0.001 0.45 0.4
     at pick2_d 0.07 pick2
     mix pickup pick1.wav pick2_d.wav
-    save pickup -5 2 reverb 30 50 40
+    save pickup ui 2 reverb 30 50 40
 
     gen ui_click_tone 0.035 sine 1900 fade q 0.001 0.035 0.03
     gen ui_click_n 0.035 whitenoise highpass 3000 fade q 0.001 0.01 0.009 gain -10
     mix ui_click ui_click_tone.wav ui_click_n.wav
-    save ui_click -6
+    save ui_click ui
 }
 
 # --- loops ---
@@ -152,7 +180,7 @@ heartbeat() {
     repeat_to hb1p hb_raw0 "$(span $loop)"
     s "$work/hb_raw0.wav" "$work/hb_raw.wav" lowpass 400
     loopify hb_raw heartbeat_loop $loop
-    save heartbeat_loop -2
+    save heartbeat_loop effect
 }
 
 # sanity drain: detuned tones beating against each other, a whisper played backwards, breath-like
@@ -166,7 +194,7 @@ sanity_drain() {
     s "$work/whisper_raw.wav" -r $rate -c 1 "$work/whisper.wav" reverse reverb 60 50 100 pad 0.8 trim 0 "$raw" gain -8
     mix sd_raw sd_tones.wav sd_air.wav whisper.wav
     loopify sd_raw sanity_drain_loop 4
-    save sanity_drain_loop -4 1
+    save sanity_drain_loop ambience 1
 }
 
 # ambient drone: a low hum of the house, 8 s.
@@ -177,7 +205,7 @@ ambient() {
     gen amb_rumble "$raw" brownnoise lowpass 180 tremolo 0.125 60 gain -6
     mix amb_raw amb_hum.wav amb_rumble.wav
     loopify amb_raw ambient_drone_loop 8
-    save ambient_drone_loop -6 1
+    save ambient_drone_loop ambience 1
 }
 
 # --- the scare: a dissonant cluster struck at once, with a noise blast, dying away ---
@@ -187,7 +215,7 @@ sting() {
     gen st_blast 0.6 whitenoise lowpass 4000 fade q 0.002 0.6 0.55 gain -4
     gen st_sub 1.2 sine 70-30 fade q 0.003 1.2 1.1
     mix sting st_cluster.wav st_blast.wav st_sub.wav
-    save sting -1 2 reverb 50 50 80
+    save sting sting 2 reverb 50 50 80
 }
 
 # --- the creature ---
@@ -196,7 +224,7 @@ creature() {
         fade q 0.15 1.6 0.4
     gen gr_rasp 1.6 brownnoise bandpass 400 300 tremolo 23 70 fade q 0.2 1.6 0.5 gain -6
     mix monster_growl gr_voice.wav gr_rasp.wav
-    save monster_growl -3 2 reverb 20 50 30
+    save monster_growl effect 2 reverb 20 50 30
 
     # in through the teeth, then a long wet exhale, and a pause: 3 s
     gen br_in 1.1 pinknoise bandpass 1800 1200 fade q 0.5 1.1 0.3 gain -4
@@ -206,7 +234,7 @@ creature() {
     s "$work/br_both.wav" "$work/br_cycle.wav" pad 0 0.5 trim 0 3
     repeat_to br_cycle br_raw "$(span 3)"
     loopify br_raw monster_breath_loop 3
-    save monster_breath_loop -5 1
+    save monster_breath_loop effect 1
 }
 
 # --- music: three stages of the tense score, 8 s each, rising in tempo and dissonance ---
@@ -221,7 +249,7 @@ music() {
     mix m1_mix m1_pad.wav m1_pulse.wav
     s "$work/m1_mix.wav" "$work/m1_raw.wav" lowpass 1800
     loopify m1_raw music_stage1_loop 8
-    save music_stage1_loop -6 1
+    save music_stage1_loop music 1
 
     # stage 2: a minor second grinds in; a heartbeat-like pulse at 90 a minute
     gen m2_pad "$raw" sine 110 sine 116.5 sine 164.875 sine 233.125 remix - tremolo 0.5 50
@@ -231,7 +259,7 @@ music() {
     mix m2_mix m2_pad.wav m2_pulse.wav
     s "$work/m2_mix.wav" "$work/m2_raw.wav" lowpass 2200
     loopify m2_raw music_stage2_loop 8
-    save music_stage2_loop -5 1
+    save music_stage2_loop music 1
 
     # stage 3: a tritone cluster, a racing pulse at 120 a minute and a hiss rising over each bar
     gen m3_pad "$raw" sawtooth 110 sawtooth 155.5 sawtooth 116.5 remix - lowpass 900 tremolo 1 60
@@ -242,7 +270,7 @@ music() {
     repeat_to m3_h m3_hiss "$raw"
     mix m3_raw m3_pad.wav m3_pulse.wav m3_hiss.wav
     loopify m3_raw music_stage3_loop 8
-    save music_stage3_loop -4 1
+    save music_stage3_loop music 1
 }
 
 # --- the radio: static (loops) and the switch squelches ---
@@ -253,17 +281,17 @@ radio() {
     gen rs_crackle "$raw" brownnoise highpass 1200 tremolo 37 90 gain -8
     mix rs_raw rs_hiss.wav rs_crackle.wav
     loopify rs_raw radio_static_loop 2
-    save radio_static_loop -8 1
+    save radio_static_loop quiet 1
 
     gen ro_click 0.02 whitenoise fade q 0.001 0.02 0.018
     gen ro_burst 0.3 whitenoise bandpass 2000 1500 fade q 0.01 0.3 0.2 gain -6
     at ro_burst_d 0.02 ro_burst
     mix radio_on ro_click.wav ro_burst_d.wav
-    save radio_on -6
+    save radio_on ui
     gen rf_burst 0.2 whitenoise bandpass 1800 1400 fade q 0.005 0.2 0.15 gain -6
     at rf_click_d 0.2 ro_click
     mix radio_off rf_burst.wav rf_click_d.wav
-    save radio_off -6
+    save radio_off ui
 }
 
 # --- security cameras: the hum of a camera, its pan motor, the tablet's camera switch and raise ---
@@ -276,26 +304,29 @@ security() {
     gen ch_air "$raw" brownnoise lowpass 400 gain -22
     mix ch_raw ch_mains.wav ch_buzz.wav ch_whine.wav ch_air.wav
     loopify ch_raw camera_hum_loop 3
-    save camera_hum_loop -14 1
+    save camera_hum_loop quiet 1
 
     gen ct_motor 1.4 sawtooth 190-240 bandpass 900 700 tremolo 31 40 fade q 0.08 1.4 0.25 gain -4
     gen ct_gear 1.4 pinknoise bandpass 2600 1200 tremolo 53 70 fade q 0.05 1.4 0.3 gain -16
     mix camera_turn ct_motor.wav ct_gear.wav
-    save camera_turn -16
+    save camera_turn quiet
 
     gen cc_snow 0.22 whitenoise bandpass 3200 2400 tremolo 60 80 fade q 0.003 0.22 0.12
     gen cc_tick 0.03 square 2400 fade q 0.001 0.03 0.025 gain -8
     mix camera_change cc_snow.wav cc_tick.wav
-    save camera_change -9
+    save camera_change ui
 
     gen tr_swish 0.35 pinknoise lowpass 1800 fade q 0.08 0.35 0.2 gain -6
     gen tr_beep 0.08 sine 1320 fade q 0.005 0.08 0.04 gain -6
     at tr_beep_d 0.28 tr_beep
     mix tablet_raise tr_swish.wav tr_beep_d.wav
-    save tablet_raise -8
+    save tablet_raise ui
 }
 
-all_steps=(footsteps doors drawers interface heartbeat sanity_drain ambient sting creature music radio security)
+source "$root/tools/sounds/world.sh"
+
+all_steps=(footsteps floors doors more_doors drawers interface heartbeat sanity_drain ambient ambience sting stings
+           creature creature_more music radio security props)
 footsteps() {
     footstep 1 700 120 0.2
     footstep 2 850 105 0.22
@@ -306,7 +337,12 @@ footsteps() {
 # Names on the command line pick the steps that make them.
 step_of() {
     case $1 in
-        footstep_*) echo footsteps ;; door_*) echo doors ;; drawer_*) echo drawers ;;
+        footstep_[0-9]) echo footsteps ;; footstep_*) echo floors ;;
+        door_slam | door_break | closet_*) echo more_doors ;; door_*) echo doors ;; drawer_*) echo drawers ;;
+        house_groan | ambience_*) echo ambience ;; sting_*) echo stings ;;
+        monster_scrape | monster_scream) echo creature_more ;;
+        vault_door | wick_loop | explosion | dig | valve_turn | water_drain | page_turn | tablet_crackle_loop | gunshot | \
+            ui_confirm | ui_back) echo props ;;
         pickup | ui_click) echo interface ;; heartbeat_loop) echo heartbeat ;;
         sanity_drain_loop) echo sanity_drain ;; ambient_drone_loop) echo ambient ;; sting) echo sting ;;
         monster_*) echo creature ;; music_*) echo music ;; radio_*) echo radio ;;
