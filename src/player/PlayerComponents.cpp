@@ -5,6 +5,7 @@
 #include "player/BrainBob.h"
 #include "player/CameraClip.h"
 #include "player/CameraRenderPostProcess.h"
+#include "player/FootstepSurface.h"
 #include "player/HudWeapon.h"
 #include "player/HudWeaponSway.h"
 #include "player/InputController.h"
@@ -30,6 +31,7 @@ void RegisterPlayerComponents() {
     PF_REGISTER_COMPONENT(BrainBob);
     PF_REGISTER_COMPONENT(HudWeaponSway);
     PF_REGISTER_COMPONENT(HudWeapon);
+    PF_REGISTER_COMPONENT(FootstepSurface);
 }
 
 }  // namespace rv

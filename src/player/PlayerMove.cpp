@@ -8,6 +8,7 @@
 #include "platform/physics/CharacterMotor.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/time/Time.h"
+#include "player/FootstepSurface.h"
 #include "player/InputController.h"
 #include "player/LeftJoystick.h"
 #include "player/PlayerController.h"
@@ -112,9 +113,19 @@ void PlayerMove::CheckFootstep() {
         ignoreFirstFootstepUsed = true;
         return;
     }
-    if (soundFootsteps.empty() || !audioSourceFootstep) return;
-    const int pick = pf::Random::Global().Range(0, static_cast<int>(soundFootsteps.size()));
-    audioSourceFootstep->PlayOneShot(soundFootsteps[pick]);
+    if (!audioSourceFootstep) return;
+    const std::vector<std::shared_ptr<pf::AudioClip>>& clips = FootstepsUnderfoot();
+    if (clips.empty()) return;
+    const int pick = pf::Random::Global().Range(0, static_cast<int>(clips.size()));
+    audioSourceFootstep->PlayOneShot(clips[pick]);
+}
+
+const std::vector<std::shared_ptr<pf::AudioClip>>& PlayerMove::FootstepsUnderfoot() {
+    // Only a grounded motor steps: its floor lies within half its height (and a step) below its centre.
+    const float reach = 0.5f * control->height + control->stepOffset;
+    const FootstepSurface* surface = FootstepSurface::Below(transform().position(), reach, &object());
+    lastFootstepSurface = surface ? surface->kind : std::string();
+    return surface ? surface->soundFootsteps : soundFootsteps;
 }
 
 void PlayerMove::DescribeFields(pf::FieldTable<PlayerMove>& t) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
@@ -19,8 +20,9 @@ class LeftJoystick;
 
 // Walks, runs, jumps and drops the player object with the character motor: a smoothed two-axis
 // input, three fixed speeds, a jump impulse that decays linearly, an accelerating fall with a
-// cap, air control that fades during a fall, and a footstep every 2 m. The player hub runs one
-// step on every physics tick while the player is not busy.
+// cap, air control that fades during a fall, and a footstep every 2 m: one of the clips of the
+// FootstepSurface underfoot, or of soundFootsteps on floors without one. The player hub runs
+// one step on every physics tick while the player is not busy.
 class PlayerMove : public pf::Component {
 public:
     static pf::Ref<PlayerMove> main;
@@ -31,6 +33,7 @@ public:
     std::vector<std::shared_ptr<pf::AudioClip>> soundFootsteps;
     float currentAirControl = 1.0f;
     pf::Vec3 lastFootstepLocation{0.0f};
+    std::string lastFootstepSurface;      // the kind of floor the last footstep sounded on; "" for the default
     int movementTouch = -1;               // the joystick finger's pointer id, -1 when none
     pf::Vec2 input{0.0f};
     pf::Vec2 velocity{0.0f};              // the smoothed input
@@ -75,6 +78,7 @@ private:
     void Fall(float step);
     void ApplyJumpForce(float step);
     void CheckFootstep();
+    const std::vector<std::shared_ptr<pf::AudioClip>>& FootstepsUnderfoot();
     bool Grounded() const;
     float Speed() const;
 };

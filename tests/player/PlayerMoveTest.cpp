@@ -8,6 +8,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/input/Input.h"
 #include "platform/physics/CharacterMotor.h"
+#include "player/FootstepSurface.h"
 #include "player/PlayerController.h"
 #include "player/PlayerMove.h"
 
@@ -66,6 +67,43 @@ TEST_F(Movement, walks_at_three_point_six_with_a_silent_first_footstep_then_one_
     EXPECT_NEAR(rig.move->lastFootstepLocation.z, 4.0f, 0.1f);
     w.Step(29);  // 0.58 s more: the next counted step at 6 m sounds
     EXPECT_EQ(source.playingOneShots(), 2);
+}
+
+// Tiles up to z = 5 carry their own footsteps; the boards beyond have no surface and sound like
+// the player's default steps, and so does a surface left without clips.
+TEST(FootstepSurfaces, the_floor_underfoot_picks_the_clips_and_bare_floors_keep_the_default) {
+    for (bool tilesHaveClips : {true, false}) {
+        SCOPED_TRACE(tilesHaveClips ? "tiles with clips" : "tiles without clips");
+        PlayerTestWorld w;
+        auto& tiles = w.Box("Tiles", Vec3(0.0f, -0.5f, 0.0f), Vec3(10.0f, 1.0f, 10.0f));
+        w.Box("Boards", Vec3(0.0f, -0.5f, 30.0f), Vec3(10.0f, 1.0f, 50.0f));
+        auto tileClip = std::make_shared<pf::AudioClip>("tile", 1, 22050, std::vector<std::int16_t>(22050 * 5, 900));
+        auto boardClip = std::make_shared<pf::AudioClip>("board", 1, 22050, std::vector<std::int16_t>(22050 * 5, 700));
+        auto& surface = tiles.AddComponent<rv::FootstepSurface>();
+        surface.kind = "tile";
+        if (tilesHaveClips) surface.soundFootsteps = {tileClip};
+        TestRig rig = w.MakeRig(Vec3(0.0f));
+        w.Step(5);
+        auto& source = rig.player->AddComponent<pf::AudioSource>();
+        source.spatial = false;
+        rig.move->audioSourceFootstep = pf::Ref<pf::AudioSource>(&source);
+        rig.move->soundFootsteps = {boardClip};
+        rig.move->lastFootstepLocation = rig.player->transform().position();
+        rig.move->ignoreFirstFootstepUsed = true;
+        // A clip that sounds is held once more, by its playing voice.
+        const long tileHeld = tileClip.use_count(), boardHeld = boardClip.use_count();
+
+        w.Key(KeyCode::W, true);
+        w.Step(40);  // about 2.3 m: one step on the tiles
+        EXPECT_EQ(source.playingOneShots(), 1);
+        EXPECT_EQ(tileClip.use_count() > tileHeld, tilesHaveClips);
+        EXPECT_EQ(boardClip.use_count() > boardHeld, !tilesHaveClips);
+        EXPECT_EQ(rig.move->lastFootstepSurface, tilesHaveClips ? "tile" : "");
+        w.Step(75);  // past z = 5: the next steps are on the boards
+        EXPECT_GE(source.playingOneShots(), 2);
+        EXPECT_GT(boardClip.use_count(), boardHeld);
+        EXPECT_EQ(rig.move->lastFootstepSurface, "");
+    }
 }
 
 TEST(MovementSpeed, by_run_key_wall_ahead_and_adrenaline) {

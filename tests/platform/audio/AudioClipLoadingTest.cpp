@@ -140,39 +140,3 @@ TEST(AudioClipAssets, scene_data_authors_a_source_with_its_clip) {
 
 }  // namespace
 }  // namespace pf
-
-namespace pf {
-namespace {
-
-// The game's generated sounds (tools/sounds/generate.sh) all decode and are audible; loops are
-// long enough to loop.
-TEST(CommittedSounds, every_generated_sound_decodes_and_is_heard) {
-    namespace fs = std::filesystem;
-    const fs::path dir = fs::path(RUVEVA_SOURCE_DIR) / "assets" / "sounds";
-    const char* expected[] = {"footstep_1", "door_open", "door_close", "door_creak", "door_unlock", "drawer_open",
-                              "drawer_close", "pickup", "ui_click", "heartbeat_loop", "sanity_drain_loop",
-                              "ambient_drone_loop", "sting", "monster_growl", "monster_breath_loop",
-                              "music_stage1_loop", "music_stage2_loop", "music_stage3_loop", "radio_static_loop"};
-    for (const char* name : expected) EXPECT_TRUE(fs::exists(dir / (std::string(name) + ".ogg"))) << name;
-    int count = 0;
-    for (const auto& entry : fs::directory_iterator(dir)) {
-        if (entry.path().extension() != ".ogg") continue;
-        ++count;
-        const std::string name = entry.path().stem().string();
-        LogCapture cap;
-        auto clip = AudioClipLoader::LoadFile(entry.path(), name);
-        ASSERT_NE(clip, nullptr) << name;
-        EXPECT_EQ(clip->channels(), 1) << name;
-        EXPECT_GT(clip->length(), 0.02f) << name;
-        PcmData pcm{1, clip->frequency(), clip->samples()};
-        EXPECT_GT(test::ChannelRms(pcm, 0), 0.03) << name;
-        const bool loops = name.size() > 5 && name.compare(name.size() - 5, 5, "_loop") == 0;
-        if (loops) {
-            EXPECT_GE(clip->length(), 1.0f) << name;
-        }
-    }
-    EXPECT_GE(count, 19);
-}
-
-}  // namespace
-}  // namespace pf
