@@ -72,6 +72,8 @@ void LoopbackAudioBackend::Render(std::size_t frames) {
     recording_.samples.insert(recording_.samples.end(), block.begin(), block.begin() + std::min(room, block.size()));
 }
 
+bool LoopbackAudioBackend::limiterOn() const { return mixer_->limiterOn(); }
+
 bool LoopbackAudioBackend::WriteWav(const std::filesystem::path& file, std::string& error) const {
     return WavFile::Write(file, recording_, error);
 }

@@ -37,6 +37,8 @@ public:
     // Keeps at most this many seconds; later sound is mixed but not kept.
     void SetRecordLimit(double seconds) { recordLimitSeconds_ = seconds; }
     bool WriteWav(const std::filesystem::path& file, std::string& error) const;
+    // Whether the mix is kept under full scale, as on the real device.
+    bool limiterOn() const;
 
 private:
     LoopbackAudioBackend(std::unique_ptr<OpenAlMixer> mixer, void* render, int frequency);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/log/Log.h"
 
@@ -15,11 +16,25 @@ void ToAl(const Vec3& v, ALfloat out[3]) {
     out[2] = -v.z;
 }
 
+// The caller's attributes with the output limiter asked for: many loud sounds at once are pulled
+// down together instead of clipping.
+std::vector<ALCint> WithLimiter(const ALCint* attributes) {
+    std::vector<ALCint> all;
+    for (const ALCint* a = attributes; a && a[0] != 0; a += 2) {
+        if (a[0] == ALC_OUTPUT_LIMITER_SOFT) continue;
+        all.push_back(a[0]);
+        all.push_back(a[1]);
+    }
+    all.insert(all.end(), {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0});
+    return all;
+}
+
 }  // namespace
 
 std::unique_ptr<OpenAlMixer> OpenAlMixer::Create(ALCdevice* device, const ALCint* attributes) {
     if (!device) return nullptr;
-    ALCcontext* context = alcCreateContext(device, attributes);
+    const std::vector<ALCint> asked = WithLimiter(attributes);
+    ALCcontext* context = alcCreateContext(device, asked.data());
     if (!context) {
         Log::Error("Sound: the audio device opened but refused a mixing context; playing silently");
         alcCloseDevice(device);
@@ -27,6 +42,10 @@ std::unique_ptr<OpenAlMixer> OpenAlMixer::Create(ALCdevice* device, const ALCint
     }
     std::unique_ptr<OpenAlMixer> mixer(new OpenAlMixer(device, context));
     mixer->MakeCurrent();
+    ALCint limiter = ALC_FALSE;
+    if (alcIsExtensionPresent(device, "ALC_SOFT_output_limiter")) alcGetIntegerv(device, ALC_OUTPUT_LIMITER_SOFT, 1, &limiter);
+    mixer->limiterOn_ = limiter == ALC_TRUE;
+    if (!mixer->limiterOn_) Log::Info("Sound: this OpenAL has no output limiter; loud moments may clip");
     alDistanceModel(AL_INVERSE_DISTANCE_CLAMPED);
     return mixer;
 }

@@ -13,7 +13,8 @@
 namespace pf {
 
 // One OpenAL context on one device, with a source per voice and a buffer per clip. Shared by the
-// device backend and the loopback renderer.
+// device backend and the loopback renderer. The output limiter is always asked for, so the master
+// mix never passes full scale however many loud sounds play together.
 class OpenAlMixer {
 public:
     using VoiceId = AudioBackend::VoiceId;
@@ -36,6 +37,8 @@ public:
     // Frees the buffers of clips nobody holds any more.
     void CollectBuffers();
     std::size_t voiceCount() const { return voices_.size(); }
+    // Whether the device keeps the mix under full scale (ALC_SOFT_output_limiter).
+    bool limiterOn() const { return limiterOn_; }
 
 private:
     OpenAlMixer(ALCdevice* device, ALCcontext* context) : device_(device), context_(context) {}
@@ -57,6 +60,7 @@ private:
     std::unordered_map<VoiceId, Voice> voices_;
     std::map<const AudioClip*, Buffer> buffers_;
     bool reportedOutOfVoices_ = false;
+    bool limiterOn_ = false;
 };
 
 }  // namespace pf

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -80,6 +82,26 @@ TEST(WavCheck, a_rendered_mix_is_audible_and_pans) {
     EXPECT_GT(left, 0.02) << "the mix is silent on the left";
     EXPECT_GT(right, 0.02) << "the mix is silent on the right";
     EXPECT_GT(right, 2.0 * left) << "a sound on the right is not louder on the right";
+}
+
+// Two loud sounds at once add up to nearly twice full scale; the master limiter pulls the mix
+// down instead of letting it clip. A clipped wave sits flat at full scale for several samples in
+// a row; a limited one only touches the top at the crest of a wave.
+TEST(WavCheck, two_loud_sources_together_never_clip) {
+    LoopbackRig rig;
+    ASSERT_TRUE(rig.mix->limiterOn());
+    rig.Speaker(Vec3(0.0f), false, test::MakeTone(1.0f, 220.0f, 0.95f));
+    rig.Speaker(Vec3(0.0f), false, test::MakeTone(1.0f, 220.0f, 0.95f));
+    rig.Run(1.0);
+    const auto& samples = rig.mix->recording().samples;
+    ASSERT_GT(samples.size(), 80000u);
+    int flatTops = 0;
+    for (std::size_t i = 2; i < samples.size(); ++i) {
+        const bool top = std::abs(static_cast<int>(samples[i])) >= 32767;
+        if (top && samples[i] == samples[i - 2]) ++flatTops;  // the same channel's previous sample
+    }
+    EXPECT_EQ(flatTops, 0);
+    EXPECT_GT(rig.Rms(0), 0.4);
 }
 
 TEST(WavCheck, nothing_playing_renders_silence) {
