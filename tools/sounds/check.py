@@ -1,6 +1,7 @@
 #!/usr/bin/python3
-"""Measures every clip in assets/sounds/ (the radio voices included) against its loudness class:
-integrated loudness within the class's range, sample peak under its cap, nothing silent.
+"""Measures every clip in assets/sounds/ (made by generate.sh, make_journal_sounds.sh and
+tools/voice/) against its loudness class: integrated loudness within the class's range, sample
+peak under its cap, nothing silent.
 
   tools/sounds/check.py [SOUNDS_DIR]     prints each clip's figures; exit 1 when one is off
 """
@@ -27,6 +28,7 @@ CLASSES = [
     ("closet_*", "door", -21.0, -15.5, -1.0),
     ("vault_door*", "door", -21.0, -15.5, -1.0),
     ("valve_turn*", "door", -21.0, -15.5, -1.0),
+    ("hatch_*", "door", -21.0, -15.5, -1.0),
     ("sting*", "sting", -22.0, -12.0, -3.0),
     ("monster_scream*", "sting", -22.0, -12.0, -3.0),
     ("explosion*", "loud", -20.0, -13.0, -1.0),
@@ -37,6 +39,8 @@ CLASSES = [
     ("ui_*", "ui", -25.0, -19.0, -3.0),
     ("pickup*", "ui", -25.0, -19.0, -3.0),
     ("page_turn*", "ui", -25.0, -19.0, -3.0),
+    ("journal_open*", "ui", -25.0, -19.0, -3.0),
+    ("scrapbook_entry*", "ui", -25.0, -19.0, -3.0),
     ("radio_on*", "ui", -25.0, -19.0, -3.0),
     ("radio_off*", "ui", -25.0, -19.0, -3.0),
     ("camera_change*", "ui", -25.0, -19.0, -3.0),

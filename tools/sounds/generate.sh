@@ -22,39 +22,7 @@ mix() { local o=$1; shift; s -m "${@/#/$work/}" "$work/$o.wav"; }       # mix OU
 join() { local o=$1; shift; s "${@/#/$work/}" "$work/$o.wav"; }         # join OUT IN... (one after another)
 # at NAME SECONDS IN: IN delayed by SECONDS.
 at() { s "$work/$3.wav" "$work/$1.wav" pad "$2"; }
-# Loudness classes: the integrated loudness (LUFS) each kind of clip is brought to and the peak
-# (dBFS) it may not pass, measured with tools/sounds/lufs.py (check.py holds the same table).
-level_of() {
-    case $1 in
-        music | ambience) echo "-23 -1.5" ;;
-        step | door) echo "-18 -1.5" ;;
-        sting) echo "-14 -3.5" ;;       # scares startle but never hurt
-        effect) echo "-20 -1.5" ;;
-        loud) echo "-16 -1.5" ;;        # the explosion and the gunshot
-        ui) echo "-22 -3" ;;
-        quiet) echo "-28 -6" ;;         # hums and hisses that sit under everything
-        *) echo "unknown loudness class: $1" >&2; exit 2 ;;
-    esac
-}
-# save NAME CLASS [QUALITY] [EFFECTS...]: the work file NAME through EFFECTS, brought to its
-# class's loudness, encoded.
-save() {
-    local name=$1 quality=${3:-2} target cap gain short
-    read -r target cap <<<"$(level_of "$2")"
-    s "$work/$name.wav" "$work/${name}_fx.wav" "${@:4}" gain -n -6
-    read -r gain short <<<"$(lufs --gain "$target" "$cap" "$work/${name}_fx.wav")"
-    if awk "BEGIN { exit !($short > 1) }"; then
-        # Too peaky to reach its loudness: squeeze the top 12 dB of the transients 3:1 first.
-        s "$work/${name}_fx.wav" "$work/${name}_lim.wav" compand 0.001,0.06 -18,-18,-6,-14 0 -90 0.001 gain -n -6
-        mv "$work/${name}_lim.wav" "$work/${name}_fx.wav"
-        read -r gain short <<<"$(lufs --gain "$target" "$cap" "$work/${name}_fx.wav")"
-    fi
-    s "$work/${name}_fx.wav" -C "$quality" "$out/$name.ogg" gain "$gain"
-    # The encoder moves peaks and loudness a little; one correction from the encoded file.
-    read -r gain short <<<"$(lufs --gain "$target" "$cap" "$out/$name.ogg" "$gain")"
-    s "$work/${name}_fx.wav" -C "$quality" "$out/$name.ogg" gain "$gain"
-}
-lufs() { /usr/bin/python3 "$root/tools/sounds/lufs.py" "$@"; }
+source "$root/tools/sounds/level.sh"   # save NAME CLASS: each clip brought to its loudness
 
 # --- footsteps: a dull thud on old boards, four variations ---
 footstep() {
@@ -341,7 +309,7 @@ step_of() {
         door_slam | door_break | closet_*) echo more_doors ;; door_*) echo doors ;; drawer_*) echo drawers ;;
         house_groan | ambience_*) echo ambience ;; sting_*) echo stings ;;
         monster_scrape | monster_scream) echo creature_more ;;
-        vault_door | wick_loop | explosion | dig | valve_turn | water_drain | page_turn | tablet_crackle_loop | gunshot | \
+        vault_door | wick_loop | explosion | dig | valve_turn | water_drain | tablet_crackle_loop | gunshot | \
             ui_confirm | ui_back) echo props ;;
         pickup | ui_click) echo interface ;; heartbeat_loop) echo heartbeat ;;
         sanity_drain_loop) echo sanity_drain ;; ambient_drone_loop) echo ambient ;; sting) echo sting ;;

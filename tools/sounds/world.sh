@@ -176,7 +176,7 @@ stings() {
     save sting_low sting 2 reverb 60 50 100
 }
 
-# --- props: the vault door, dynamite, the grave, the valve, pages, the tablet, the gun ---
+# --- props: the vault door, dynamite, the grave, the valve, the tablet, the gun (page turns: make_journal_sounds.sh) ---
 props() {
     # the vault: bolts drawn one by one, then the heavy door grinding round on its hinge
     latch vb1
@@ -228,13 +228,6 @@ props() {
     gen wd_glug 6 sine 120-60 tremolo 3 95 fade q 0.5 6 3 gain -12
     mix water_drain wd_gurgle.wav wd_rush.wav wd_glug.wav
     save water_drain effect 2 reverb 50 50 60
-
-    # a page turned: paper lifted, flicked and laid down
-    gen pg_lift 0.3 pinknoise highpass 1200 lowpass 7000 fade q 0.12 0.3 0.1 gain -4
-    gen pg_flick 0.07 whitenoise highpass 2500 fade q 0.002 0.07 0.06
-    at pg_flick_d 0.28 pg_flick
-    mix page_turn pg_lift.wav pg_flick_d.wav
-    save page_turn ui
 
     # the tablet's picture breaking up near the creature (a loop)
     raw=$(span 2)
