@@ -13,10 +13,13 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/SettingsStore.h"
+#include "support/HeadlessGame.h"
 
 // Data that cannot load never lands: every scene and template the game ships builds headless,
 // with every game component registered, and writes no error line (unknown fields included).
 namespace {
+
+using rvtest::HeadlessGame;
 
 namespace fs = std::filesystem;
 
@@ -25,23 +28,6 @@ const fs::path kAssets = fs::path(RUVEVA_SOURCE_DIR) / "assets";
 // A headless runtime with the game's types and its own save and settings folders.
 class ShippedData : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder_ = fs::temp_directory_path() / ("rv-shipped-" + std::to_string(::getpid()));
-        fs::create_directories(folder_);
-        data_ = std::make_unique<pf::DataFolder>(folder_.string());
-        settings_ = std::make_unique<pf::SettingsStore>(folder_.string());
-        pf::DataFolder::SetCurrent(data_.get());
-        pf::SettingsStore::SetCurrent(settings_.get());
-        pf::EngineServices::InstallHeadless(rt_);
-        rv::GameSetup::RegisterGameComponents();
-    }
-    void TearDown() override {
-        pf::SettingsStore::SetCurrent(nullptr);
-        pf::DataFolder::SetCurrent(nullptr);
-        std::error_code ec;
-        fs::remove_all(folder_, ec);
-    }
-
     // Error lines, less the one a first run writes by design: the score store finding no file.
     static std::string Errors(const pf::LogCapture& log) {
         std::string s;
@@ -50,10 +36,8 @@ protected:
         return s;
     }
 
-    pf::Runtime rt_;
-    fs::path folder_;
-    std::unique_ptr<pf::DataFolder> data_;
-    std::unique_ptr<pf::SettingsStore> settings_;
+    HeadlessGame game_{"shipped"};
+    pf::Runtime& rt_ = game_.rt();
 };
 
 std::vector<fs::path> JsonFiles(const fs::path& folder) {

@@ -24,11 +24,14 @@
 #include "story/TriggerSting.h"
 #include "story/TriggerTurnOnHousePower.h"
 #include "story/UiRadio.h"
+#include "support/HeadlessGame.h"
 #include "world/Interactive.h"
 
 // Checks over the shipped story data: the radio's voices on disk, the HUD's conversation list and
 // the story volumes of every shipped scene.
 namespace {
+
+using rvtest::HeadlessGame;
 
 namespace fs = std::filesystem;
 
@@ -38,22 +41,6 @@ const char* const kLanguages[] = {"en", "es", "fr", "pt", "ru"};
 
 class StoryData : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder_ = fs::temp_directory_path() / ("rv-radio-data-" + std::to_string(::getpid()));
-        fs::create_directories(folder_);
-        data_ = std::make_unique<pf::DataFolder>(folder_.string());
-        settings_ = std::make_unique<pf::SettingsStore>(folder_.string());
-        pf::DataFolder::SetCurrent(data_.get());
-        pf::SettingsStore::SetCurrent(settings_.get());
-        pf::EngineServices::InstallHeadless(rt_);
-        rv::GameSetup::RegisterGameComponents();
-    }
-    void TearDown() override {
-        pf::SettingsStore::SetCurrent(nullptr);
-        pf::DataFolder::SetCurrent(nullptr);
-        std::error_code ec;
-        fs::remove_all(folder_, ec);
-    }
     // The HUD as the rig builds it.
     rv::UiRadio* ShippedRadio() {
         pf::Ref<pf::SceneObject> hud = pf::Instantiate("Hud", pf::Vec3(0.0f));
@@ -69,10 +56,8 @@ protected:
         return found;
     }
 
-    pf::Runtime rt_;
-    fs::path folder_;
-    std::unique_ptr<pf::DataFolder> data_;
-    std::unique_ptr<pf::SettingsStore> settings_;
+    HeadlessGame game_{"radio-data"};
+    pf::Runtime& rt_ = game_.rt();
 };
 
 TEST_F(StoryData, every_radio_row_has_a_spoken_clip_in_each_of_the_five_languages) {
