@@ -65,7 +65,7 @@ def clips(root):
 
 def main(argv):
     root = argv[0] if argv else os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../assets/sounds")
-    faults = []
+    faults = ["meter: " + f for f in lufs.self_test()]
     names = sorted(clips(root))
     count = len(names)
     with multiprocessing.Pool(min(4, os.cpu_count() or 1)) as pool:

@@ -8,6 +8,7 @@ A clip shorter than one block (a footstep, a click) is measured as one block of 
 so short one-shots get a figure that compares with longer ones.
 
   lufs.py FILE...                   integrated loudness (LUFS) and sample peak (dBFS) of each
+  lufs.py --self-test               checks the meter against signals of known loudness
   lufs.py --gain TARGET CAP FILE [APPLIED]
                                     the gain in dB that brings FILE to TARGET LUFS without its
                                     peak passing CAP dBFS, plus APPLIED (the gain already in
@@ -113,7 +114,51 @@ def gain_to(path, target, cap):
     return min(target - lufs, cap - peak), max(0.0, (target - lufs) - (cap - peak))
 
 
+def write_wav(path, samples, rate):
+    """Writes float samples (frames x channels) as 16-bit PCM."""
+    import wave
+    with wave.open(path, "wb") as w:
+        w.setnchannels(samples.shape[1])
+        w.setsampwidth(2)
+        w.setframerate(rate)
+        w.writeframes((np.clip(samples, -1.0, 1.0) * 32767.0).round().astype("<i2").tobytes())
+
+
+def self_test():
+    """Known answers: a 997 Hz sine at -20 dBFS reads -23.0 LUFS in one channel and -20.0 in two,
+    at any sample rate; silence after it is gated out; a quiet tail under the relative gate is
+    too. Returns the failures, empty when the meter is right."""
+    import os
+    import tempfile
+
+    def tone(rate, seconds, db, channels=1):
+        t = np.arange(int(rate * seconds)) / rate
+        wave_ = 10.0 ** (db / 20.0) * np.sin(2.0 * math.pi * 997.0 * t)
+        return np.repeat(wave_[:, None], channels, axis=1)
+
+    cases = [
+        ("mono 48 kHz", 48000, tone(48000, 5, -20), -23.0),
+        ("mono 22.05 kHz", 22050, tone(22050, 5, -20), -23.0),
+        ("stereo 44.1 kHz", 44100, tone(44100, 5, -20, 2), -20.0),
+        ("tone then silence", 22050, np.concatenate([tone(22050, 4, -20), np.zeros((22050 * 4, 1))]), -23.0),
+        ("tone then a tail 30 dB down", 22050, np.concatenate([tone(22050, 4, -20), tone(22050, 4, -50)]), -23.0),
+    ]
+    failures = []
+    with tempfile.TemporaryDirectory() as folder:
+        for name, rate, samples, expected in cases:
+            path = os.path.join(folder, "case.wav")
+            write_wav(path, samples, rate)
+            loudness, _, _ = measure(path)
+            if abs(loudness - expected) > 0.15:
+                failures.append("%s: %.2f LUFS, expected %.1f" % (name, loudness, expected))
+    return failures
+
+
 def main(argv):
+    if argv == ["--self-test"]:
+        failures = self_test()
+        print("\n".join(failures) if failures else "the meter reads its known answers")
+        return 1 if failures else 0
     if len(argv) >= 4 and argv[0] == "--gain":
         gain, short = gain_to(argv[3], float(argv[1]), float(argv[2]))
         applied = float(argv[4]) if len(argv) > 4 else 0.0  # already in the file measured
