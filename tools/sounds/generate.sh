@@ -224,7 +224,9 @@ music() {
     gen m2_p 0.25 sine 62-45 fade q 0.005 0.25 0.22
     s "$work/m2_p.wav" "$work/m2_pt.wav" pad 0 0.5 trim 0 "$(samples 0.666666667)s"
     repeat_to m2_pt m2_pulse "$raw"
-    mix m2_mix m2_pad.wav m2_pulse.wav
+    # and a thin high minor second trembling over it, like bowed strings held too long
+    gen m2_high "$raw" sine 880 sine 932.33 remix - tremolo 6 60 gain -20
+    mix m2_mix m2_pad.wav m2_pulse.wav m2_high.wav
     s "$work/m2_mix.wav" "$work/m2_raw.wav" lowpass 2200
     loopify m2_raw music_stage2_loop 8
     save music_stage2_loop music 1
