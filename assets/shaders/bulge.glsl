@@ -9,7 +9,17 @@
 #endif
 #if GRADE == 1
 uniform vec4 pf_GradeParams;
+uniform vec4 pf_GradeVignette;  // zw: minus half the vignette's reach (see grade.glsl)
 uniform vec2 pf_ScreenSize;
+
+// The horror vignette at a vertex where it shows (1 none, 0 black), for surfaces that fold it
+// into their vertex colour (GradeShaded in grade.glsl) instead of darkening every pixel. Off the
+// screen a vertex carries the value at the screen's edge, so big triangles do not darken inwards.
+float VertexVignette(vec4 clip) {
+    vec2 shown = clip.w > 0.0 ? clamp(clip.xy / clip.w, -1.0, 1.0) : vec2(0.0);
+    vec2 d = shown * -pf_GradeVignette.zw;
+    return max(1.0 - dot(d, d), 0.0);
+}
 
 vec4 Bulge(vec4 clip) {
     float s = clamp(pf_GradeParams.z, 0.0, 1.0) * 0.6;
@@ -25,4 +35,5 @@ vec4 Bulge(vec4 clip) {
 }
 #else
 vec4 Bulge(vec4 clip) { return clip; }
+float VertexVignette(vec4 clip) { return 1.0; }
 #endif

@@ -61,3 +61,12 @@ vec3 Grade(vec3 c) {
 #endif
 #endif
 }
+
+// Grade for surfaces whose vertices took in the horror vignette (lit.vert): only the rest here.
+vec3 GradeShaded(vec3 c) {
+#if GRADE == 1
+    return ApplyGamma(c, pf_GradeParams.y);
+#else
+    return Grade(c);
+#endif
+}

@@ -12,5 +12,5 @@ uniform vec4 _Color;
 
 void main() {
     vec4 albedo = texture(_MainTex, vUv);
-    fragColor = vec4(Grade(albedo.rgb * vLight + vAdd), albedo.a * _Color.a);
+    fragColor = vec4(GradeShaded(albedo.rgb * vLight + vAdd), albedo.a * _Color.a);
 }

@@ -24,7 +24,8 @@ uniform float pf_GlowPulse;  // 0.5..1, the glow's beat
 #include "fog.glsl"
 #include "bulge.glsl"
 
-// The pixel's colour is texture * vLight + vAdd: tint, light, glow and fog all folded in here.
+// The pixel's colour is texture * vLight + vAdd: tint, light, glow, fog and the horror vignette
+// all folded in here.
 out vec2 vUv;
 out vec3 vLight;
 out vec3 vAdd;
@@ -64,7 +65,8 @@ void main() {
     float lift = 1.0 + 0.175 * _HighlightGlow;
     vec3 add = (_EmissionColor.rgb + _HighlightColor.rgb * (_HighlightGlow * pf_GlowPulse * (0.25 + 0.75 * rim * rim))) * lift;
     float fog = FogVisible(world.xyz);
-    vLight = _Color.rgb * light * (lift * fog);
-    vAdd = add * fog + pf_FogColor.rgb * (1.0 - fog);
     gl_Position = Bulge(pf_ViewProj * world);
+    float vignette = VertexVignette(gl_Position);
+    vLight = _Color.rgb * light * (lift * fog * vignette);
+    vAdd = (add * fog + pf_FogColor.rgb * (1.0 - fog)) * vignette;
 }
