@@ -19,6 +19,8 @@ struct AppOptions {
     std::string configDir;           // empty: the XDG config folder
     std::string assetDir;            // empty: the built-in assets folder
     std::string inputScript;         // scripted input (headless or in a window)
+    bool codeInput = false;          // input pushed by code (the autoplay bot, a replay): played
+                                     // like a script, fixed frame time, the window's own ignored
     std::string screenshot;          // PNG of the last frame (with --frames)
     std::string trace;               // one line per frame about the player and the HUD
     std::string traceUi;             // one line per frame listing the visible UI texts

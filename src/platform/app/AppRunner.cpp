@@ -18,6 +18,7 @@ int AppRunner::Run() {
         return 1;
     }
     if (!rt.LoadSceneNow(options_.startScene)) return 1;
+    for (auto& observe : startObservers_) observe(rt);
     Loop(rt);
     for (auto& observe : shutdownObservers_) observe(rt);
     return failed_ ? 1 : 0;
@@ -28,12 +29,13 @@ void AppRunner::Loop(Runtime& rt) {
     // Headless and scripted runs step a fixed frame time, so that a script plays the same way on
     // every run (in a window as well, where it is still paced to the real clock); a window that
     // is played by hand measures each frame.
-    const bool fixedTime = options_.headless || !options_.inputScript.empty();
+    const bool fixedTime = options_.headless || !options_.inputScript.empty() || options_.codeInput;
     auto last = Clock::now();
     for (long long frame = 0; options_.frames < 0 || frame < options_.frames; ++frame) {
         if (rt.quitRequested()) break;
         const auto start = Clock::now();
-        const double delta = fixedTime ? options_.frameTime : std::chrono::duration<double>(start - last).count();
+        double delta = fixedTime ? options_.frameTime : std::chrono::duration<double>(start - last).count();
+        for (auto& hook : frameTimeHooks_) delta = hook(frame, delta);
         last = start;
         rt.Frame(delta);
         for (auto& observe : observers_) observe(rt, frame);

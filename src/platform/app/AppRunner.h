@@ -22,10 +22,18 @@ public:
     // Called once after the last frame, while the runtime still stands.
     using ShutdownObserver = std::function<void(Runtime&)>;
 
+    // Called once after the start scene loaded, before the first frame.
+    using StartObserver = std::function<void(Runtime&)>;
+    // The time step of a frame: given the frame and the step the runner would use, returns the
+    // one to use (a replay plays the recorded steps; a recorder writes them down).
+    using FrameTimeHook = std::function<double(long long frame, double delta)>;
+
     explicit AppRunner(AppOptions options) : options_(std::move(options)) {}
     void SetInstaller(Installer installer) { installer_ = std::move(installer); }
     void AddFrameObserver(FrameObserver observer) { observers_.push_back(std::move(observer)); }
     void AddShutdownObserver(ShutdownObserver observer) { shutdownObservers_.push_back(std::move(observer)); }
+    void AddStartObserver(StartObserver observer) { startObservers_.push_back(std::move(observer)); }
+    void AddFrameTimeHook(FrameTimeHook hook) { frameTimeHooks_.push_back(std::move(hook)); }
 
     // Returns the process exit status: 1 when the run could not start or an output it was asked
     // for failed (MarkFailed), else 0.
@@ -43,6 +51,8 @@ private:
     Installer installer_;
     std::vector<FrameObserver> observers_;
     std::vector<ShutdownObserver> shutdownObservers_;
+    std::vector<StartObserver> startObservers_;
+    std::vector<FrameTimeHook> frameTimeHooks_;
 };
 
 }  // namespace pf

@@ -32,18 +32,19 @@ InputOptions InputOptionsOf(const AppOptions& o) {
     return io;
 }
 
-std::unique_ptr<InputSource> HeadlessInput(const AppOptions& o) {
+std::unique_ptr<ScriptedInputSource> ScriptOf(const AppOptions& o) {
     if (o.inputScript.empty()) return std::make_unique<ScriptedInputSource>(o.width, o.height);
-    return ScriptedInputSource::FromFile(o.inputScript);
+    return ScriptedInputSource::FromFile(o.inputScript, o.width, o.height);
 }
+
+std::unique_ptr<InputSource> HeadlessInput(const AppOptions& o) { return ScriptOf(o); }
 
 // A window's own input, or a script that plays in the window (screenshots of scripted play).
 std::unique_ptr<InputSource> WindowInput(const AppOptions& o, SdlInputSource*& window) {
     auto sdl = std::make_unique<SdlInputSource>();
     window = sdl.get();
-    if (o.inputScript.empty()) return sdl;
-    return std::make_unique<ScriptedWindowInputSource>(std::move(sdl),
-                                                       ScriptedInputSource::FromFile(o.inputScript, o.width, o.height));
+    if (o.inputScript.empty() && !o.codeInput) return sdl;
+    return std::make_unique<ScriptedWindowInputSource>(std::move(sdl), ScriptOf(o));
 }
 
 std::unique_ptr<AudioBackend> AudioFor(const AppOptions& o) {

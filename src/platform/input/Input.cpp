@@ -44,6 +44,7 @@ void Input::BeginFrame() {
     std::vector<InputEvent> polled;
     const InputSource::FrameInfo info{Time::frameCount(), Time::unscaledTime()};
     source_->Poll(info, polled);
+    if (tap_) tap_(info.frame, polled);
     int w = 0, h = 0;
     if (source_->ScreenSize(w, h)) state_.SetScreenSize(w, h);
 

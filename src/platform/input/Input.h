@@ -1,5 +1,7 @@
 #pragma once
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -41,6 +43,9 @@ public:
     void PhysicsStep(float step) override;
 
     InputSource& source() { return *source_; }
+    // Sees every frame's events as the source gave them, before any filtering (a recorder).
+    using EventTap = std::function<void(std::int64_t frame, const std::vector<InputEvent>& events)>;
+    void SetEventTap(EventTap tap) { tap_ = std::move(tap); }
     InputState& state() { return state_; }
     InputAxes& axes() { return axes_; }
 
@@ -96,6 +101,7 @@ private:
     static const InputAxis* FindAxis(std::string_view name);  // logs an unknown name once
 
     std::unique_ptr<InputSource> source_;
+    EventTap tap_;
     InputState state_;
     InputAxes axes_;
     std::vector<InputEvent> deferred_;

@@ -1,0 +1,132 @@
+#include "bot/BotWalker.h"
+
+#include <cmath>
+
+#include "platform/nav/NavWorld.h"
+
+namespace rv {
+
+namespace {
+
+// The navigation mesh of the level, baked on first use where the level did not need one itself.
+pf::NavWorld* Navigation() {
+    pf::NavWorld* nav = pf::NavWorld::Current();
+    if (!nav) return nullptr;
+    if (!nav->hasNavMesh()) nav->Build();
+    return nav->hasNavMesh() ? nav : nullptr;
+}
+
+bool PathCorners(const pf::Vec3& from, const pf::Vec3& to, std::vector<pf::Vec3>& corners) {
+    corners.clear();
+    pf::NavWorld* nav = Navigation();
+    pf::Vec3 start, end;
+    if (!nav || !nav->SamplePosition(from, 2.0f, start) || !nav->SamplePosition(to, 3.0f, end)) return false;
+    return nav->FindPath(start, end, corners) && !corners.empty();
+}
+
+}  // namespace
+
+void BotWalker::SetGoal(const pf::Vec3& goal, float arriveDistance) {
+    goal_ = goal;
+    arrive_ = arriveDistance;
+    corners_.clear();
+    next_ = 0;
+    sinceRepath_ = 1e9f;
+    stillFor_ = 0.0f;
+    sidestep_ = 0.0f;
+}
+
+void BotWalker::Repath(const pf::Vec3& from) {
+    sinceRepath_ = 0.0f;
+    next_ = 0;
+    if (!PathCorners(from, goal_, corners_)) corners_.clear();
+    corners_.push_back(goal_);  // the last leg leads to the goal itself, off the mesh or not
+}
+
+pf::Vec3 BotWalker::NextCorner(const pf::Vec3& from) {
+    while (next_ + 1 < corners_.size() && BotEyes::FlatDistance(from, corners_[next_]) < tuning_.cornerReached) ++next_;
+    return corners_[next_];
+}
+
+bool BotWalker::Held(const pf::Vec3& at, float dt) {
+    if (BotEyes::FlatDistance(at, lastMoved_) > 0.25f) {
+        lastMoved_ = at;
+        stillFor_ = 0.0f;
+        return false;
+    }
+    stillFor_ += dt;
+    return stillFor_ > tuning_.stuckSeconds;
+}
+
+bool BotWalker::Step(const BotEyes::Pose& pose, float dt, BotHands& hands) {
+    if (BotEyes::FlatDistance(pose.feet, goal_) <= arrive_) {
+        hands.ReleaseAll();
+        return true;
+    }
+    sinceRepath_ += dt;
+    if (corners_.empty() || sinceRepath_ > tuning_.repathSeconds) Repath(pose.feet);
+    if (sidestep_ > 0.0f) {
+        sidestep_ -= dt;
+        if (sidestep_ <= 0.0f) {
+            hands.ReleaseAll();
+            Repath(pose.feet);
+        }
+        return false;
+    }
+    if (Held(pose.feet, dt)) {
+        // A step, a prop or a door leaf holds it: jump onto it, then step aside one way and the
+        // other.
+        hands.ReleaseAll();
+        switch (++sidestepCount_ % 3) {
+            case 1:
+                hands.Hold(BotHands::Walk::Forward, true);
+                hands.TapKey(pf::KeyCode::Space);
+                break;
+            case 2: hands.Hold(BotHands::Walk::Left, true), hands.Hold(BotHands::Walk::Back, true); break;
+            default: hands.Hold(BotHands::Walk::Right, true), hands.Hold(BotHands::Walk::Back, true); break;
+        }
+        sidestep_ = tuning_.sidestepSeconds;
+        stillFor_ = 0.0f;
+        return false;
+    }
+    const pf::Vec3 corner = NextCorner(pose.feet);
+    const float turn = BotEyes::TurnBetween(pose.yaw, BotEyes::YawTowards(pose.feet, corner));
+    hands.Turn(turn, -pose.pitch * 0.2f);
+    const bool onHeading = std::fabs(turn) < tuning_.walkCone;
+    hands.Hold(BotHands::Walk::Forward, onHeading);
+    hands.Hold(BotHands::Walk::Back, false);
+    hands.Hold(BotHands::Walk::Left, false);
+    hands.Hold(BotHands::Walk::Right, false);
+    hands.Run(onHeading && std::fabs(turn) < 10.0f && BotEyes::FlatDistance(pose.feet, corner) > tuning_.runBeyond);
+    if (!onHeading) stillFor_ = 0.0f;  // turning on the spot is not being held
+    return false;
+}
+
+bool BotWalker::Aim(const BotEyes::Pose& pose, const pf::Vec3& point, float tolerance, BotHands& hands) {
+    const float yaw = BotEyes::TurnBetween(pose.yaw, BotEyes::YawTowards(pose.eye, point));
+    const float pitch = BotEyes::PitchTowards(pose.eye, point) - pose.pitch;
+    if (std::fabs(yaw) <= tolerance && std::fabs(pitch) <= tolerance) return true;
+    hands.Turn(yaw * 0.6f, pitch * 0.6f);
+    return false;
+}
+
+float BotWalker::PathLength(const pf::Vec3& from, const pf::Vec3& goal) {
+    std::vector<pf::Vec3> corners;
+    if (!PathCorners(from, goal, corners)) return glm::length(goal - from);
+    float length = 0.0f;
+    pf::Vec3 at = from;
+    for (const pf::Vec3& c : corners) {
+        length += glm::length(c - at);
+        at = c;
+    }
+    return length + glm::length(goal - at);
+}
+
+void BotWalker::BackAwayFrom(const BotEyes::Pose& pose, const pf::Vec3& point, BotHands& hands) {
+    Aim(pose, point + pf::Vec3(0.0f, 1.2f, 0.0f), 2.0f, hands);
+    hands.Hold(BotHands::Walk::Forward, false);
+    hands.Run(false);
+    hands.Hold(BotHands::Walk::Back, true);
+}
+
+}  // namespace rv

@@ -1,0 +1,54 @@
+#pragma once
+#include <vector>
+
+#include "bot/BotEyes.h"
+#include "bot/BotHands.h"
+
+namespace rv {
+
+// Walks the bot to a goal the way a player does: along the navigation mesh's path (straight
+// at the goal where the level has none), turning the view with the mouse and holding the walk
+// keys, running on long straight legs, and stepping aside when a wall or a prop holds it.
+class BotWalker {
+public:
+    struct Tuning {
+        float cornerReached = 0.35f;   // m: a path corner this close counts as passed
+        float walkCone = 35.0f;        // degrees off the heading within which it walks on
+        float runBeyond = 4.0f;        // m of straight leg ahead that make it run
+        float repathSeconds = 1.0f;
+        float stuckSeconds = 1.5f;     // seconds without moving 0.25 m that count as held
+        float sidestepSeconds = 0.6f;
+    };
+
+    BotWalker() = default;
+    explicit BotWalker(Tuning tuning) : tuning_(tuning) {}
+
+    void SetGoal(const pf::Vec3& goal, float arriveDistance);
+    const pf::Vec3& goal() const { return goal_; }
+    // One frame's walking; true once the bot stands within the arrival distance (keys released).
+    bool Step(const BotEyes::Pose& pose, float dt, BotHands& hands);
+    // Turns the view towards a point; true once it is centred within `tolerance` degrees.
+    static bool Aim(const BotEyes::Pose& pose, const pf::Vec3& point, float tolerance, BotHands& hands);
+    // How far the path to `goal` is from `from` (the straight distance where no path exists).
+    static float PathLength(const pf::Vec3& from, const pf::Vec3& goal);
+    // Backs away from a point while facing it.
+    static void BackAwayFrom(const BotEyes::Pose& pose, const pf::Vec3& point, BotHands& hands);
+
+private:
+    void Repath(const pf::Vec3& from);
+    pf::Vec3 NextCorner(const pf::Vec3& from);
+    bool Held(const pf::Vec3& at, float dt);
+
+    Tuning tuning_;
+    pf::Vec3 goal_{0.0f};
+    float arrive_ = 1.0f;
+    std::vector<pf::Vec3> corners_;
+    std::size_t next_ = 0;
+    float sinceRepath_ = 1e9f;
+    pf::Vec3 lastMoved_{0.0f};
+    float stillFor_ = 0.0f;
+    float sidestep_ = 0.0f;
+    int sidestepCount_ = 0;
+};
+
+}  // namespace rv

@@ -1,0 +1,45 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "bot/MenuPilot.h"
+#include "bot/ReachAndTap.h"
+#include "bot/RuvevaWatch.h"
+
+namespace rv {
+
+// A pages run: from the title through PAGES MODE and the map's button to PLAY, then the eight
+// pages of the map, nearest first by the walk, with the Ruveva kept at bay, until the report
+// screen shows the time. A death restarts the map and the bot goes on.
+class PagesRun : public BotRun {
+public:
+    PagesRun(int map, bool dieOnce);
+
+    void Frame(BotFrame& f) override;
+    bool finished() const override { return finished_; }
+    std::string where() const override;
+    std::string summary() const override;
+
+    static std::string MapLabel(int map);  // "MAIN HALL", ...
+
+private:
+    void OnScene(BotFrame& f, int scene);
+    void PlayMap(BotFrame& f);
+    bool ChooseNextPage(const BotEyes::Pose& pose);
+    static std::vector<pf::SceneObject*> PagesLeft();
+
+    int map_;
+    int mapScene_;
+    int scene_ = -1;
+    MenuPilot menus_;
+    ReachAndTap tap_;
+    RuvevaWatch watch_;
+    std::vector<pf::SceneObject*> skipped_;
+    bool hunting_ = false;
+    int taken_ = 0;
+    int total_ = 0;
+    bool died_ = false;
+    bool finished_ = false;
+};
+
+}  // namespace rv

@@ -1,0 +1,106 @@
+#include "bot/StoryRun.h"
+
+#include "core/SceneIndex.h"
+
+namespace rv {
+
+StoryRun::StoryRun(std::filesystem::path walkthroughDir, std::filesystem::path assetDir, bool dieOnce)
+    : walkthroughDir_(std::move(walkthroughDir)), assetDir_(std::move(assetDir)), dieOnce_(dieOnce) {
+    menus_.AddAnswer("START A NEW STORY?", "YES, START OVER");
+    watch_.SetEnabled(!dieOnce_);
+}
+
+std::string StoryRun::where() const {
+    std::string at = "scene " + std::to_string(scene_);
+    if (scene_ == SceneIndex::Title || scene_ == SceneIndex::Report) return at + ", waiting for " + menus_.waitingFor();
+    auto it = levels_.find(scene_);
+    if (it == levels_.end()) return at + " (no rig: a cutscene or a card)";
+    const Level& level = it->second;
+    at += ", target " + std::to_string(level.next + 1) + "/" + std::to_string(level.walkthrough.targets().size());
+    if (playing_) at += ": " + target_.describe();
+    else if (level.next >= level.walkthrough.targets().size()) at += " (every target of the level is done, yet it stays)";
+    return at;
+}
+
+StoryRun::Level* StoryRun::LevelData(int scene) {
+    if (auto it = levels_.find(scene); it != levels_.end()) return &it->second;
+    Level level;
+    std::string error;
+    if (!level.walkthrough.Load(walkthroughDir_, assetDir_, scene, error)) {
+        failure_ = "the story run stops in scene " + std::to_string(scene) + ": " + error;
+        return nullptr;
+    }
+    return &levels_.emplace(scene, std::move(level)).first->second;
+}
+
+void StoryRun::OnScene(BotFrame& f, int scene) {
+    scene_ = scene;
+    playing_ = false;
+    announced_ = false;
+    f.hands.ReleaseAll();
+    if (scene == SceneIndex::Title) {
+        if (reported_) {
+            f.log.Milestone("back on the title");
+            finished_ = true;
+            return;
+        }
+        menus_.Start({"STORY MODE", "NEW GAME"});
+    } else if (scene == SceneIndex::Report) {
+        reported_ = true;
+        f.log.Milestone("report screen");
+        menus_.Start({"EXIT"});
+    }
+}
+
+void StoryRun::StartNextTarget(BotFrame& f) {
+    Level* level = LevelData(scene_);
+    if (!level || level->next >= level->walkthrough.targets().size()) return;
+    target_.Start(level->walkthrough.targets()[level->next]);
+    playing_ = true;
+    f.log.Note("target " + std::to_string(level->next + 1) + " of scene " + std::to_string(scene_) + ": " +
+               target_.describe());
+}
+
+void StoryRun::PlayLevel(BotFrame& f) {
+    const auto pose = f.eyes.pose();
+    if (!pose) return;  // a cutscene or a card holds the view
+    if (!announced_) {
+        if (!LevelData(scene_)) return;
+        announced_ = true;
+        f.log.Milestone(std::string(died_ ? "continued in" : "level entered:") + " scene " + std::to_string(scene_));
+        died_ = false;
+    }
+    if (f.eyes.grabbed()) {
+        if (!died_) {
+            died_ = true;
+            f.log.Died();
+            watch_.SetEnabled(true);
+        }
+        f.hands.ReleaseAll();
+        return;
+    }
+    if (watch_.Frame(f, *pose)) return;
+    if (!playing_) StartNextTarget(f);
+    if (!playing_) return;
+    switch (target_.Frame(f, *pose)) {
+        case TargetPlayer::Result::Done:
+            ++levels_[scene_].next;
+            playing_ = false;
+            break;
+        case TargetPlayer::Result::Failed:
+            failure_ = "the story run stops in scene " + std::to_string(scene_) + ": " + target_.failure();
+            break;
+        default:
+            break;
+    }
+}
+
+void StoryRun::Frame(BotFrame& f) {
+    const int scene = f.eyes.scene();
+    if (scene != scene_) OnScene(f, scene);
+    if (finished_ || !failure_.empty()) return;
+    if (scene == SceneIndex::Title || scene == SceneIndex::Report) menus_.Frame(f);
+    else PlayLevel(f);
+}
+
+}  // namespace rv

@@ -1,0 +1,53 @@
+#pragma once
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "bot/MenuPilot.h"
+#include "bot/RuvevaWatch.h"
+#include "bot/TargetPlayer.h"
+#include "bot/Walkthrough.h"
+
+namespace rv {
+
+// The story run: from the title through NEW GAME and the intro, then in every level the
+// walkthrough's targets for it in order (a level visited again goes on where it left off), to
+// the report screen and back to the title. It stops, saying why, where a level has no
+// walkthrough data or a target cannot be played.
+class StoryRun : public BotRun {
+public:
+    StoryRun(std::filesystem::path walkthroughDir, std::filesystem::path assetDir, bool dieOnce);
+
+    void Frame(BotFrame& f) override;
+    bool finished() const override { return finished_; }
+    std::string failure() const override { return failure_; }
+    std::string where() const override;
+
+private:
+    struct Level {
+        Walkthrough walkthrough;
+        std::size_t next = 0;
+    };
+
+    void OnScene(BotFrame& f, int scene);
+    void PlayLevel(BotFrame& f);
+    Level* LevelData(int scene);
+    void StartNextTarget(BotFrame& f);
+
+    std::filesystem::path walkthroughDir_;
+    std::filesystem::path assetDir_;
+    bool dieOnce_;
+    int scene_ = -1;
+    bool reported_ = false;
+    bool died_ = false;
+    bool playing_ = false;
+    bool announced_ = false;
+    MenuPilot menus_;
+    RuvevaWatch watch_;
+    TargetPlayer target_;
+    std::map<int, Level> levels_;
+    bool finished_ = false;
+    std::string failure_;
+};
+
+}  // namespace rv

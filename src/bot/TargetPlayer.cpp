@@ -1,0 +1,143 @@
+#include "bot/TargetPlayer.h"
+
+#include "hud/UiController.h"
+#include "items/Inventory.h"
+#include "platform/ui/Text.h"
+#include "story/UiRadio.h"
+
+namespace rv {
+
+namespace {
+using Action = Walkthrough::Action;
+constexpr float kReadSeconds = 1.5f;     // a letter stays up this long before it is closed
+constexpr float kScreenTimeout = 10.0f;  // s for a keypad or letter screen to answer
+constexpr float kDigitPause = 0.3f;
+}  // namespace
+
+std::string TargetPlayer::describe() const {
+    std::string d = std::string(Walkthrough::ActionName(target_.action));
+    if (!target_.object.empty()) d += " " + target_.object;
+    if (!target_.item.empty()) d += " (" + target_.item + ")";
+    return d;
+}
+
+void TargetPlayer::Start(const Walkthrough::Target& target) {
+    target_ = target;
+    phase_ = Phase::Find;
+    timer_ = 0.0f;
+    typed_ = 0;
+    failure_.clear();
+}
+
+TargetPlayer::Result TargetPlayer::Fail(const std::string& why) {
+    failure_ = describe() + ": " + why;
+    return Result::Failed;
+}
+
+bool TargetPlayer::HasItem(const std::string& item) const {
+    return Inventory::main && Inventory::main->TryFindItem(item) != nullptr;
+}
+
+TargetPlayer::Result TargetPlayer::Frame(BotFrame& f, const BotEyes::Pose& pose) {
+    timer_ += f.dt;
+    switch (phase_) {
+        case Phase::Find: {
+            if (target_.action == Action::Wait || target_.action == Action::Talk) {
+                phase_ = Phase::Linger;
+                timer_ = 0.0f;
+                return Result::Working;
+            }
+            if (!target_.item.empty() && target_.action != Action::Pickup && !HasItem(target_.item))
+                return Fail("the inventory has no " + target_.item);
+            pf::SceneObject* object = f.eyes.FindObject(target_.objectName);
+            if (!object) return Fail("the level has no active object named '" + target_.objectName + "'");
+            tap_.Start(*object);
+            phase_ = Phase::Reach;
+            return Result::Working;
+        }
+        case Phase::Reach: return Reached(f, tap_.Frame(f, pose));
+        case Phase::Screen: return ScreenFrame(f);
+        case Phase::Linger: return LingerFrame(f);
+    }
+    return Result::Working;
+}
+
+TargetPlayer::Result TargetPlayer::Reached(BotFrame& f, ReachAndTap::State state) {
+    if (state == ReachAndTap::State::GaveUp) return Fail("could not reach and use it");
+    const bool gone = state == ReachAndTap::State::Gone;
+    if (!gone && state != ReachAndTap::State::Clicked) return Result::Working;
+    switch (target_.action) {
+        case Action::Pickup:
+            if (gone || (!target_.item.empty() && HasItem(target_.item))) {
+                f.log.Milestone("item taken: " + (target_.item.empty() ? target_.objectName : target_.item));
+                return Result::Done;
+            }
+            tap_.Retry();
+            return Result::Working;
+        case Action::Code:
+        case Action::Read:
+            phase_ = Phase::Screen;
+            timer_ = 0.0f;
+            return Result::Working;
+        case Action::Hide:
+            phase_ = Phase::Linger;
+            timer_ = 0.0f;
+            return Result::Working;
+        default:
+            return Result::Done;  // a door, a lever, a prop: the level shows the outcome
+    }
+}
+
+TargetPlayer::Result TargetPlayer::ScreenFrame(BotFrame& f) {
+    if (f.hands.busy()) return Result::Working;
+    if (timer_ > kScreenTimeout) return Fail("its screen never answered");
+    if (target_.action == Action::Read) {
+        if (timer_ < kReadSeconds) return Result::Working;
+        if (auto close = f.eyes.FindButton("CLOSE")) {
+            f.hands.ClickHud(*close, f.eyes.cursorLocked());
+            f.log.Milestone("read " + target_.object);
+            return Result::Done;
+        }
+        return Result::Working;
+    }
+    if (timer_ < kDigitPause) return Result::Working;
+    if (typed_ >= target_.code.size()) {
+        f.log.Milestone("code typed on " + target_.object);
+        return Result::Done;
+    }
+    auto digit = f.eyes.FindButton(std::string(1, target_.code[typed_]));
+    if (!digit) return Result::Working;  // the keypad screen is still coming up
+    f.hands.ClickHud(*digit, f.eyes.cursorLocked());
+    ++typed_;
+    timer_ = 0.0f;
+    return Result::Working;
+}
+
+TargetPlayer::Result TargetPlayer::LingerFrame(BotFrame& f) {
+    if (target_.action == Action::Talk) {
+        // The radio talks for as long as its subtitle shows, at most the target's time.
+        const UiRadio* radio = UiController::ui ? UiController::ui->uiRadio.get() : nullptr;
+        const pf::Text* subtitle = radio ? radio->textDialogueDisplay.get() : nullptr;
+        const bool talking = subtitle && subtitle->object().activeInHierarchy() && !subtitle->text().empty() &&
+                             timer_ < target_.seconds;
+        return talking ? Result::Working : Result::Done;
+    }
+    if (target_.action == Action::Hide) {
+        // Out again once the Ruveva has gone (or the time is up), by the closet's leave button.
+        const auto ruveva = f.eyes.ruveva();
+        const auto pose = f.eyes.pose();
+        const bool near = ruveva && pose && BotEyes::FlatDistance(*ruveva, pose->feet) < 8.0f;
+        if ((near && timer_ < target_.seconds * 5.0f) || timer_ < target_.seconds) return Result::Working;
+        if (f.hands.busy()) return Result::Working;
+        const pf::SceneObject* leave = UiController::ui ? UiController::ui->uiClosetLeaveButton.get() : nullptr;
+        if (auto point = leave ? f.eyes.ScreenCentre(*leave) : std::nullopt) {
+            f.hands.ClickHud(*point, f.eyes.cursorLocked());
+            f.log.Milestone("left the closet " + target_.object);
+            return Result::Done;
+        }
+        return timer_ > target_.seconds + kScreenTimeout ? Fail("the closet shows no leave button") : Result::Working;
+    }
+    return timer_ >= target_.seconds ? Result::Done : Result::Working;
+}
+
+}  // namespace rv

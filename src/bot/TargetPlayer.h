@@ -1,0 +1,38 @@
+#pragma once
+#include <string>
+
+#include "bot/ReachAndTap.h"
+#include "bot/Walkthrough.h"
+
+namespace rv {
+
+// Plays one walkthrough target through the player's input: takes an item, uses a prop, opens a
+// door, pulls a lever, reads a letter and closes it, types a keypad's code on its screen, hides
+// in a closet until the Ruveva has gone, or waits out a radio talk.
+class TargetPlayer {
+public:
+    enum class Result { Working, Done, Failed };
+
+    void Start(const Walkthrough::Target& target);
+    Result Frame(BotFrame& f, const BotEyes::Pose& pose);
+    const std::string& failure() const { return failure_; }
+    std::string describe() const;
+
+private:
+    enum class Phase { Find, Reach, Screen, Linger };
+
+    Result Fail(const std::string& why);
+    Result Reached(BotFrame& f, ReachAndTap::State state);
+    Result ScreenFrame(BotFrame& f);
+    Result LingerFrame(BotFrame& f);
+    bool HasItem(const std::string& item) const;
+
+    Walkthrough::Target target_;
+    ReachAndTap tap_;
+    Phase phase_ = Phase::Find;
+    float timer_ = 0.0f;
+    std::size_t typed_ = 0;
+    std::string failure_;
+};
+
+}  // namespace rv
