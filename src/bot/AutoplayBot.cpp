@@ -22,7 +22,9 @@ AutoplayBot::~AutoplayBot() = default;
 
 void AutoplayBot::Prepare(const BotOptions& bot, pf::AppOptions& app, bool sceneGiven) {
     app.codeInput = true;
-    if (bot.autoplay != "random" || !sceneGiven) app.startScene = 0;
+    // Story and pages runs start on the title; a story run asked for a level starts there (to
+    // try one level's walkthrough), and a soak starts wherever it is asked to.
+    if (!sceneGiven || bot.pagesMap() != 0) app.startScene = 0;
     // The bot plays with keys and the mouse.
     if (app.inputMode == pf::InputModeChoice::Auto) app.inputMode = pf::InputModeChoice::Desktop;
 }

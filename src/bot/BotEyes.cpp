@@ -101,7 +101,17 @@ bool BotEyes::Showing(std::string_view wanted) const {
     return false;
 }
 
-pf::SceneObject* BotEyes::FindObject(std::string_view name) const { return world_.Find(name); }
+pf::SceneObject* BotEyes::FindObject(std::string_view name, const pf::Vec3* near) const {
+    if (!near) return world_.Find(name);
+    pf::SceneObject* best = nullptr;
+    float bestDistance = 0.0f;
+    for (const auto& o : world_.objects()) {
+        if (!o->activeInHierarchy() || o->name() != name) continue;
+        const float d = glm::length(o->transform().position() - *near);
+        if (!best || d < bestDistance) best = o.get(), bestDistance = d;
+    }
+    return best;
+}
 
 float BotEyes::YawTowards(const pf::Vec3& from, const pf::Vec3& to) {
     return std::atan2(to.x - from.x, to.z - from.z) * pf::Mathf::kRad2Deg;

@@ -41,8 +41,8 @@ public:
     bool cursorLocked() const;
     // True when a visible text on screen contains `text`.
     bool Showing(std::string_view text) const;
-    // The first active object of that name.
-    pf::SceneObject* FindObject(std::string_view name) const;
+    // The active object of that name (the one nearest `near` where several share it).
+    pf::SceneObject* FindObject(std::string_view name, const pf::Vec3* near = nullptr) const;
 
     // The yaw and pitch (degrees) that look from `from` at `to`.
     static float YawTowards(const pf::Vec3& from, const pf::Vec3& to);

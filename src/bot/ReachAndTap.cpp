@@ -1,5 +1,11 @@
 #include "bot/ReachAndTap.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "platform/math/Mathf.h"
+#include "platform/physics/Collider.h"
+
 #include "platform/physics/Collider.h"
 
 namespace rv {
@@ -24,13 +30,23 @@ void ReachAndTap::Retry() {
     walker_.SetGoal(AimPoint(), tuning_.reach * (1.0f - 0.25f * static_cast<float>(tries_)));
 }
 
+float ReachAndTap::AimTolerance(const BotEyes::Pose& pose) const {
+    // A few centimetres at the object's distance: small items need a steady aim.
+    const float distance = std::max(glm::length(AimPoint() - pose.eye), 0.1f);
+    return std::clamp(std::atan2(tuning_.aimRadius, distance) * pf::Mathf::kRad2Deg, 0.2f, tuning_.aimTolerance);
+}
+
 float ReachAndTap::EyeReach() const {
     return tuning_.eyeReach * (1.0f - 0.2f * static_cast<float>(tries_));
 }
 
 pf::Vec3 ReachAndTap::AimPoint() const {
     const pf::SceneObject* o = target_.get();
-    return o ? o->transform().position() : walker_.goal();
+    if (!o) return walker_.goal();
+    // The middle of what a click hits: the collider's centre (an item's origin sits on its base).
+    const pf::Collider* collider = o->GetComponent<pf::Collider>();
+    if (!collider) collider = o->GetComponentInChildren<pf::Collider>();
+    return collider ? collider->transform().TransformPoint(collider->center) : o->transform().position();
 }
 
 ReachAndTap::State ReachAndTap::Frame(BotFrame& f, const BotEyes::Pose& pose) {
@@ -51,7 +67,7 @@ ReachAndTap::State ReachAndTap::Frame(BotFrame& f, const BotEyes::Pose& pose) {
             }
             break;
         case State::Aiming:
-            if (BotWalker::Aim(pose, AimPoint(), tuning_.aimTolerance, f.hands)) {
+            if (BotWalker::Aim(pose, AimPoint(), AimTolerance(pose), f.hands)) {
                 f.hands.Click();
                 state_ = State::Clicked;
                 timer_ = 0.0f;

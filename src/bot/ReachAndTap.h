@@ -14,7 +14,8 @@ public:
     struct Tuning {
         float reach = 1.5f;         // m (flat) from which it first tries
         float eyeReach = 2.4f;      // m from the eye: close enough whatever the flat distance
-        float aimTolerance = 2.5f;  // degrees
+        float aimTolerance = 2.5f;  // degrees at most
+        float aimRadius = 0.02f;    // m off the object's centre a click may land
         float settle = 0.4f;        // s after a click before it looks for the outcome
         int tries = 4;
         float walkTimeout = 90.0f;  // s to get within reach
@@ -34,6 +35,7 @@ public:
 private:
     pf::Vec3 AimPoint() const;
     float EyeReach() const;
+    float AimTolerance(const BotEyes::Pose& pose) const;
 
     Tuning tuning_;
     pf::Ref<pf::SceneObject> target_;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/object/World.h"
+#include "platform/time/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
@@ -30,7 +31,8 @@ void SoakRun::PressSomeButton(BotFrame& f) {
 void SoakRun::Choose(BotFrame& f) {
     ++acts_;
     f.hands.ReleaseAll();
-    const bool playing = f.eyes.pose().has_value();
+    // A pause panel or a card stops the game's clock: its buttons are the way on.
+    const bool playing = f.eyes.pose().has_value() && pf::Time::timeScale() > 0.0f;
     const float roll = Uniform(0.0f, 1.0f);
     left_ = Uniform(0.3f, 3.0f);
     if (!playing) {
@@ -46,7 +48,7 @@ void SoakRun::Choose(BotFrame& f) {
     } else if (roll < 0.7f) {
         act_ = Act::Look;
         lookYaw_ = Uniform(-4.0f, 4.0f);
-        lookPitch_ = Uniform(-1.0f, 1.0f);
+        lookPitch_ = Uniform(-0.3f, 0.3f);
     } else if (roll < 0.85f) {
         act_ = Act::Click;
         f.hands.Click();
@@ -68,7 +70,7 @@ void SoakRun::Frame(BotFrame& f) {
     if (act_ == Act::Walk || act_ == Act::Look) {
         // Keep the view near the horizon so that it does not stare at the floor for minutes.
         const auto pose = f.eyes.pose();
-        const float level = pose ? -pose->pitch * 0.02f : 0.0f;
+        const float level = pose ? -pose->pitch * 0.05f : 0.0f;
         f.hands.Turn(lookYaw_, lookPitch_ + level);
     }
 }

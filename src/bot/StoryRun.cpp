@@ -14,7 +14,7 @@ std::string StoryRun::where() const {
     std::string at = "scene " + std::to_string(scene_);
     if (scene_ == SceneIndex::Title || scene_ == SceneIndex::Report) return at + ", waiting for " + menus_.waitingFor();
     auto it = levels_.find(scene_);
-    if (it == levels_.end()) return at + " (no rig: a cutscene or a card)";
+    if (it == levels_.end()) return at + " (no walkthrough data read for it yet: a cutscene, a card or a level not reached)";
     const Level& level = it->second;
     at += ", target " + std::to_string(level.next + 1) + "/" + std::to_string(level.walkthrough.targets().size());
     if (playing_) at += ": " + target_.describe();

@@ -49,9 +49,15 @@ TargetPlayer::Result TargetPlayer::Frame(BotFrame& f, const BotEyes::Pose& pose)
             }
             if (!target_.item.empty() && target_.action != Action::Pickup && !HasItem(target_.item))
                 return Fail("the inventory has no " + target_.item);
-            pf::SceneObject* object = f.eyes.FindObject(target_.objectName);
+            pf::SceneObject* object =
+                f.eyes.FindObject(target_.objectName, target_.placed ? &target_.position : nullptr);
             if (!object) return Fail("the level has no active object named '" + target_.objectName + "'");
             tap_.Start(*object);
+            {
+                const pf::Vec3 p = object->transform().position();
+                f.log.Note("going to " + object->name() + " at " + std::to_string(p.x) + "," + std::to_string(p.y) + "," +
+                           std::to_string(p.z));
+            }
             phase_ = Phase::Reach;
             return Result::Working;
         }

@@ -13,16 +13,36 @@ std::string Text(const pf::DataNode& node, const char* key) {
     return v.valid() && v.isString() ? v.asString() : std::string();
 }
 
-void CollectIds(const pf::DataNode& objects, std::map<std::string, std::string>& out) {
+// The root name of a template ("templates/items/Key" -> "Key"), as an instance without a name
+// of its own is called.
+std::string TemplateRootName(const std::filesystem::path& assetDir, const std::string& name) {
+    const std::string file = name.find('/') == std::string::npos ? "templates/" + name + ".json" : name + ".json";
+    pf::DataDocument doc;
+    std::string error;
+    if (!doc.ParseFile((assetDir / file).string(), error)) return name;
+    const std::string root = Text(doc.root(), "name");
+    return root.empty() ? name : root;
+}
+
+void CollectIds(const std::filesystem::path& assetDir, const pf::DataNode& objects, bool topLevel,
+                std::map<std::string, Walkthrough::SceneEntry>& out) {
     if (!objects.valid() || !objects.isArray()) return;
     for (std::size_t i = 0; i < objects.size(); ++i) {
         const pf::DataNode o = objects.at(i);
         if (!o.isObject()) continue;
         const std::string id = Text(o, "id");
-        std::string name = Text(o, "name");
-        if (name.empty()) name = Text(o, "template");
-        if (!id.empty()) out.emplace(id, name);
-        CollectIds(o.get("children"), out);
+        if (!id.empty()) {
+            Walkthrough::SceneEntry entry;
+            entry.name = Text(o, "name");
+            if (entry.name.empty() && o.has("template")) entry.name = TemplateRootName(assetDir, Text(o, "template"));
+            const pf::DataNode p = o.get("position");
+            if (topLevel && p.valid() && p.isArray() && p.size() == 3) {
+                entry.placed = true;
+                entry.position = pf::Vec3(p.at(0).asDouble(), p.at(1).asDouble(), p.at(2).asDouble());
+            }
+            out.emplace(id, entry);
+        }
+        CollectIds(assetDir, o.get("children"), false, out);
     }
 }
 
@@ -45,11 +65,11 @@ std::filesystem::path Walkthrough::SceneFile(const std::filesystem::path& assetD
     return {};
 }
 
-bool Walkthrough::NamesById(const std::filesystem::path& sceneFile, std::map<std::string, std::string>& out,
-                            std::string& error) {
+bool Walkthrough::EntriesById(const std::filesystem::path& assetDir, const std::filesystem::path& sceneFile,
+                              std::map<std::string, SceneEntry>& out, std::string& error) {
     pf::DataDocument doc;
     if (!doc.ParseFile(sceneFile.string(), error)) return false;
-    CollectIds(doc.root().get("objects"), out);
+    CollectIds(assetDir, doc.root().get("objects"), true, out);
     return true;
 }
 
@@ -63,9 +83,9 @@ bool Walkthrough::Load(const std::filesystem::path& walkthroughDir, const std::f
     pf::DataNode list = doc.root().isArray() ? doc.root() : doc.root().get("targets");
     if (!list.valid() || !list.isArray()) return error = file.string() + ": no list of targets", false;
 
-    std::map<std::string, std::string> names;
+    std::map<std::string, SceneEntry> entries;
     const std::filesystem::path sceneFile = SceneFile(assetDir, scene);
-    if (sceneFile.empty() || !NamesById(sceneFile, names, why))
+    if (sceneFile.empty() || !EntriesById(assetDir, sceneFile, entries, why))
         return error = "the scene file of level " + std::to_string(scene) + " cannot be read " + why, false;
 
     for (std::size_t i = 0; i < list.size(); ++i) {
@@ -81,9 +101,12 @@ bool Walkthrough::Load(const std::filesystem::path& walkthroughDir, const std::f
         if (pf::DataNode s = t.get("seconds"); s.valid() && s.isNumber()) target.seconds = static_cast<float>(s.asDouble());
         const bool needsObject = target.action != Action::Wait && target.action != Action::Talk;
         if (needsObject) {
-            auto it = names.find(target.object);
-            if (it == names.end()) return error = where + ": scene " + std::to_string(scene) + " has no object '" + target.object + "'", false;
-            target.objectName = it->second;
+            auto it = entries.find(target.object);
+            if (it == entries.end())
+                return error = where + ": scene " + std::to_string(scene) + " has no object '" + target.object + "'", false;
+            target.objectName = it->second.name;
+            target.placed = it->second.placed;
+            target.position = it->second.position;
         }
         if (target.action == Action::Code && target.code.empty()) return error = where + ": a code target needs its code", false;
         targets_.push_back(std::move(target));

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/math/Vec.h"
+
 namespace rv {
 
 // The walkthrough's data for one level (docs/walkthrough/<scene>.json): the targets of that
@@ -21,6 +23,8 @@ public:
         Action action = Action::Tap;
         std::string object;      // the id in the scene file
         std::string objectName;  // the name it has in the level
+        bool placed = false;     // a top-level object: where the scene file puts it
+        pf::Vec3 position{0.0f};
         std::string item;        // the inventory item it needs, if any
         std::string code;        // a keypad's digits
         float seconds = 2.0f;    // wait and talk: how long at most
@@ -34,10 +38,15 @@ public:
 
     static bool ParseAction(const std::string& name, Action& out);
     static const char* ActionName(Action action);
-    // The names of the objects of a scene file by their ids (children and template instances
-    // as the loader scopes them are reached by their own ids too).
-    static bool NamesById(const std::filesystem::path& sceneFile, std::map<std::string, std::string>& out,
-                          std::string& error);
+    // An object of a scene file as the bot looks for it in the level.
+    struct SceneEntry {
+        std::string name;  // its own name, else its template's root name
+        bool placed = false;
+        pf::Vec3 position{0.0f};
+    };
+    // The objects of a scene file by their ids (children too), for the scene in `assetDir`.
+    static bool EntriesById(const std::filesystem::path& assetDir, const std::filesystem::path& sceneFile,
+                            std::map<std::string, SceneEntry>& out, std::string& error);
     static std::filesystem::path SceneFile(const std::filesystem::path& assetDir, int scene);
 
 private:
