@@ -1,0 +1,68 @@
+#include "bot/BotKit.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include <unistd.h>
+
+#include "bot/BotSession.h"
+#include "bot/Walkthrough.h"
+
+namespace rvtest {
+
+namespace fs = std::filesystem;
+
+BotKit::BotKit(const std::string& name)
+    : root_(fs::temp_directory_path() / ("rv-bot-" + name + "-" + std::to_string(::getpid()))) {
+    fs::remove_all(root_);
+    fs::create_directories(root_);
+}
+
+BotKit::~BotKit() {
+    std::error_code ec;
+    fs::remove_all(root_, ec);
+}
+
+pf::AppOptions BotKit::Options(long long frames, const std::string& folder) const {
+    pf::AppOptions o;
+    o.headless = true;
+    o.frames = frames;
+    o.seed = 7;
+    o.dataDir = (root_ / folder / "data").string();
+    o.configDir = (root_ / folder / "config").string();
+    fs::create_directories(root_ / folder);
+    o.trace = (root_ / folder / "trace.txt").string();
+    return o;
+}
+
+fs::path BotKit::AssetsWithWalkthrough(const std::string& scene, const std::string& json) const {
+    const fs::path assets = root_ / "game" / "assets";
+    fs::create_directories(root_ / "game" / "docs" / "walkthrough");
+    if (!fs::exists(assets)) fs::create_directory_symlink(RUVEVA_SOURCE_DIR "/assets", assets);
+    std::ofstream(root_ / "game" / "docs" / "walkthrough" / (scene + ".json")) << json;
+    return assets;
+}
+
+int BotKit::Run(const rv::BotOptions& bot, pf::AppOptions options, bool sceneGiven) {
+    std::string error;
+    if (!rv::BotSession::Prepare(bot, options, sceneGiven, error)) {
+        printed_ = error;
+        return 2;
+    }
+    testing::internal::CaptureStdout();
+    const int status = rv::BotSession::Run(bot, options);
+    printed_ = testing::internal::GetCapturedStdout();
+    return status;
+}
+
+std::vector<std::string> BotKit::Lines(const fs::path& file) {
+    std::ifstream in(file);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+bool BotKit::SceneExists(int scene) { return !rv::Walkthrough::SceneFile(RUVEVA_SOURCE_DIR "/assets", scene).empty(); }
+
+}  // namespace rvtest

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include "bot/BotKit.h"
+
+namespace {
+
+using rvtest::BotKit;
+
+// The items test level: a row of items on the floor by the north wall, a storage box.
+constexpr int kItemsScene = 96;
+
+rv::BotOptions StoryBot() {
+    rv::BotOptions bot;
+    bot.autoplay = "story";
+    return bot;
+}
+
+TEST(StoryRun, the_bot_plays_a_level_s_walkthrough_targets_in_order_through_the_player_s_input) {
+    BotKit kit("story-items");
+    pf::AppOptions options = kit.Options(60 * 60);
+    options.assetDir = kit.AssetsWithWalkthrough(std::to_string(kItemsScene), R"({"targets": [
+        {"action": "pickup", "object": "key", "item": "Key"},
+        {"action": "wait", "seconds": 1},
+        {"action": "pickup", "object": "valve", "item": "Valve"},
+        {"action": "pickup", "object": "shovel", "item": "Shovel"}]})").string();
+    options.startScene = kItemsScene;
+    EXPECT_EQ(kit.Run(StoryBot(), options, true), 1) << "a level's targets alone do not finish the story";
+    const std::string& out = kit.printed();
+    const auto key = out.find("item taken: Key"), valve = out.find("item taken: Valve"),
+               shovel = out.find("item taken: Shovel");
+    ASSERT_NE(shovel, std::string::npos) << out;
+    EXPECT_LT(key, valve);
+    EXPECT_LT(valve, shovel);
+    const auto trace = BotKit::Lines(kit.root() / "run" / "trace.txt");
+    EXPECT_NE(trace.back().find("items=\"Key,Valve,Shovel,,,,,\""), std::string::npos) << trace.back();
+}
+
+TEST(StoryRun, a_run_without_progress_for_ten_game_minutes_fails_and_says_where_it_is_stuck) {
+    BotKit kit("story-stuck");
+    pf::AppOptions options = kit.Options(11 * 60 * 60);
+    options.assetDir =
+        kit.AssetsWithWalkthrough(std::to_string(kItemsScene), R"([{"action": "pickup", "object": "lighter"}])").string();
+    options.startScene = kItemsScene;
+    EXPECT_EQ(kit.Run(StoryBot(), options, true), 1);
+    EXPECT_NE(kit.printed().find("stuck: no progress for 10 game minutes at scene 96, target 2/1 (every target of "
+                                 "the level is done, yet it stays)"),
+              std::string::npos)
+        << kit.printed();
+}
+
+TEST(StoryRun, walkthrough_data_that_cannot_be_played_stops_the_run_at_once_with_the_reason) {
+    struct Case {
+        const char* json;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {R"([{"action": "fly", "object": "key"}])", "the action is not one of"},
+        {R"([{"action": "pickup", "object": "no_such_id"}])", "scene 96 has no object 'no_such_id'"},
+        {R"([{"action": "code", "object": "key"}])", "a code target needs its code"},
+        {R"([{"action": "use", "object": "storage_box", "item": "Lobby Key"}])", "the inventory has no Lobby Key"},
+        {R"({"targets": 3})", "no list of targets"},
+    };
+    for (const Case& c : cases) {
+        BotKit kit("story-bad");
+        pf::AppOptions options = kit.Options(600);
+        options.assetDir = kit.AssetsWithWalkthrough(std::to_string(kItemsScene), c.json).string();
+        options.startScene = kItemsScene;
+        EXPECT_EQ(kit.Run(StoryBot(), options, true), 1) << c.json;
+        EXPECT_NE(kit.printed().find("the story run stops in scene 96"), std::string::npos) << kit.printed();
+        EXPECT_NE(kit.printed().find(c.reason), std::string::npos) << kit.printed();
+    }
+}
+
+TEST(StoryRun, a_level_without_walkthrough_data_stops_the_run_and_names_the_missing_file) {
+    BotKit kit("story-nodata");
+    pf::AppOptions options = kit.Options(600);
+    options.assetDir = kit.AssetsWithWalkthrough("2", "[]").string();
+    options.startScene = kItemsScene;
+    EXPECT_EQ(kit.Run(StoryBot(), options, true), 1);
+    EXPECT_NE(kit.printed().find("no walkthrough data"), std::string::npos) << kit.printed();
+    EXPECT_NE(kit.printed().find("96.json"), std::string::npos) << kit.printed();
+}
+
+}  // namespace
