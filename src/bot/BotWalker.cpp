@@ -1,5 +1,6 @@
 #include "bot/BotWalker.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/nav/NavWorld.h"
@@ -58,7 +59,17 @@ bool BotWalker::Held(const pf::Vec3& at, float dt) {
     return stillFor_ > tuning_.stuckSeconds;
 }
 
-bool BotWalker::Step(const BotEyes::Pose& pose, float dt, BotHands& hands) {
+void BotWalker::WalkRelative(float viewYaw, float moveYaw, BotHands& hands) {
+    const float rel = BotEyes::TurnBetween(viewYaw, moveYaw);
+    const float a = std::fabs(rel);
+    hands.Hold(BotHands::Walk::Forward, a < 67.5f);
+    hands.Hold(BotHands::Walk::Back, a > 112.5f);
+    hands.Hold(BotHands::Walk::Right, rel > 22.5f && rel < 157.5f);
+    hands.Hold(BotHands::Walk::Left, rel < -22.5f && rel > -157.5f);
+    hands.Run(false);
+}
+
+bool BotWalker::Step(const BotEyes::Pose& pose, float dt, BotHands& hands, const pf::Vec3* watch) {
     if (BotEyes::FlatDistance(pose.feet, goal_) <= arrive_) {
         hands.ReleaseAll();
         return true;
@@ -90,6 +101,15 @@ bool BotWalker::Step(const BotEyes::Pose& pose, float dt, BotHands& hands) {
         return false;
     }
     const pf::Vec3 corner = NextCorner(pose.feet);
+    if (watch) {
+        // The watched point stays on screen, as near the way ahead as the view allows.
+        const float moveYaw = BotEyes::YawTowards(pose.feet, corner);
+        const float watchYaw = BotEyes::YawTowards(pose.eye, *watch);
+        const float off = std::clamp(BotEyes::TurnBetween(watchYaw, moveYaw), -tuning_.watchOffset, tuning_.watchOffset);
+        hands.Turn(BotEyes::TurnBetween(pose.yaw, watchYaw + off), BotEyes::PitchTowards(pose.eye, *watch) - pose.pitch);
+        WalkRelative(pose.yaw, moveYaw, hands);
+        return false;
+    }
     const float turn = BotEyes::TurnBetween(pose.yaw, BotEyes::YawTowards(pose.feet, corner));
     hands.Turn(turn, -pose.pitch * 0.2f);
     const bool onHeading = std::fabs(turn) < tuning_.walkCone;
@@ -123,10 +143,8 @@ float BotWalker::PathLength(const pf::Vec3& from, const pf::Vec3& goal) {
 }
 
 void BotWalker::BackAwayFrom(const BotEyes::Pose& pose, const pf::Vec3& point, BotHands& hands) {
-    Aim(pose, point + pf::Vec3(0.0f, 1.2f, 0.0f), 2.0f, hands);
-    hands.Hold(BotHands::Walk::Forward, false);
-    hands.Run(false);
-    hands.Hold(BotHands::Walk::Back, true);
+    Aim(pose, point, 2.0f, hands);
+    WalkRelative(pose.yaw, BotEyes::YawTowards(point, pose.feet), hands);
 }
 
 }  // namespace rv

@@ -18,6 +18,7 @@ public:
         float repathSeconds = 1.0f;
         float stuckSeconds = 1.5f;     // seconds without moving 0.25 m that count as held
         float sidestepSeconds = 0.6f;
+        float watchOffset = 22.0f;     // degrees the watched point may sit off the view's centre
     };
 
     BotWalker() = default;
@@ -26,7 +27,8 @@ public:
     void SetGoal(const pf::Vec3& goal, float arriveDistance);
     const pf::Vec3& goal() const { return goal_; }
     // One frame's walking; true once the bot stands within the arrival distance (keys released).
-    bool Step(const BotEyes::Pose& pose, float dt, BotHands& hands);
+    // With a point to watch it keeps that point on screen and walks sideways or backwards.
+    bool Step(const BotEyes::Pose& pose, float dt, BotHands& hands, const pf::Vec3* watch = nullptr);
     // Turns the view towards a point; true once it is centred within `tolerance` degrees.
     static bool Aim(const BotEyes::Pose& pose, const pf::Vec3& point, float tolerance, BotHands& hands);
     // How far the path to `goal` is from `from` (the straight distance where no path exists).
@@ -38,6 +40,8 @@ private:
     void Repath(const pf::Vec3& from);
     pf::Vec3 NextCorner(const pf::Vec3& from);
     bool Held(const pf::Vec3& at, float dt);
+    // Holds the walk keys that move the bot along `moveYaw` while it looks along its yaw.
+    static void WalkRelative(float viewYaw, float moveYaw, BotHands& hands);
 
     Tuning tuning_;
     pf::Vec3 goal_{0.0f};

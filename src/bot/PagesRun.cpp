@@ -87,9 +87,9 @@ void PagesRun::PlayMap(BotFrame& f) {
         f.hands.ReleaseAll();
         return;
     }
-    if (watch_.Frame(f, *pose)) return;
+    const auto watch = watch_.Frame(f, *pose);
     if (!hunting_ && !ChooseNextPage(*pose)) return;
-    switch (tap_.Frame(f, *pose)) {
+    switch (tap_.Frame(f, *pose, watch ? &*watch : nullptr, watch_.tooClose())) {
         case ReachAndTap::State::Gone:
             ++taken_;
             f.log.Milestone("item taken: page " + std::to_string(taken_) + "/" + std::to_string(kPagesPerMap));

@@ -49,7 +49,7 @@ pf::Vec3 ReachAndTap::AimPoint() const {
     return collider ? collider->transform().TransformPoint(collider->center) : o->transform().position();
 }
 
-ReachAndTap::State ReachAndTap::Frame(BotFrame& f, const BotEyes::Pose& pose) {
+ReachAndTap::State ReachAndTap::Frame(BotFrame& f, const BotEyes::Pose& pose, const pf::Vec3* watch, bool backAway) {
     const pf::SceneObject* o = target_.get();
     if (state_ == State::GaveUp || state_ == State::Gone) return state_;
     if (!o || !o->activeInHierarchy()) {
@@ -57,10 +57,15 @@ ReachAndTap::State ReachAndTap::Frame(BotFrame& f, const BotEyes::Pose& pose) {
         return state_ = State::Gone;
     }
     timer_ += f.dt;
+    if (watch && backAway) {
+        BotWalker::BackAwayFrom(pose, *watch, f.hands);
+        if (state_ == State::Aiming) state_ = State::Walking;
+        return state_;
+    }
     switch (state_) {
         case State::Walking:
             if (timer_ > tuning_.walkTimeout) return state_ = State::GaveUp;
-            if (walker_.Step(pose, f.dt, f.hands) || glm::length(AimPoint() - pose.eye) < EyeReach()) {
+            if (walker_.Step(pose, f.dt, f.hands, watch) || glm::length(AimPoint() - pose.eye) < EyeReach()) {
                 f.hands.ReleaseAll();
                 state_ = State::Aiming;
                 timer_ = 0.0f;

@@ -27,7 +27,9 @@ public:
     void Start(pf::SceneObject& target);
     // One frame. Clicked: a click landed and settled (the caller judges the outcome and calls
     // Retry when nothing happened). Gone: the object went away (picked up, switched off).
-    State Frame(BotFrame& f, const BotEyes::Pose& pose);
+    // `watch`: a point to keep on screen on the way (the Ruveva), `backAway`: it is so close
+    // that the bot only backs away from it.
+    State Frame(BotFrame& f, const BotEyes::Pose& pose, const pf::Vec3* watch = nullptr, bool backAway = false);
     void Retry();
     pf::SceneObject* target() const { return target_.get(); }
     State state() const { return state_; }

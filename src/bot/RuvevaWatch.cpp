@@ -1,29 +1,36 @@
 #include "bot/RuvevaWatch.h"
 
-#include "bot/BotWalker.h"
-
 namespace rv {
 
-bool RuvevaWatch::Frame(BotFrame& f, const BotEyes::Pose& pose) {
-    rest_ -= f.dt;
+namespace {
+constexpr float kChestHeight = 1.3f;
+}
+
+std::optional<pf::Vec3> RuvevaWatch::Frame(BotFrame& f, const BotEyes::Pose& pose) {
     const auto ruveva = f.eyes.ruveva();
-    if (!enabled_ || !ruveva || rest_ > 0.0f) return false;
+    if (!enabled_ || !ruveva) {
+        watching_ = tooClose_ = false;
+        return std::nullopt;
+    }
     const float distance = BotEyes::FlatDistance(pose.feet, *ruveva);
-    if (!backing_ && distance < tuning_.near) {
-        backing_ = true;
-        stared_ = 0.0f;
-        f.log.Note("the Ruveva is close: facing it and backing away");
+    if (!watching_ && distance < tuning_.near) f.log.Note("the Ruveva is close: keeping it in view");
+    watching_ = distance < (watching_ ? tuning_.far : tuning_.near);
+    tooClose_ = distance < tuning_.tooClose;
+    if (!watching_) {
+        glancing_ = false;
+        return std::nullopt;
     }
-    if (!backing_) return false;
-    stared_ += f.dt;
-    if (distance > tuning_.safe || stared_ > tuning_.longestStare) {
-        backing_ = false;
-        rest_ = tuning_.restAfterStare;
-        f.hands.ReleaseAll();
-        return false;
+    phase_ += f.dt;
+    if (glancing_ && f.eyes.ruvevaSeen() && phase_ > tuning_.glance) {
+        glancing_ = false;
+        phase_ = 0.0f;
+    } else if (!glancing_) {
+        // Away for as long as it takes the Ruveva to come within reach, less the turn back.
+        const float away = (distance - tuning_.grab) / tuning_.rush - tuning_.turnTime;
+        if (phase_ > away) glancing_ = true, phase_ = 0.0f;
     }
-    BotWalker::BackAwayFrom(pose, *ruveva, f.hands);
-    return true;
+    if (!glancing_ && !tooClose_) return std::nullopt;
+    return *ruveva + pf::Vec3(0.0f, kChestHeight, 0.0f);
 }
 
 }  // namespace rv

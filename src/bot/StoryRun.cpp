@@ -79,10 +79,10 @@ void StoryRun::PlayLevel(BotFrame& f) {
         f.hands.ReleaseAll();
         return;
     }
-    if (watch_.Frame(f, *pose)) return;
+    const auto watch = watch_.Frame(f, *pose);
     if (!playing_) StartNextTarget(f);
     if (!playing_) return;
-    switch (target_.Frame(f, *pose)) {
+    switch (target_.Frame(f, *pose, watch ? &*watch : nullptr, watch_.tooClose())) {
         case TargetPlayer::Result::Done:
             ++levels_[scene_].next;
             playing_ = false;

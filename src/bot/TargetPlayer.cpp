@@ -38,7 +38,7 @@ bool TargetPlayer::HasItem(const std::string& item) const {
     return Inventory::main && Inventory::main->TryFindItem(item) != nullptr;
 }
 
-TargetPlayer::Result TargetPlayer::Frame(BotFrame& f, const BotEyes::Pose& pose) {
+TargetPlayer::Result TargetPlayer::Frame(BotFrame& f, const BotEyes::Pose& pose, const pf::Vec3* watch, bool backAway) {
     timer_ += f.dt;
     switch (phase_) {
         case Phase::Find: {
@@ -61,7 +61,7 @@ TargetPlayer::Result TargetPlayer::Frame(BotFrame& f, const BotEyes::Pose& pose)
             phase_ = Phase::Reach;
             return Result::Working;
         }
-        case Phase::Reach: return Reached(f, tap_.Frame(f, pose));
+        case Phase::Reach: return Reached(f, tap_.Frame(f, pose, watch, backAway));
         case Phase::Screen: return ScreenFrame(f);
         case Phase::Linger: return LingerFrame(f);
     }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 
 #include <unistd.h>
 
@@ -42,6 +43,28 @@ fs::path BotKit::AssetsWithWalkthrough(const std::string& scene, const std::stri
     if (!fs::exists(assets)) fs::create_directory_symlink(RUVEVA_SOURCE_DIR "/assets", assets);
     std::ofstream(root_ / "game" / "docs" / "walkthrough" / (scene + ".json")) << json;
     return assets;
+}
+
+std::string BotKit::CopyOfScene(int scene, const std::string& from, const std::string& to) const {
+    const fs::path game = RUVEVA_SOURCE_DIR "/assets";
+    const fs::path assets = root_ / "changed" / "assets";
+    fs::create_directories(assets / "scenes");
+    for (const auto& entry : fs::directory_iterator(game))
+        if (entry.path().filename() != "scenes") fs::create_directory_symlink(entry.path(), assets / entry.path().filename());
+    const fs::path changed = rv::Walkthrough::SceneFile(game, scene);
+    for (const auto& entry : fs::directory_iterator(game / "scenes")) {
+        if (entry.path() != changed) {
+            fs::create_symlink(entry.path(), assets / "scenes" / entry.path().filename());
+            continue;
+        }
+        std::ifstream in(entry.path());
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const auto at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << entry.path() << " has no " << from;
+        if (at != std::string::npos) text.replace(at, from.size(), to);
+        std::ofstream(assets / "scenes" / entry.path().filename()) << text;
+    }
+    return assets.string();
 }
 
 int BotKit::Run(const rv::BotOptions& bot, pf::AppOptions options, bool sceneGiven) {

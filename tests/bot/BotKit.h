@@ -22,6 +22,9 @@ public:
     pf::AppOptions Options(long long frames, const std::string& folder = "run") const;
     // An assets folder that is the game's own, beside a docs/walkthrough folder of the test's.
     std::filesystem::path AssetsWithWalkthrough(const std::string& scene, const std::string& json) const;
+    // An assets folder that is the game's own but for one scene file, whose text has `from`
+    // replaced by `to` (the first time it occurs).
+    std::string CopyOfScene(int scene, const std::string& from, const std::string& to) const;
     // Runs as the command line would; returns the exit status.
     int Run(const rv::BotOptions& bot, pf::AppOptions options, bool sceneGiven = false);
 

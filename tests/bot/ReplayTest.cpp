@@ -14,12 +14,17 @@ TEST(Replay, a_recorded_bot_run_replays_headless_to_the_same_trace_frame_for_fra
     rv::BotOptions bot;
     bot.autoplay = "pages1";
     bot.recordFile = (kit.root() / "run.rec").string();
-    ASSERT_EQ(kit.Run(bot, kit.Options(20000, "record")), 0) << kit.printed();
+    // The main hall with no Ruveva in its AI: a short run that finishes on the report.
+    const std::string calm = kit.CopyOfScene(19, "\"ruveva\": \"ruveva\", ", "");
+    pf::AppOptions recording = kit.Options(20000, "record");
+    recording.assetDir = calm;
+    ASSERT_EQ(kit.Run(bot, recording), 0) << kit.printed();
 
     rv::BotOptions replay;
     replay.replayFile = bot.recordFile;
     pf::AppOptions options = kit.Options(-1, "replay");
     options.headless = false;  // the recording makes it headless
+    options.assetDir = calm;
     ASSERT_EQ(kit.Run(replay, options), 0) << kit.printed();
 
     const auto recorded = BotKit::Lines(kit.root() / "record" / "trace.txt");

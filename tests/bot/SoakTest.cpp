@@ -27,11 +27,13 @@ TEST_P(Soak, random_play_keeps_every_invariant_for_a_few_game_minutes) {
     EXPECT_EQ(BotKit::Lines(kit.root() / "run" / "trace.txt").size(), static_cast<std::size_t>(kSoakFrames));
 }
 
-// The pages maps and the test levels (the story's house joins as it is built).
+// The pages maps and the test levels that stay inside themselves. The story's levels (and the
+// Ruveva's test level, whose deaths continue into the story) soak in tools/soak.sh while the
+// house is being built.
 INSTANTIATE_TEST_SUITE_P(EachLevel, Soak,
                          testing::Values(rv::SceneIndex::PagesMap1, rv::SceneIndex::PagesMap2,
                                          rv::SceneIndex::PagesMap3, rv::SceneIndex::PagesMap4, 96, 97,
-                                         rv::SceneIndex::RuvevaTest, rv::SceneIndex::TestLevel));
+                                         rv::SceneIndex::TestLevel));
 
 TEST(SoakChecks, an_unexpected_error_line_breaks_the_soak_and_the_game_s_fixed_lines_do_not) {
     pf::Log::SetEchoToStderr(false);
