@@ -18,6 +18,20 @@ namespace rv {
 namespace {
 constexpr long long kMemoryEvery = 600;   // frames between two memory samples
 constexpr long long kWarmUpFrames = 3600; // a minute of play before the baseline
+
+// AddressSanitizer holds freed blocks back in its quarantine, so the resident memory of such a
+// build grows by design and says nothing about leaks (its own leak check does).
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kMemoryJudged = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kMemoryJudged = false;
+#else
+constexpr bool kMemoryJudged = true;
+#endif
+#else
+constexpr bool kMemoryJudged = true;
+#endif
 }  // namespace
 
 const std::vector<std::string>& SoakChecks::FixedErrorLines() {
@@ -114,7 +128,7 @@ bool SoakChecks::Frame(long long frame, pf::World& world, int scene) {
 bool SoakChecks::Finish() {
     lastRss_ = ResidentMb();
     peakRss_ = std::max(peakRss_, lastRss_);
-    if (warmRss_ > 0.0 && lastRss_ - warmRss_ > kRssGrowthLimitMb) {
+    if (kMemoryJudged && warmRss_ > 0.0 && lastRss_ - warmRss_ > kRssGrowthLimitMb) {
         char buffer[160];
         std::snprintf(buffer, sizeof buffer, "the resident memory grew from %.1f MiB to %.1f MiB", warmRss_, lastRss_);
         Fail(frames_, buffer);
@@ -123,9 +137,9 @@ bool SoakChecks::Finish() {
 }
 
 std::string SoakChecks::summary() const {
-    char buffer[128];
-    std::snprintf(buffer, sizeof buffer, ", peak RSS %.1f MiB (%.1f after warm-up, %.1f at the end)", peakRss_, warmRss_,
-                  lastRss_);
+    char buffer[160];
+    std::snprintf(buffer, sizeof buffer, ", peak RSS %.1f MiB (%.1f after warm-up, %.1f at the end%s)", peakRss_,
+                  warmRss_, lastRss_, kMemoryJudged ? "" : "; not judged under AddressSanitizer");
     return buffer;
 }
 
