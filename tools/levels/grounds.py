@@ -212,7 +212,7 @@ def sky():
 
 def build():
     u = Uids(SCENE)
-    objs = [services(), lighting("#070a12", 0.045, "#1a2030", ("#04060c", "#10182a", "#050605")), ambience(volume=0.4)]
+    objs = [services(), lighting("#070a12", 0.045, "#1a2030", ("#04060c", "#10182a", "#050605"), 0.3, 0.2), ambience(volume=0.4)]
     objs.append({"name": "Moonlight", "rotation": [38, 140, 0],
                  "components": [{"type": "Light", "lightType": "Directional", "color": MOON, "intensity": 0.45}]})
     objs += sky() + garden(u) + house_front(u) + shed(u) + grave(u)

@@ -332,10 +332,11 @@ def path_point(oid, pos):
     return {"name": "Path " + oid, "id": oid, "position": list(pos)}
 
 
-def ruveva(pos, yaw=0, active=None):
-    o = {"template": "Ruveva", "id": "ruveva", "position": list(pos), "rotation": [0, yaw, 0]}
-    if active is not None:
-        o["active"] = active
+def ruveva(pos, yaw=0, active=True):
+    """The modelled creature with its controller, as the pages maps author it."""
+    import scene_kit
+    o = scene_kit.ruveva(pos[0], pos[2], yaw, active)[0]
+    o["position"] = list(pos)
     return o
 
 
@@ -352,12 +353,14 @@ def services():
                                                    {"type": "ScoreController"}]}
 
 
-def lighting(fog_color="#05070c", density=0.06, ambient="#1c1a18", sky=None):
+def lighting(fog_color="#05070c", density=0.06, ambient="#1c1a18", sky=None, radius=0.2, cell=0.1):
+    """Fog, ambient light and the navigation mesh's settings; a house's doorways need the fine
+    mesh (a 0.9 m door frame leaves too little for a coarse one)."""
     c = {"type": "SceneLighting", "fog": True, "fogColor": fog_color, "fogDensity": density, "ambientLight": ambient}
     if sky:
         c["skyColor"], c["horizonColor"], c["groundColor"] = sky
-    return {"name": "Lighting", "components": [c, {"type": "NavMeshSettings", "agentRadius": 0.3, "agentHeight": 1.8,
-                                                  "cellSize": 0.2}]}
+    return {"name": "Lighting", "components": [c, {"type": "NavMeshSettings", "agentRadius": radius, "agentHeight": 1.8,
+                                                  "cellSize": cell}]}
 
 
 def ambience(clip="sounds/ambient_drone_loop.ogg", volume=0.5):

@@ -33,9 +33,9 @@ def sitting_room(u):
     out.append(table("Low Table", (-4.0, 0, 4.0), 1.0, 0.6, 0.45, "dark-wood"))
     out.append(deco("Teacup", (-3.8, 0.48, 4.1), (0.08, 0.06, 0.08), "porcelain", "cylinder"))
     # The side table by the east wall with the lamp and the letter.
-    out.append(table("Side Table", (-0.6, 0, 3.5), 0.5, 0.5, 0.7, "dark-wood"))
-    out.append(table_lamp("Sitting Lamp", (-0.6, 0.7, 3.3), 0.8, 4.5))
-    out.append(letter("codeLetter", (-0.6, 0.71, 3.65), 100, u.next(), CODE_LETTER))
+    out.append(table("Side Table", (-0.6, 0, 4.6), 0.5, 0.5, 0.7, "dark-wood"))
+    out.append(table_lamp("Sitting Lamp", (-0.6, 0.7, 4.4), 0.8, 4.5))
+    out.append(letter("codeLetter", (-0.6, 0.71, 4.75), 100, u.next(), CODE_LETTER))
     for z in (3.9, 4.92):
         out.append(model("Bookshelf", "bookshelf", (-7.72, 0, z), 90))
     out.append(window("Sitting Window", (-1.8, 1.6, 7.18), 180, 1.0, 1.5))
@@ -108,15 +108,15 @@ def nursery(u):
 
 
 def corridor(u):
-    gaps = [door_gap(-4.0), door_gap(-12.0)]
     out = room("Corridor", -16.0, -1.0, 0.0, 1.0, H, "wallpaper-red", "floorboards", "ceiling",
-               {"N": gaps, "S": gaps, "E": [door_gap(0)], "W": [door_gap(0)]}, skirting="wainscot")
+               {"N": [door_gap(-2.0), door_gap(-12.0)], "S": [door_gap(-4.0), door_gap(-12.0)], "E": [door_gap(0)],
+                "W": [door_gap(0)]}, skirting="wainscot")
     out.append(rug("Runner", (-8.0, 0, 0), 14.0, 0.9))
-    for x, yaw in ((-4.0, 0), (-12.0, 0)):
-        out.append(door("door%sN" % ("Sitting" if x > -8 else "Bed"), (x, 0, 1.1), yaw, u.next()))
-        out.append(door("door%sS" % ("Kitchen" if x > -8 else "Nursery"), (x, 0, -1.1), yaw, u.next()))
+    for oid, x, z in (("doorSittingN", -2.0, 1.1), ("doorBedN", -12.0, 1.1), ("doorKitchenS", -4.0, -1.1),
+                      ("doorNurseryS", -12.0, -1.1)):
+        out.append(door(oid, (x, 0, z), 0, u.next()))
     out.append(sconce("Corridor Sconce", (-8.0, 2.0, 0.98), 180, 0.6, 4.5))
-    out.append(sconce("Corridor Sconce", (-1.5, 2.0, -0.98), 0, 0.5, 4.0))
+    out.append(sconce("Corridor Sconce", (-1.0, 2.0, -0.98), 0, 0.5, 4.0))
     out.append(sconce("Corridor Sconce", (-14.5, 2.0, -0.98), 0, 0.5, 4.0))
     out.append(portrait("Corridor Portrait", (-8.0, 1.7, -0.98), 0, 0.5, 0.7, "canvas-b"))
     out.append(exit_door("hallDoor", (0.1, 0, 0), 90, u.next(), 4, 2, 0, canBeUsedInEndgame=True))
@@ -128,7 +128,7 @@ def build():
     u = Uids(SCENE)
     objs = [services(), lighting("#05070c", 0.06, "#221e1a"), ambience(volume=0.45)]
     objs += corridor(u) + sitting_room(u) + bedroom(u) + kitchen(u) + nursery(u)
-    spawns = [("spawnHall", (-1.3, 0, 0), -90), ("spawnWaterworks", (-14.7, 0, 0), 90), ("spawnSitting", (-4.0, 0, 3.2), 0),
+    spawns = [("spawnHall", (-1.3, 0, 0), -90), ("spawnWaterworks", (-14.7, 0, 0), 90), ("spawnSitting", (-2.0, 0, 2.6), 0),
               ("spawnKitchen", (-4.0, 0, -2.2), 180), ("spawnNursery", (-12.0, 0, -3.0), 180), ("spawnBedroom", (-12.0, 0, 3.0), 0),
               ("spawnDreamReturn", (-10.9, 0, 4.4), 200)]
     objs += [spawn(n, p, y) for n, p, y in spawns]

@@ -1,0 +1,304 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/Units.h"
+#include "items/Inventory.h"
+#include "items/ItemKey.h"
+#include "journal/ReadLetter.h"
+#include "levels/LevelController.h"
+#include "levels/LevelWorld.h"
+#include "monster/AiController.h"
+#include "monster/Ruveva.h"
+#include "persistence/UID.h"
+#include "platform/nav/NavWorld.h"
+#include "platform/object/World.h"
+#include "story/Trigger.h"
+#include "story/TriggerDreamSequence.h"
+#include "story/TriggerRadioTalk.h"
+#include "story/UiRadio.h"
+#include "world/Door.h"
+#include "world/DoorCode.h"
+#include "world/Drawer.h"
+#include "world/DrawerSwing.h"
+#include "world/InteractiveEndgameDoor.h"
+#include "world/InteractiveQuestDigGrave.h"
+#include "world/InteractiveQuestExplosiveWall.h"
+#include "world/InteractiveQuestGardenWorkbench.h"
+#include "world/InteractiveQuestKeyPlacement.h"
+#include "world/InteractiveQuestTurnSword.h"
+#include "world/InteractiveQuestValve.h"
+#include "world/InteractiveQuestWindowBreak.h"
+#include "world/PullLever.h"
+
+// The game's content as a whole, over every shipped scene: the saved objects' ids, the level
+// changes and the spawn points they land on, the item names the doors and quest props ask for,
+// the radio conversations the volumes play, each level's navigation mesh and the walkthrough's
+// data. One pass loads each scene once and gathers what the checks below read.
+namespace rv {
+namespace {
+
+namespace fs = std::filesystem;
+using testutil::LevelWorld;
+
+struct LevelChange {
+    std::string where;  // scene file and object
+    int scene, spawn;
+};
+
+struct SceneFacts {
+    fs::path file;
+    bool isLevel = false;
+    std::size_t spawnPoints = 0;
+};
+
+struct Content {
+    std::map<int, SceneFacts> scenes;
+    std::multimap<std::int32_t, std::string> uids;  // id -> scene file and object
+    std::vector<std::string> savedWithoutId;
+    std::vector<LevelChange> changes;
+    std::vector<std::pair<std::string, std::string>> itemNames;  // name asked for, where
+    std::vector<std::pair<int, std::string>> talks;
+    std::vector<std::string> navProblems;
+    std::set<std::string> known, unknown;  // item names the rig's manifest has, and has not
+    bool sawInventory = false;
+    std::size_t conversations = 0;
+};
+
+template <class T>
+std::vector<T*> SceneComponents(pf::World& world) {
+    std::vector<T*> found;
+    for (const auto& object : world.objects())
+        if (object->isAlive() && !object->keptAcrossLoads())
+            for (T* c : object->GetComponents<T>()) found.push_back(c);
+    return found;
+}
+
+// An object the story save records: it must carry an id of its own.
+// "scene file: Door/Hinge/Leaf": the object's path from the top, so a door's leaf names its door.
+std::string Where(const std::string& file, const pf::Component& c) {
+    std::string path = c.object().name();
+    for (const pf::SceneObject* p = c.object().parent(); p; p = p->parent()) path = p->name() + "/" + path;
+    return file + ": " + path;
+}
+
+bool IsSaved(const pf::SceneObject& o) {
+    return o.GetComponent<Item>() || o.GetComponent<Trigger>() || o.GetComponent<Door>() || o.GetComponent<DoorCode>() ||
+           o.GetComponent<Drawer>() || o.GetComponent<DrawerSwing>() || o.GetComponent<PullLever>() ||
+           o.GetComponent<ReadLetter>() || o.GetComponent<InteractiveQuestDigGrave>() ||
+           o.GetComponent<InteractiveQuestExplosiveWall>() || o.GetComponent<InteractiveQuestKeyPlacement>() ||
+           o.GetComponent<InteractiveQuestTurnSword>() || o.GetComponent<InteractiveQuestValve>();
+}
+
+void GatherIds(pf::World& world, const std::string& file, Content& c) {
+    for (const auto& object : world.objects()) {
+        if (!object->isAlive() || object->keptAcrossLoads()) continue;
+        const std::string where = file + ": " + object->name();
+        const UID* uid = object->GetComponent<UID>();
+        if (uid) c.uids.emplace(uid->id, where);
+        if (IsSaved(*object) && (!uid || uid->id == 0)) c.savedWithoutId.push_back(where);
+    }
+}
+
+void GatherChanges(pf::World& world, const std::string& file, Content& c) {
+    for (const Door* d : SceneComponents<Door>(world)) {
+        if (d->loadLevelOnUse != -1) c.changes.push_back({Where(file, *d), d->loadLevelOnUse, d->loadLevelSpawnPoint});
+        if (d->needsKey) c.itemNames.emplace_back(d->needsKey->itemName, Where(file, *d));
+    }
+    for (const auto* w : SceneComponents<InteractiveQuestWindowBreak>(world))
+        c.changes.push_back({Where(file, *w), w->loadLevel, w->loadLevelSpawn});
+    for (const auto* dream : SceneComponents<TriggerDreamSequence>(world))
+        if (dream->loadLevelOnEnd)
+            c.changes.push_back({Where(file, *dream), TriggerDreamSequence::kWakeLevel, TriggerDreamSequence::kWakeSpawn});
+    for (const auto* door : SceneComponents<InteractiveEndgameDoor>(world))
+        c.changes.push_back({Where(file, *door), InteractiveEndgameDoor::kEndingScene, InteractiveEndgameDoor::kEndingSpawn});
+    for (const auto* letter : SceneComponents<ReadLetter>(world))
+        if (letter->isSecretLetter) c.changes.push_back({Where(file, *letter), ReadLetter::kDreamScene, 0});
+    for (const auto* slot : SceneComponents<InteractiveQuestKeyPlacement>(world))
+        c.itemNames.emplace_back(slot->requiredKey, Where(file, *slot));
+    for (const auto* talk : SceneComponents<TriggerRadioTalk>(world)) c.talks.emplace_back(talk->talkIndex, Where(file, *talk));
+    // The quest props ask for their tools by the names the code gives them.
+    const auto tool = [&](const char* name, const std::string& where) { c.itemNames.emplace_back(name, where); };
+    for (const auto* p : SceneComponents<InteractiveQuestGardenWorkbench>(world))
+        tool(InteractiveQuestGardenWorkbench::kBrokenShovel, Where(file, *p));
+    for (const auto* p : SceneComponents<InteractiveQuestDigGrave>(world)) tool(InteractiveQuestDigGrave::kShovel, Where(file, *p));
+    for (const auto* p : SceneComponents<InteractiveQuestExplosiveWall>(world)) {
+        tool(InteractiveQuestExplosiveWall::kDynamite, Where(file, *p));
+        tool(InteractiveQuestExplosiveWall::kLighter, Where(file, *p));
+    }
+    for (const auto* p : SceneComponents<InteractiveQuestValve>(world)) tool(InteractiveQuestValve::kValve, Where(file, *p));
+}
+
+// Every spawn point, path point and the Ruveva's own place are joined on the level's mesh: a
+// path from spawn point 0 reaches each of them.
+void CheckNavigation(pf::World& world, const std::string& file, Content& c) {
+    const std::vector<LevelController*> levels = SceneComponents<LevelController>(world);
+    const std::vector<AiController*> ais = SceneComponents<AiController>(world);
+    if (levels.empty() || ais.empty()) return;
+    pf::NavWorld* nav = pf::NavWorld::Current();
+    if (!nav) return c.navProblems.push_back(file + ": no navigation service");
+    // A level whose Ruveva sleeps at the start bakes its mesh when the agent first needs it.
+    if (!nav->hasNavMesh() && !nav->Build()) return c.navProblems.push_back(file + ": no navigation mesh");
+    std::vector<std::pair<std::string, pf::Vec3>> places;
+    for (const auto& s : levels.front()->spawnPoints)
+        if (s) places.emplace_back("spawn point " + s->name(), s->transform().position());
+    for (const auto& p : ais.front()->pathPoints)
+        if (p) places.emplace_back("path point " + p->name(), p->transform().position());
+    if (ais.front()->pathPoints.size() < 2) c.navProblems.push_back(file + ": fewer than two path points");
+    if (!ais.front()->ruveva) c.navProblems.push_back(file + ": the AI controller has no Ruveva");
+    if (places.empty()) return c.navProblems.push_back(file + ": no spawn points");
+    pf::Vec3 from;
+    if (!nav->SamplePosition(places.front().second, 2.0f, from))
+        return c.navProblems.push_back(file + ": " + places.front().first + " is off the mesh");
+    for (const auto& [what, at] : places) {
+        pf::Vec3 to;
+        std::vector<pf::Vec3> corners;
+        if (!nav->SamplePosition(at, 2.0f, to)) {
+            c.navProblems.push_back(file + ": " + what + " is off the mesh");
+        } else if (!nav->FindPath(from, to, corners) || corners.empty() || Distance(corners.back(), to) > 0.5f) {
+            c.navProblems.push_back(file + ": no path from spawn point 0 to " + what);
+        }
+    }
+}
+
+std::string Slurp(const fs::path& p) {
+    std::ifstream in(p);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class ContentCheck : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        content_ = new Content();
+        LevelWorld w;
+        pf::Ref<pf::SceneObject> hud = pf::Instantiate("Hud", pf::Vec3(0.0f));
+        if (UiRadio* radio = hud ? hud->GetComponentInChildren<UiRadio>(true) : nullptr)
+            content_->conversations = radio->chunks.size();
+        for (const auto& [index, file] : w.rt.scenes().table()) {
+            SceneFacts& facts = content_->scenes[index];
+            facts.file = file;
+            if (!w.rt.LoadSceneNow(index)) {
+                ADD_FAILURE() << file << " does not load";
+                continue;
+            }
+            pf::World& world = w.rt.world();
+            const std::string name = file.filename().string();
+            const std::vector<LevelController*> levels = SceneComponents<LevelController>(world);
+            facts.isLevel = !levels.empty();
+            if (facts.isLevel) facts.spawnPoints = levels.front()->spawnPoints.size();
+            GatherIds(world, name, *content_);
+            GatherChanges(world, name, *content_);
+            CheckNavigation(world, name, *content_);
+            if (Inventory::main) ResolveItemNames(*Inventory::main);
+        }
+    }
+    // Names asked for so far, looked up in the manifest of the rig that is here now.
+    static void ResolveItemNames(Inventory& inventory) {
+        content_->sawInventory = true;
+        for (const auto& [name, where] : content_->itemNames) {
+            if (content_->known.count(name)) continue;
+            if (inventory.PullFromManifest(name)) {
+                content_->known.insert(name);
+                content_->unknown.erase(name);
+            } else {
+                content_->unknown.insert(name);
+            }
+        }
+    }
+    static void TearDownTestSuite() {
+        delete content_;
+        content_ = nullptr;
+    }
+    static Content* content_;
+};
+Content* ContentCheck::content_ = nullptr;
+
+TEST_F(ContentCheck, every_saved_object_has_an_id_of_its_own_across_all_scenes) {
+    ASSERT_FALSE(content_->uids.empty());
+    for (const std::string& where : content_->savedWithoutId) ADD_FAILURE() << where << " is saved but has no id";
+    for (auto it = content_->uids.begin(); it != content_->uids.end(); it = content_->uids.upper_bound(it->first)) {
+        EXPECT_NE(it->first, 0) << it->second << " has the id 0";
+        if (content_->uids.count(it->first) < 2) continue;
+        std::string all;
+        for (auto [a, b] = content_->uids.equal_range(it->first); a != b; ++a) all += "\n  " + a->second;
+        ADD_FAILURE() << "the id " << it->first << " is used " << content_->uids.count(it->first) << " times:" << all;
+    }
+}
+
+TEST_F(ContentCheck, every_level_change_lands_on_a_spawn_point_of_a_scene_that_exists) {
+    ASSERT_FALSE(content_->changes.empty());
+    for (const LevelChange& change : content_->changes) {
+        SCOPED_TRACE(change.where + " -> scene " + std::to_string(change.scene) + " spawn " + std::to_string(change.spawn));
+        const auto target = content_->scenes.find(change.scene);
+        if (target == content_->scenes.end()) {
+            ADD_FAILURE() << "no such scene";
+            continue;
+        }
+        if (!target->second.isLevel) {
+            ADD_FAILURE() << target->second.file << " has no level controller";
+            continue;
+        }
+        EXPECT_GE(change.spawn, 0);
+        EXPECT_LT(static_cast<std::size_t>(change.spawn), target->second.spawnPoints);
+    }
+}
+
+TEST_F(ContentCheck, the_items_doors_and_quest_props_ask_for_are_in_the_rigs_manifest) {
+    ASSERT_TRUE(content_->sawInventory) << "no scene built a rig with its inventory";
+    ASSERT_FALSE(content_->itemNames.empty());
+    for (const auto& [name, where] : content_->itemNames)
+        EXPECT_FALSE(content_->unknown.count(name)) << where << " asks for \"" << name << "\", which the manifest lacks";
+}
+
+TEST_F(ContentCheck, the_conversations_the_radio_volumes_play_exist) {
+    ASSERT_GE(content_->conversations, 25u);
+    for (const auto& [talk, where] : content_->talks) {
+        EXPECT_GE(talk, 0) << where;
+        EXPECT_LT(static_cast<std::size_t>(talk), content_->conversations) << where;
+    }
+}
+
+TEST_F(ContentCheck, each_levels_navigation_mesh_joins_its_spawn_and_path_points) {
+    for (const std::string& problem : content_->navProblems) ADD_FAILURE() << problem;
+}
+
+// The walkthrough's data names objects of the scene it walks, actions the bot knows, and level
+// changes that the scene's own exits make.
+TEST_F(ContentCheck, the_walkthrough_data_names_objects_and_exits_its_levels_have) {
+    const fs::path dir = fs::path(RUVEVA_SOURCE_DIR) / "docs" / "walkthrough";
+    ASSERT_TRUE(fs::is_directory(dir));
+    const std::set<std::string> actions = {"pickup", "use", "tap", "code", "door", "hide", "read", "lever", "talk", "wait"};
+    const std::regex targetRx(R"rx(\{[^{}]*"action":\s*"([a-z]+)"[^{}]*"object":\s*"([^"]+)")rx");
+    int files = 0;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        if (entry.path().extension() != ".json") continue;
+        ++files;
+        const int scene = std::stoi(entry.path().stem().string());
+        SCOPED_TRACE(entry.path().filename().string());
+        const auto facts = content_->scenes.find(scene);
+        ASSERT_NE(facts, content_->scenes.end()) << "walks a scene that does not exist";
+        const std::string sceneText = Slurp(facts->second.file);
+        const std::string text = Slurp(entry.path());
+        int targets = 0;
+        for (std::sregex_iterator it(text.begin(), text.end(), targetRx), end; it != end; ++it, ++targets) {
+            EXPECT_TRUE(actions.count((*it)[1])) << "unknown action " << (*it)[1];
+            const std::string id = (*it)[2];
+            EXPECT_NE(sceneText.find("\"id\": \"" + id + "\""), std::string::npos) << "the scene has no object " << id;
+        }
+        EXPECT_GT(targets, 0) << "a walkthrough file without targets";
+    }
+    EXPECT_GT(files, 0);
+}
+
+}  // namespace
+}  // namespace rv
