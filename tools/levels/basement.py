@@ -103,7 +103,7 @@ def build():
     pts = [(-4, 0, -4), (-3, 0, 3), (2.5, 0, 3.5), (2.5, 0, -3.5), (0, 0, -8.5), (-0.5, 0, 0.5)]
     objs += [path_point("path%d" % i, p) for i, p in enumerate(pts)]
     objs.append(level("The Basement", ["spawnSteps", "spawnStairs"], ["path%d" % i for i in range(len(pts))], 32))
-    objs.append(ruveva((-3.5, 0, 2.8), 120))
+    objs.append(ruveva((3.5, 0, 8.2), 180))
     objs.append(rig((0, 0, -10.6)))
     walk = [{"action": "tap", "object": "recorderCellar", "note": "save on the tape recorder by the passage"},
             {"action": "lever", "object": "fuseLever", "note": "the fuse box by the boiler: the lamps come on"},
