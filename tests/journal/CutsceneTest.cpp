@@ -242,24 +242,25 @@ TEST(CutsceneEnding, throws_the_rig_away_and_flashes_the_gunshot_for_a_tenth_of_
     EXPECT_FALSE(flash.activeSelf());
 }
 
+// Indices no scene file holds: the load asked for shows as its "no scene" log line.
 TEST(DelayedLoadLevel, without_a_rig_loads_its_level_and_with_one_can_go_back_where_it_was_made) {
     {
         PlayerTestWorld w;
         auto& loader = w.rt().world().CreateObject("Loader").AddComponent<rv::DelayedLoadLevel>();
-        loader.level = 4;
+        loader.level = 84;
         loader.loadLastLevel = true;
         pf::LogCapture log;
         w.Step(2);
-        EXPECT_EQ(LoadsAsked(log, 4), 1);
+        EXPECT_EQ(LoadsAsked(log, 84), 1);
     }
     StoryWorld s;
-    s.rig.hub->createdOnLevel = 7;
+    s.rig.hub->createdOnLevel = 87;
     auto& loader = s.w().rt().world().CreateObject("Loader").AddComponent<rv::DelayedLoadLevel>();
-    loader.level = 4;
+    loader.level = 84;
     loader.loadLastLevel = true;
     pf::LogCapture log;
     s.Step(2);
-    EXPECT_EQ(LoadsAsked(log, 7), 1);
+    EXPECT_EQ(LoadsAsked(log, 87), 1);
     EXPECT_FALSE(rv::PlayerController::main);
 }
 

@@ -307,15 +307,12 @@ def item(template, oid, pos, uid, yaw=0, **item_fields):
 
 
 def letter(oid, pos, yaw, uid, picture, **fields):
-    """A sheet of paper lying on a surface; tapping it shows its picture."""
-    comp = {"type": "ReadLetter", "useTapIcon": True, "interactSound": "sounds/pickup.ogg", "showLetter": picture,
-            "baseMaterial": oid + "_sheet"}
-    comp.update(fields)
-    return {"name": oid, "id": oid, "tag": "Interactive", "position": list(pos), "rotation": [0, yaw, 0],
-            "components": [{"type": "BoxCollider", "size": [0.3, 0.06, 0.4], "center": [0, 0.02, 0]},
-                           {"type": "AudioSource", "playOnAwake": False}, {"type": "UID", "id": uid}, comp],
-            "children": [{"name": "Sheet", "id": oid + "_sheet", "position": [0, 0.003, 0], "rotation": [0, 8, 0],
-                          "scale": [0.21, 0.004, 0.297], "components": [renderer("box", "paper", static=False)]}]}
+    """A sheet of paper lying on a surface (the journal's Letter); tapping it shows its picture."""
+    read = dict(fields)
+    if picture:
+        read["showLetter"] = picture
+    return {"template": "Letter", "id": oid, "name": oid, "position": [pos[0], pos[1] + 0.003, pos[2]],
+            "rotation": [0, yaw, 0], "components": [{"type": "UID", "id": uid}], "overrides": {"": {"ReadLetter": read}}}
 
 
 def radio_talk(name, pos, size, uid, talk, oid=None):
@@ -333,11 +330,8 @@ def path_point(oid, pos):
 
 
 def ruveva(pos, yaw=0, active=True):
-    """The modelled creature with its controller, as the pages maps author it."""
-    import scene_kit
-    o = scene_kit.ruveva(pos[0], pos[2], yaw, active)[0]
-    o["position"] = list(pos)
-    return o
+    """The modelled creature with its controller (its own template)."""
+    return {"template": "Ruveva", "id": "ruveva", "active": active, "position": list(pos), "rotation": [0, yaw, 0]}
 
 
 def level(name, spawns, paths, far_clip, ambience="ambience", **extra):

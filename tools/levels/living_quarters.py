@@ -8,7 +8,7 @@ from housekit import (leave, Uids, model, bed, block, chair, chest_of_drawers, c
 
 SCENE = 5
 H = 3.0
-CODE_LETTER = "textures/house/letter-library-code.png"
+CODE_LETTER = "textures/journal/letter_05.png"  # its code opens the library
 
 
 def sitting_room(u):
@@ -138,7 +138,7 @@ def build():
     objs.append(ruveva((-13.5, 0, 0), 90))
     objs.append(rig((-1.3, 0, 0), -90))
     walk = [{"action": "door", "object": "doorSittingN", "note": "into the sitting room"},
-            {"action": "read", "object": "codeLetter", "note": "the letter on the side table: the library code 3816"},
+            {"action": "read", "object": "codeLetter", "note": "the letter on the side table: the library code 2741"},
             {"action": "door", "object": "doorBedN", "note": "into the bedroom"},
             {"action": "use", "object": "nightstand_drawer0", "note": "the bedside drawer"},
             {"action": "pickup", "object": "lighter", "item": "Lighter"},

@@ -9,7 +9,7 @@ SCENE = 4
 H = 6.0
 GALLERY_Y = 3.0
 GALLERY_Z = 3.6   # the gallery runs from here to the north wall
-LIBRARY_CODE = [3, 8, 1, 6]
+LIBRARY_CODE = [2, 7, 4, 1]  # written on the sitting-room letter (journal letter 5)
 
 
 def staircase():
@@ -107,8 +107,7 @@ def endgame_staging(u):
     actors.append({"name": "Gallery Watcher", "components": [{"type": "RuvevaEnding", "timeToWait": 6, "ruveva": "galleryFigure"}]})
     actors.append(ruveva_figure("Gallery Figure", (2.5, GALLERY_Y, 4.6), 200, "galleryFigure"))
     stage = group("Endgame Actors", (0, 0, 0), actors, oid="endgameActors", active=False)
-    secret = letter("secretLetter", (3.5, 0.76, -1.2), 20, u.next(), None, isSecretLetter=True)
-    del secret["components"][3]["showLetter"]
+    secret = letter("secretLetter", (3.5, 0.76, -1.2), 20, u.next(), "textures/journal/letter_secret.png", isSecretLetter=True)
     secret["active"] = False
     ctrl = {"name": "Endgame", "id": "endgame", "components": [{"type": "Endgame", "secretLetter": "secretLetter",
                                                                  "endgameActors": ["endgameActors"]}]}
