@@ -224,7 +224,7 @@ def path_point(obj_id, pos):
 def lighting(fog_density=0.045, ambient="#1c1a1c", fog="#05070c"):
     return {"name": "Lighting", "components": [
         {"type": "SceneLighting", "fog": True, "fogColor": fog, "fogDensity": fog_density, "ambientLight": ambient},
-        {"type": "NavMeshSettings", "agentRadius": 0.3, "agentHeight": 1.8, "cellSize": 0.2}]}
+        {"type": "NavMeshSettings", "agentRadius": 0.2, "agentHeight": 1.8, "agentMaxClimb": 0.35, "cellSize": 0.2}]}
 
 
 def controller(title, spawns, path_points, fade_sources=(), far_clip=0.0, vault=False, dream=False, ruveva="ruveva"):

@@ -6,6 +6,8 @@ to put it 0.7 m under the pit's rim, and it sinks 3.71 m to the pit floor. The g
 the pit's steps is the blocker the valve removes; the Key of Knowledge lies at the bottom. The
 level's Ruveva sleeps until the water is gone.
 """
+import math
+
 from kit import *
 
 H = 4.0
@@ -42,7 +44,12 @@ def pit():
         z = PZ0 + STEP_RUN * (i + 0.5)
         height = top - PIT_FLOOR
         out.append(box("Pit Step", ((STAIR_X0 + STAIR_X1) / 2, PIT_FLOOR + height / 2, z), (STAIR_X1 - STAIR_X0, height, STEP_RUN),
-                       "waterworks/concrete"))
+                       "waterworks/concrete", collide=False))
+    # Feet and the navmesh walk the flight as one even slope laid along the steps' nosings.
+    run, drop = STEP_RUN * STEPS, STEP_RISE * STEPS
+    angle = math.degrees(math.atan2(drop, run))
+    out.append({"name": "Pit Steps Slope", "position": r3(((STAIR_X0 + STAIR_X1) / 2, -drop / 2 - 0.05, PZ0 + run / 2)), "rotation": r3((angle, 0, 0)),
+                "components": [{"type": "BoxCollider", "size": r3((STAIR_X1 - STAIR_X0, 0.1, math.hypot(run, drop)))}]})
     # A tide line of rust and silt where the water stood for years.
     out.append(box("Tide Line", ((PX0 + PX1) / 2 + 0.6, -0.72, PZ1 - 0.02), (PX1 - PX0 - 1.2, 0.12, 0.02), "waterworks/rust", collide=False))
     return out
