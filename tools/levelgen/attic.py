@@ -56,7 +56,7 @@ def explosive_wall(lv):
                 "children": [{"name": "Bricks", "id": "bricks", "scale": [0.22, 2.0, 1.2],
                               "components": [renderer("box", "attic/brick", static=False)]}]})
     out.append({"name": "Charge", "id": "charge", "active": False, "position": r3((PARTITION_X - 0.2, 0.12, z - 0.2)), "children": [
-        {"name": "Stick", "position": [0, 0, dz], "rotation": [0, 0, 90], "scale": [0.05, 0.13, 0.05],
+        {"name": "Stick", "position": [0, 0, dz], "rotation": [0, 0, 90], "scale": [0.05, 0.07, 0.05],
          "components": [renderer("cylinder", "items/red", static=False)]} for dz in (-0.06, 0.0, 0.06)] + [
         {"name": "Wick", "position": [-0.15, 0.02, 0], "scale": [0.02, 0.02, 0.02], "components": [renderer("sphere", "attic/wick", static=False)]}]})
     out.append({"name": "Blast Light", "id": "blastLight", "active": False, "position": r3((PARTITION_X - 0.6, 1.0, z)),
@@ -104,7 +104,7 @@ def hatch(lv):
              "canBeUsedInEndgame": True, "openSound": "sounds/door_open.ogg", "baseMaterial": "hatchBoards"}],
          "children": [
              {"name": "Boards", "id": "hatchBoards", "scale": [1.0, 0.05, 1.0], "components": [renderer("box", "attic/hatch", static=False)]},
-             {"name": "Ring", "position": [0.3, 0.03, 0], "scale": [0.12, 0.02, 0.12], "components": [renderer("cylinder", "fixtures/iron", static=False)]}]},
+             {"name": "Ring", "position": [0.3, 0.03, 0], "scale": [0.12, 0.01, 0.12], "components": [renderer("cylinder", "fixtures/iron", static=False)]}]},
         box("Ladder Rail West", (x - 0.3, 0.35, z - 0.45), (0.05, 0.7, 0.05), "attic/beam", collide=False),
         box("Ladder Rail East", (x + 0.3, 0.35, z - 0.45), (0.05, 0.7, 0.05), "attic/beam", collide=False)]
 

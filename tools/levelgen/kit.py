@@ -54,7 +54,10 @@ def renderer(mesh, material, static=True):
 
 def box(name, pos, scale, material, collide=True, static=True, mesh="box", rot=None, obj_id=None,
         nav=None):
-    o = {"name": name, "position": r3(pos), "scale": r3(scale),
+    # Built-in cylinders and capsules are 2 m tall at scale 1: the scale given here is the height.
+    tall = mesh in ("cylinder", "capsule")
+    scaled = (scale[0], scale[1] / 2, scale[2]) if tall else scale
+    o = {"name": name, "position": r3(pos), "scale": r3(scaled),
          "components": [renderer(mesh, material, static)]}
     if rot:
         o["rotation"] = r3(rot)
@@ -62,6 +65,8 @@ def box(name, pos, scale, material, collide=True, static=True, mesh="box", rot=N
         o["id"] = obj_id
     if collide:
         col = {"type": "BoxCollider"}
+        if tall:
+            col["size"] = [1, 2, 1]
         if nav:
             col["navRole"] = nav
         o["components"].append(col)
@@ -139,7 +144,7 @@ def lamp(name, pos, intensity=1.0, rng=7.0, color=WARM, drop=0.5):
     return {"name": name, "position": r3((x, y, z)), "components": [
         {"type": "Light", "lightType": "Point", "color": color, "intensity": intensity, "range": rng}],
         "children": [
-            {"name": "Cord", "position": [0, drop / 2 + 0.12, 0], "scale": [0.015, drop, 0.015],
+            {"name": "Cord", "position": [0, drop / 2 + 0.12, 0], "scale": [0.015, drop / 2, 0.015],
              "components": [renderer("cylinder", "fixtures/iron")]},
             {"name": "Shade", "position": [0, 0.1, 0], "scale": [0.34, 0.16, 0.34],
              "components": [renderer("sphere", "fixtures/lampshade")]}]}

@@ -17,10 +17,13 @@ ENTRY_X = -43.0
 
 def sword(level, i, x, z):
     """A sword lying on a stone plinth; its blade turns about the vertical in quarter turns."""
-    top = FLOOR + 0.92
+    top = FLOOR + 0.93
     blade_id = f"sword{i}Blade"
     steel_id = f"sword{i}Steel"
-    plinth = box(f"Sword Plinth {i + 1}", (x, FLOOR + 0.45, z), (0.5, 0.9, 0.5), "library/stone", mesh="cylinder")
+    plinth = [box(f"Sword Plinth {i + 1}", (x, FLOOR + 0.42, z), (0.45, 0.84, 0.45), "library/stone", mesh="cylinder"),
+              box(f"Sword Dial {i + 1}", (x, FLOOR + 0.87, z), (1.35, 0.06, 1.35), "library/dial", mesh="cylinder"),
+              box(f"Dial North Mark {i + 1}", (x, FLOOR + 0.905, z + 0.6), (0.06, 0.01, 0.1), "fixtures/brass", collide=False),
+              box(f"Dial South Mark {i + 1}", (x, FLOOR + 0.905, z - 0.6), (0.03, 0.01, 0.06), "fixtures/brass", collide=False)]
     prop = {"name": f"Sword {i + 1}", "id": f"sword{i}", "tag": "Interactive", "position": r3((x, top, z)),
             "components": [
                 {"type": "BoxCollider", "size": [0.9, 0.25, 0.9], "center": [0, 0.05, 0]},
@@ -37,11 +40,11 @@ def sword(level, i, x, z):
                  "components": [renderer("box", "library/blade", static=False)]},
                 {"name": "Guard", "id": f"sword{i}Hilt", "position": [0, -0.02, 0], "scale": [0.24, 0.035, 0.035],
                  "components": [renderer("box", "fixtures/brass", static=False)]},
-                {"name": "Grip", "position": [0, -0.14, 0], "scale": [0.035, 0.1, 0.035],
+                {"name": "Grip", "position": [0, -0.14, 0], "scale": [0.035, 0.06, 0.035],
                  "components": [renderer("cylinder", "library/hilt", static=False)]},
                 {"name": "Pommel", "position": [0, -0.26, 0], "scale": [0.06, 0.06, 0.06],
                  "components": [renderer("sphere", "fixtures/brass", static=False)]}]}]}
-    return [plinth, prop]
+    return plinth + [prop]
 
 
 def painting(x, z):

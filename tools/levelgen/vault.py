@@ -35,9 +35,9 @@ def key_slot(lv, i, name, key_model, pos, rot_y):
               "falseVaultEntrance": "vaultGrille", "unlockScrapbookPage": 6, "unlockScrapbookObject": i,
               "baseMaterial": f"{slot}Cradle"}],
          "children": [
-             {"name": "Cradle", "id": f"{slot}Cradle", "position": [0, 0.03, 0], "scale": [0.36, 0.06, 0.36],
+             {"name": "Cradle", "id": f"{slot}Cradle", "position": [0, 0.03, 0], "scale": [0.36, 0.03, 0.36],
               "components": [renderer("cylinder", "vault/grille", static=False)]},
-             {"name": "Hologram", "id": f"{slot}Holo", "position": [0, 0.25, 0], "scale": [0.12, 0.3, 0.12],
+             {"name": "Hologram", "id": f"{slot}Holo", "position": [0, 0.25, 0], "scale": [0.12, 0.14, 0.12],
               "components": [renderer("capsule", "vault/hologram", static=False)]},
              {"name": "Placed Key", "id": f"{slot}Key", "active": False, "position": [0, 0.06, 0],
               "components": [{"type": "ModelInstance", "model": f"models/{key_model}.glb"}]}]}]

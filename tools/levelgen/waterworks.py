@@ -96,10 +96,10 @@ def valve(lv):
     """The valve stem on the north wall's riser; the fitted wheel turns about its own z."""
     x, y, z = 12.0, 1.3, Z1 - 0.62
     return [
-        {"name": "Valve Stem", "position": r3((x, y, z + 0.13)), "rotation": [90, 0, 0], "scale": [0.08, 0.14, 0.08],
+        {"name": "Valve Stem", "position": r3((x, y, z + 0.13)), "rotation": [90, 0, 0], "scale": [0.08, 0.07, 0.08],
          "components": [renderer("cylinder", "fixtures/iron")]},
         {"name": "Fitted Valve", "id": "fittedValve", "active": False, "position": r3((x, y, z)), "children": [
-            {"name": "Rim", "rotation": [90, 0, 0], "scale": [0.5, 0.03, 0.5], "components": [renderer("cylinder", "waterworks/valve-wheel", static=False)]},
+            {"name": "Rim", "rotation": [90, 0, 0], "scale": [0.5, 0.015, 0.5], "components": [renderer("cylinder", "waterworks/valve-wheel", static=False)]},
             {"name": "Spoke A", "scale": [0.46, 0.04, 0.04], "components": [renderer("box", "waterworks/valve-wheel", static=False)]},
             {"name": "Spoke B", "scale": [0.04, 0.46, 0.04], "components": [renderer("box", "waterworks/valve-wheel", static=False)]}]},
         {"name": "Pipe Valve", "id": "pipeValve", "tag": "Interactive", "position": r3((x, y, z + 0.05)), "components": [
@@ -109,7 +109,7 @@ def valve(lv):
             {"type": "InteractiveQuestValve", "valveObject": "fittedValve", "valveTurnSound": "sounds/door_creak.ogg",
              "waterDisplay": "water", "blockers": ["pitGate"], "baseMaterial": "valveSocket",
              "waterFull": list(WATER_LOCAL), "waterDrained": [-13.95, -8.0, 4.42]}],
-         "children": [{"name": "Socket", "id": "valveSocket", "position": [0, 0, 0.1], "scale": [0.18, 0.18, 0.1],
+         "children": [{"name": "Socket", "id": "valveSocket", "position": [0, 0, 0.1], "scale": [0.18, 0.05, 0.18], "rotation": [90, 0, 0],
                        "components": [renderer("cylinder", "waterworks/rust", static=False)]}]},
         {"name": "Valve Sign", "position": r3((x, y + 0.6, Z1 - 0.52)), "scale": [0.5, 0.22, 0.02],
          "components": [renderer("box", "waterworks/hazard")]}]
@@ -150,7 +150,7 @@ def build():
     lv.add(tape_recorder("controlRecorder", (X1 + 3.5, 0.75, 9.35), 180))
     lv.add(box("Gauge Panel", (X1 + 5.45, 1.6, 7.0), (0.08, 1.0, 1.8), "waterworks/grate"))
     for i, z in enumerate((6.5, 7.0, 7.5)):
-        lv.add(box(f"Gauge {i + 1}", (X1 + 5.39, 1.75, z), (0.03, 0.22, 0.22), "fixtures/letter-paper", collide=False, mesh="cylinder", rot=(0, 0, 90)))
+        lv.add(box(f"Gauge {i + 1}", (X1 + 5.39, 1.75, z), (0.22, 0.02, 0.22), "fixtures/letter-paper", collide=False, mesh="cylinder", rot=(0, 0, 90)))
     lv.add(wardrobe("controlCloset", (X1 + 1.5, 0, 4.8), 0))
     lv.add(wardrobe("hallCloset", (1.2, 0, Z1 - 1.6), 90))
     lv.add(tape_recorder("hallRecorder", (13.0, 0.4, 2.9), 0))
