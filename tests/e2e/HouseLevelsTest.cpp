@@ -141,11 +141,12 @@ TEST(HouseLevels, the_waterworks_valve_drains_the_pit_opens_the_gate_and_wakes_t
 
 TEST(HouseLevels, the_attic_charge_blows_the_bricked_doorway_open_to_the_key_of_time) {
     GameRun game("attic");
-    const fs::path file = LevelWithVisitor(game, "8-attic.json", R"({"template": "PlayerRig", "id": "rig", "position": [8, 0, 3.5]})",
+    const fs::path file = LevelWithVisitor(game, "8-attic.json", R"({"template": "PlayerRig", "id": "rig", "position": [8, 0, 1.6]})",
                                            {"Dynamite", "Lighter"});
     bool bricksBefore = false, bricksAfter = true, keyThere = false;
     Play(game, 8, file, 800,
          {{10, [&](pf::Runtime& rt) {
+               Named(rt, "Ruveva")->SetActive(false);  // the blast sends it for the player: not this test's concern
                bricksBefore = Named(rt, "Bricks")->activeInHierarchy();
                PickUp(rt, "Dynamite");
                PickUp(rt, "Lighter");

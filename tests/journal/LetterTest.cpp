@@ -5,6 +5,7 @@
 #include "JournalWorld.h"
 #include "items/Inventory.h"
 #include "platform/log/Log.h"
+#include "player/PlayerController.h"
 #include "player/PlayerLook.h"
 #include "player/PlayerMove.h"
 #include "story/ScrapbookUnlock.h"
@@ -159,12 +160,9 @@ TEST(Letter, the_secret_letter_takes_the_keys_and_asks_for_the_dream_once_after_
     EXPECT_FALSE(hidden.activeSelf());
     EXPECT_FALSE(letter.interactiveInUse) << "no in-use marking";
     j.story.Run(3.3f);
-    EXPECT_FALSE(log.ContainsError("scene 11"));
+    EXPECT_NE(rv::PlayerController::main->loadLevelRequested, 11) << "not before three and a half seconds";
     j.story.Run(0.4f);
-    // The test world has no scene 11: the level change says so, once.
-    int asked = 0;
-    for (const auto& line : log.Lines()) asked += line.text.find("asked for scene 11") != std::string::npos;
-    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(rv::PlayerController::main->loadLevelRequested, 11) << "the dream";
 }
 
 TEST(Letter, a_secret_letter_told_to_hide_itself_is_refused_by_name) {

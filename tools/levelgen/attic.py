@@ -124,6 +124,8 @@ def build():
     lv.add(light("Store Glow", (10.8, 1.4, 3.5), "#ffc080", 0.7, 4.0))
     # The Valve on a crate among the sheeted furniture.
     lv.add(item(lv, "Valve", "valve", (5.6, 1.05, 1.05), (0, 30, 0)))
+    lv.add(letter(lv, "candlePage", (11.0, 0.7, 3.1), 30, unlockJournalPage=8))
+    lv.add(letter(lv, "atticLetter", (3.1, 0.805, 0.85), -10, "letter_04"))
     lv.add(tape_recorder("hatchRecorder", (1.0, 0.88, 6.3), 100))
     lv.add(wardrobe("atticCloset", (X0 + 0.8, 0.0, 4.8), 90))
     # Light: a bare bulb by the hatch, another by the partition, moonlight through a roof light.

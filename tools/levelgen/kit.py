@@ -205,17 +205,14 @@ def tape_recorder(obj_id, pos, rot_y):
                            {"type": "InteractiveSaveGame"}]}
 
 
-def letter(level, obj_id, pos, rot_y, picture, **fields):
-    """A letter lying flat: tapping it shows its page."""
-    comps = [{"type": "BoxCollider", "size": [0.3, 0.04, 0.38]},
-             {"type": "AudioSource", "playOnAwake": False},
-             {"type": "UID", "id": level.uid()},
-             dict({"type": "ReadLetter", "showLetter": picture, "interactSound": "sounds/pickup.ogg",
-                   "baseMaterial": f"{obj_id}Sheet"}, **fields)]
-    return {"name": "Letter", "id": obj_id, "tag": "Interactive", "position": r3(pos), "rotation": [0, rot_y, 0],
-            "components": comps,
-            "children": [{"name": "Sheet", "id": f"{obj_id}Sheet", "scale": [0.21, 0.004, 0.297],
-                          "components": [renderer("box", "fixtures/letter-paper", static=False)]}]}
+def letter(level, obj_id, pos, rot_y, picture=None, **fields):
+    """A letter (its picture) or a journal page (unlockJournalPage) lying flat on a surface."""
+    read = dict(fields)
+    if picture:
+        read["showLetter"] = f"textures/journal/{picture}.png"
+    return {"template": "Letter", "id": obj_id, "name": obj_id, "position": r3((pos[0], pos[1] + 0.003, pos[2])),
+            "rotation": [0, rot_y, 0], "components": [{"type": "UID", "id": level.uid()}],
+            "overrides": {"": {"ReadLetter": read}}}
 
 
 def spawn(obj_id, pos, rot_y):
@@ -255,28 +252,8 @@ def ambience(obj_id, pos, clip, volume=0.5):
 
 
 def ruveva(pos, rot_y=0.0, active=True):
-    """The creature: a nav agent with the modelled body, its breath and its grab point."""
-    o = {"name": "Ruveva", "id": "ruveva", "tag": "Monster", "position": r3(pos), "rotation": [0, rot_y, 0],
-         "components": [
-             {"type": "NavAgent", "radius": 0.3, "height": 1.8, "acceleration": 12, "angularSpeed": 360},
-             {"type": "CapsuleCollider", "radius": 0.35, "height": 2.3, "center": [0, 1.15, 0]},
-             {"type": "AudioSource", "clip": "sounds/monster_breath_loop.ogg", "loop": True, "volume": 0.8,
-              "minDistance": 1.5, "maxDistance": 25},
-             {"type": "Ruveva", "anim": "ruveva_body", "audioSource": "ruveva", "soundGrabPlayer": "sounds/monster_growl.ogg",
-              "cameraDisturbance": "ruveva_disturbance", "ruvevaCameraConnect": "ruveva_hand",
-              "soundEffigyScream": "sounds/monster_growl.ogg", "soundEffigyScreamDistant": "sounds/sting.ogg",
-              "effigyFx": "ruveva_effigy_fx", "baseRenderer": "ruveva_shadow"}],
-         "children": [
-             {"name": "Body", "id": "ruveva_body", "components": [
-                 {"type": "ModelInstance", "model": "models/ruveva.glb"},
-                 {"type": "Animator", "controller": "anim/ruveva.json"}]},
-             {"name": "Shadow", "id": "ruveva_shadow", "position": [0, 0.01, 0], "scale": [0.9, 0.005, 0.9],
-              "components": [renderer("cylinder", "ruveva-aura", static=False)]},
-             {"name": "Camera Connect", "id": "ruveva_hand", "position": [0, 1.9, 0.55], "rotation": [10, 180, 0]},
-             {"name": "Disturbance", "id": "ruveva_disturbance", "components": [
-                 {"type": "AudioSource", "clip": "sounds/radio_static_loop.ogg", "loop": True, "volume": 0, "spatial": False}]},
-             {"name": "Effigy Fx", "id": "ruveva_effigy_fx", "active": False, "position": [0, 1.2, 0], "scale": [1.1, 1.3, 1.1],
-              "components": [renderer("sphere", "ruveva-aura", static=False)]}]}
+    """The level's Ruveva, from its template."""
+    o = {"template": "Ruveva", "id": "ruveva", "position": r3(pos), "rotation": [0, rot_y, 0]}
     if not active:
         o["active"] = False
     return o

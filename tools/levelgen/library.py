@@ -147,6 +147,9 @@ def build():
     lv.add(wardrobe("libraryCloset", (X1 - 0.8, FLOOR, 8.4), -90))
     # The way back to the main hall.
     lv.add(exit_door(lv, "hallDoor", (ENTRY_X, FLOOR, Z0 - 0.1), 0, 4, 3, 0, endgame=True))
+    lv.add(letter(lv, "swordPage", (-40.85, FLOOR + 0.755, 1.85), 80, unlockJournalPage=6))
+    lv.add(letter(lv, "studyLetter", (-34.7, FLOOR + 0.765, 8.75), 10, "letter_10"))
+    lv.add(letter(lv, "bookPage", (-32.8, FLOOR + 0.885, 5.1), -80, unlockJournalPage=7))
     lv.add(tape_recorder("libraryRecorder", (-40.9, FLOOR + 0.75, 4.35), 200))
     # Light: warm pools over the tables and the swords, the desk lamp; dark between.
     lv.add(lamp("Library Lamp South", (-42.5, FLOOR + 2.55, 1.5), 1.1, 7.5))

@@ -71,7 +71,7 @@ def vault_door():
     return {"name": "Vault Door Seat", "id": "vaultDoorSeat", "position": [0, DOOR_Y, CZ1 - 0.22], "rotation": [-90, 0, 0],
             "components": [{"type": "AudioSource", "clip": "sounds/door_creak.ogg", "playOnAwake": False, "minDistance": 3, "maxDistance": 30}],
             "children": [{"name": "Vault Door", "id": "vaultDoor", "components": [
-                {"type": "BoxCollider", "size": [2.4, 0.4, 2.4], "navRole": "Obstacle"}], "children": [
+                {"type": "BoxCollider", "size": [2.4, 0.4, 2.4], "navRole": "Ignore"}], "children": [
                 {"name": "Door Body", "rotation": [90, 0, 0], "components": [{"type": "ModelInstance", "model": "models/vaultdoor.glb"}]}]}]}
 
 
@@ -129,6 +129,7 @@ def build():
     lv.add(wardrobe("chamberCloset", (CX0 + 0.8, 0.0, 1.4), 90))
     lv.add(box("Corridor Shelf", (0.75, 0.45, -2.0), (0.4, 0.9, 1.0), "vault/steel-dark"))
     lv.add(tape_recorder("corridorRecorder", (0.75, 0.9, -2.0), -90))
+    lv.add(letter(lv, "vaultPage", (0.75, 0.9, -1.65), -90, unlockJournalPage=12))
     lv.add(exit_door(lv, "hallDoor", (0.0, 0.0, -6.1), 0, 4, 5, 0, endgame=True))
     # Hard white light down the chamber, a dim one in the corridor.
     lv.add(lamp("Corridor Lamp", (0.0, 2.3, -3.0), 0.8, 5.5, WHITE, drop=0.3))

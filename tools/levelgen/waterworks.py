@@ -151,6 +151,7 @@ def build():
     lv.add(box("Gauge Panel", (X1 + 5.45, 1.6, 7.0), (0.08, 1.0, 1.8), "waterworks/grate"))
     for i, z in enumerate((6.5, 7.0, 7.5)):
         lv.add(box(f"Gauge {i + 1}", (X1 + 5.39, 1.75, z), (0.22, 0.02, 0.22), "fixtures/letter-paper", collide=False, mesh="cylinder", rot=(0, 0, 90)))
+    lv.add(letter(lv, "valvePage", (X1 + 4.1, 0.755, 9.2), 15, unlockJournalPage=5))
     lv.add(wardrobe("controlCloset", (X1 + 1.5, 0, 4.8), 0))
     lv.add(wardrobe("hallCloset", (1.2, 0, Z1 - 1.6), 90))
     lv.add(tape_recorder("hallRecorder", (13.0, 0.4, 2.9), 0))
