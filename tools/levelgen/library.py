@@ -47,6 +47,19 @@ def sword(level, i, x, z):
     return plinth + [prop]
 
 
+def moving_bookcase():
+    """The bookcase that sinks: a few parts only, since a moving one is drawn piece by piece."""
+    kids = [{"name": "Case Back", "position": [0, 1.02, -0.15], "scale": [1.06, 2.04, 0.04], "components": [renderer("box", "library/wainscot", False)]},
+            {"name": "Case Side", "position": [-0.51, 1.02, 0], "scale": [0.04, 2.04, 0.34], "components": [renderer("box", "library/desk", False)]},
+            {"name": "Case Side", "position": [0.51, 1.02, 0], "scale": [0.04, 2.04, 0.34], "components": [renderer("box", "library/desk", False)]},
+            {"name": "Case Top", "position": [0, 2.02, 0], "scale": [1.1, 0.05, 0.36], "components": [renderer("box", "library/desk", False)]}]
+    for i, y in enumerate((0.05, 0.55, 1.05, 1.55)):
+        kids.append({"name": "Shelf Board", "position": [0, y, 0], "scale": [1.0, 0.03, 0.32], "components": [renderer("box", "library/desk", False)]})
+        kids.append({"name": "Book Row", "position": [0.02 * (i % 2), y + 0.2, 0.01], "scale": [0.96, 0.36 - 0.03 * (i % 3), 0.24],
+                     "components": [renderer("box", ("library/books-a", "library/books-b")[i % 2], False)]})
+    return kids
+
+
 def painting(x, z):
     """The painting over the plinths: four swords, the outer two pointing up, the inner two down."""
     y = FLOOR + 1.9
@@ -119,11 +132,11 @@ def build():
     # The sinking bookcase that closes the passage.
     lv.add({"name": "Secret Bookcase", "id": "bookcase", "position": r3(BOOKCASE), "rotation": [0, 90, 0], "components": [
         {"type": "AudioSource", "playOnAwake": False, "minDistance": 2, "maxDistance": 20},
-        {"type": "ModelInstance", "model": "models/bookshelf.glb"},
         {"type": "BoxCollider", "size": [1.1, 2.2, 0.36], "center": [0, 1.1, 0], "navRole": "Obstacle"},
         {"type": "QuestSwordBookcase", "swordSequence": ["sword0", "sword1", "sword2", "sword3"], "audioSource": "bookcase",
          "activationSound": "sounds/door_creak.ogg", "activateAdditional": ["secretLight"],
-         "standingPosition": [-47.33, -2.0, 5.121], "sunkPosition": [-47.33, -5.03, 5.121]}]})
+         "standingPosition": [-47.33, -2.0, 5.121], "sunkPosition": [-47.33, -5.03, 5.121]}],
+        "children": moving_bookcase()})
     # The secret passage and its little room behind the bookcase.
     for o in room("Passage", -51.8, -47.7, 3.6, 6.6, FLOOR, 2.5, "library/passage", "library/passage", "library/passage",
                   skip=("east",)):

@@ -24,6 +24,9 @@ MATERIALS = {
     "library/desk": lit("#4a2e1c", "gen/wood"),
     "library/globe": lit("#8a7a4a", "gen/noise", 3.0),
     "library/leather": lit("#3a1a12", "gen/noise", 2.0),
+    # Rows of spines: the wood grain's stripes read as books side by side.
+    "library/books-a": {"shader": "lit", "colors": {"_Color": "#c0b0a0"}, "textures": {"_MainTex": "textures/library/spines-a.json"}},
+    "library/books-b": {"shader": "lit", "colors": {"_Color": "#c0b0a0"}, "textures": {"_MainTex": "textures/library/spines-b.json"}},
     # Waterworks: stained concrete, rusted pipes, dark water.
     "waterworks/concrete": lit("#6e6c66", "gen/plaster", 0.35),
     "waterworks/concrete-floor": lit("#5a5852", "gen/tiles", 0.3),

@@ -1,7 +1,7 @@
 """Screenshots of a level as a player sees it: the level is copied into a scratch asset folder
 with a player rig standing at a chosen point, then shot under Xvfb.
 
-    python3 tools/levelgen/preview.py SCENE OUT.png X Y Z YAW [PITCH] [FRAMES]
+    python3 tools/levelgen/preview.py SCENE OUT.png X Y Z YAW [PITCH] [FRAMES] [TURN]
 """
 import json
 import os
@@ -15,6 +15,7 @@ scene, out = int(sys.argv[1]), sys.argv[2]
 x, y, z, yaw = (float(v) for v in sys.argv[3:7])
 pitch = float(sys.argv[7]) if len(sys.argv) > 7 else 0.0
 frames = sys.argv[8] if len(sys.argv) > 8 else "40"
+turn = float(sys.argv[9]) if len(sys.argv) > 9 else 0.0  # a mouse drag in pixels turns the look
 scratch = f"/tmp/levelgen-preview-{os.getpid()}"
 os.makedirs(scratch)
 for entry in os.listdir(os.path.join(ROOT, "assets")):
@@ -25,11 +26,13 @@ name = next(f for f in os.listdir(os.path.join(scratch, "scenes")) if f.split("-
 path = os.path.join(scratch, "scenes", name)
 data = json.load(open(path))
 data["objects"].append({"template": "PlayerRig", "id": "rig", "position": [x, y, z], "rotation": [0, yaw, 0]})
-if pitch:
-    data["objects"].append({"name": "Preview Look", "components": []})
 json.dump(data, open(path, "w"))
+with open(os.path.join(scratch, "look.input"), "w") as f:
+    f.write("0 mode desktop\n")
+    if turn or pitch:
+        f.write(f"5 mouse delta {turn} {pitch}\n")
 cmd = ["xvfb-run", "-a", "-s", "-screen 0 1280x720x24", "timeout", "120", os.path.join(ROOT, "build/rel/src/ruveva"),
-       "--assets", scratch, "--scene", str(scene), "--frames", frames, "--screenshot", out, "--size", "1280x720"]
+       "--assets", scratch, "--input", os.path.join(scratch, "look.input"), "--scene", str(scene), "--frames", frames, "--screenshot", out, "--size", "1280x720"]
 res = subprocess.run(cmd, capture_output=True, text=True)
 print("\n".join(l for l in (res.stdout + res.stderr).splitlines() if "error" in l.lower() or "warn" in l.lower() or "fps" in l.lower())[:3000])
 shutil.rmtree(scratch)

@@ -44,10 +44,10 @@ def key_slot(lv, i, name, key_model, pos, rot_y):
 
 
 def grille():
-    bars = [{"name": "Bar", "position": [x * 0.4, 0, 0], "scale": [0.06, H, 0.06], "components": [renderer("box", "vault/grille", static=False)]}
-            for x in range(-9, 10)]
+    bars = [{"name": "Bar", "position": [x * 0.4, 0, 0], "scale": [0.08, H, 0.08], "components": [renderer("box", "vault/grille", static=False)]}
+            for x in range(-9, 10, 2)]
     bars += [{"name": "Cross Bar", "position": [0, y, 0], "scale": [8.0, 0.08, 0.08], "components": [renderer("box", "vault/grille", static=False)]}
-             for y in (-1.2, 0.0, 1.2)]
+             for y in (-0.9, 0.9)]
     return {"name": "Vault Grille", "id": "vaultGrille", "position": [0, H / 2, 10.5],
             "components": [{"type": "BoxCollider", "size": [8.0, H, 0.2], "navRole": "Obstacle"}], "children": bars}
 
