@@ -23,7 +23,7 @@ def fence(z, x0, x1, gate_w):
         for i in range(n + 1):
             x = a + i * (b - a) / n
             out.append(deco("Bar", (x, 0.95, z), (0.03, 1.9, 0.03), "iron", "cylinder"))
-            out.append(deco("Spike", (x, 1.95, z), (0.05, 0.1, 0.05), "iron", "sphere"))
+            out.append(deco("Spike", (x, 1.93, z), (0.05, 0.05, 0.05), "iron", rot=(45, 0, 45)))
     for s in (-1, 1):  # stone gate pillars with lanterns' caps
         out.append(block("Gate Pillar", (s * (gate_w / 2 + 0.15), 1.3, z), (0.5, 2.6, 0.5), "stone"))
         out.append(deco("Pillar Cap", (s * (gate_w / 2 + 0.15), 2.66, z), (0.62, 0.12, 0.62), "headstone"))
@@ -42,8 +42,8 @@ def tree(name, pos, seed):
     r = random.Random(seed)
     h = r.uniform(3.5, 5.0)
     kids = [block("Trunk", (0, h / 2, 0), (0.35, h, 0.35), "bark", "cylinder")]
-    for i in range(3):
-        s = r.uniform(1.8, 2.8)
+    for i in range(2):
+        s = r.uniform(2.2, 3.0)
         kids.append(deco("Crown", (r.uniform(-0.6, 0.6), h + r.uniform(-0.5, 0.8), r.uniform(-0.6, 0.6)), (s, s * 0.8, s), "leaves", "sphere"))
     kids.append(deco("Branch", (0.5, h * 0.7, 0), (0.12, 1.4, 0.12), "bark", "cylinder", rot=(0, 0, -50)))
     return group(name, pos, kids)
@@ -183,7 +183,7 @@ def garden(u):
     for (x, z, w, d) in ((-5, 4, 4, 1.4), (5, 6, 4, 1.4), (-5, 13, 4, 1.4), (5, 13, 4, 1.4)):
         out.append(deco("Flower Bed", (x, 0.08, z), (w, 0.16, d), "earth"))
         for i in range(5):
-            out.append(deco("Dead Shrub", (x - w / 2 + 0.4 + i * (w - 0.8) / 4, 0.35, z), (0.45, 0.5, 0.45), "hedge", "sphere"))
+            out.append(deco("Dead Shrub", (x - w / 2 + 0.4 + i * (w - 0.8) / 4, 0.3, z), (0.4, 0.45, 0.4), "hedge", rot=(0, 20 * i, 0)))
     out.append(item("BrokenShovel", "brokenShovel", (-3.2, 0.02, 5.6), u.next(), 35))
     out.append(block("Bench Seat", (-6.5, 0.45, 9), (0.5, 0.08, 1.8), "oak"))
     out.append(deco("Bench Back", (-6.75, 0.8, 9), (0.06, 0.5, 1.8), "oak"))
@@ -202,11 +202,11 @@ def sky():
     out = [deco("Moon", (-26, 30, 44), (4, 4, 4), "moon", "sphere"),
            deco("Moon Halo", (-26.3, 30.2, 44.5), (6, 6, 0.1), "star", "sphere")]
     r = random.Random(7)
-    for i in range(36):
+    for i in range(14):
         yaw, pitch = r.uniform(0, 2 * math.pi), r.uniform(0.35, 1.3)
         d = 48
         out.append(deco("Star", (d * math.cos(pitch) * math.cos(yaw), d * math.sin(pitch), 6 + d * math.cos(pitch) * math.sin(yaw)),
-                        (0.18, 0.18, 0.18), "star", "sphere"))
+                        (0.3, 0.3, 0.3), "star", "sphere"))
     return out
 
 
