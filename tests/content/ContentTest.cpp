@@ -4,7 +4,6 @@
 #include <cmath>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -169,6 +168,17 @@ void CheckNavigation(pf::World& world, const std::string& file, Content& c) {
     }
 }
 
+// The string value of the next "key": "value" pair at or after `from`; npos when there is none.
+std::size_t NextValue(const std::string& text, const std::string& key, std::size_t from, std::string& value) {
+    const std::size_t at = text.find("\"" + key + "\":", from);
+    if (at == std::string::npos) return at;
+    const std::size_t open = text.find('"', at + key.size() + 3);
+    const std::size_t close = open == std::string::npos ? open : text.find('"', open + 1);
+    if (close == std::string::npos) return close;
+    value = text.substr(open + 1, close - open - 1);
+    return close + 1;
+}
+
 std::string Slurp(const fs::path& p) {
     std::ifstream in(p);
     std::stringstream s;
@@ -278,7 +288,6 @@ TEST_F(ContentCheck, the_walkthrough_data_names_objects_and_exits_its_levels_hav
     const fs::path dir = fs::path(RUVEVA_SOURCE_DIR) / "docs" / "walkthrough";
     ASSERT_TRUE(fs::is_directory(dir));
     const std::set<std::string> actions = {"pickup", "use", "tap", "code", "door", "hide", "read", "lever", "talk", "wait"};
-    const std::regex targetRx(R"rx(\{[^{}]*"action":\s*"([a-z]+)"[^{}]*"object":\s*"([^"]+)")rx");
     int files = 0;
     for (const auto& entry : fs::directory_iterator(dir)) {
         if (entry.path().extension() != ".json") continue;
@@ -290,9 +299,12 @@ TEST_F(ContentCheck, the_walkthrough_data_names_objects_and_exits_its_levels_hav
         const std::string sceneText = Slurp(facts->second.file);
         const std::string text = Slurp(entry.path());
         int targets = 0;
-        for (std::sregex_iterator it(text.begin(), text.end(), targetRx), end; it != end; ++it, ++targets) {
-            EXPECT_TRUE(actions.count((*it)[1])) << "unknown action " << (*it)[1];
-            const std::string id = (*it)[2];
+        std::string action, id;
+        for (std::size_t at = NextValue(text, "action", 0, action); at != std::string::npos;
+             at = NextValue(text, "action", at, action), ++targets) {
+            EXPECT_TRUE(actions.count(action)) << "unknown action " << action;
+            at = NextValue(text, "object", at, id);
+            if (at == std::string::npos) break;
             EXPECT_NE(sceneText.find("\"id\": \"" + id + "\""), std::string::npos) << "the scene has no object " << id;
         }
         EXPECT_GT(targets, 0) << "a walkthrough file without targets";
