@@ -3,11 +3,17 @@ tool shed with its workbench, the family grave and the cellar door in the house'
 import math
 import random
 
-from housekit import (leave, MOON, Uids, model, block, closet, crate, deco, door, exit_door, group, item, level, lighting,
+from housekit import (leave, footsteps, MOON, Uids, model, block, closet, crate, deco, door, exit_door, group, item, level, lighting,
                       path_point, point_light, radio_talk, rig, ruveva, services, spawn, table, tape_recorder,
                       wall_x, window, ambience)
 
 SCENE = 2
+
+
+def gravel(name, pos, size, material):
+    """A gravel path: a thin solid over the grass so steps on it crunch."""
+    o = block(name, pos, size, material, nav="Ignore")
+    return footsteps(o, "gravel")
 
 
 def fence(z, x0, x1, gate_w):
@@ -161,13 +167,13 @@ def grave(u):
 
 
 def garden(u):
-    out = [block("Ground", (0, -0.25, 6), (64, 0.5, 66), "grass")]
+    out = [footsteps(block("Ground", (0, -0.25, 6), (64, 0.5, 66), "grass"), "grass")]
     # Gravel: the main path, and branches to the shed, the grave and the cellar door.
-    out.append(deco("Path Main", (0, 0.012, 0), (2.4, 0.02, 39), "gravel"))
-    out.append(deco("Path Shed", (-5.5, 0.013, -4), (11, 0.02, 1.6), "gravel"))
-    out.append(deco("Path Grave", (5.5, 0.013, 2), (11, 0.02, 1.6), "gravel"))
-    out.append(deco("Path Cellar", (5.5, 0.014, 17.4), (11, 0.02, 1.6), "gravel"))
-    out.append(deco("Path Cellar Door", (11, 0.015, 18.6), (1.6, 0.02, 2.6), "gravel"))
+    out.append(gravel("Path Main", (0, 0.012, 0), (2.4, 0.02, 39), "gravel"))
+    out.append(gravel("Path Shed", (-5.5, 0.013, -4), (11, 0.02, 1.6), "gravel"))
+    out.append(gravel("Path Grave", (5.5, 0.013, 2), (11, 0.02, 1.6), "gravel"))
+    out.append(gravel("Path Cellar", (5.5, 0.014, 17.4), (11, 0.02, 1.6), "gravel"))
+    out.append(gravel("Path Cellar Door", (11, 0.015, 18.6), (1.6, 0.02, 2.6), "gravel"))
     out += fence(-20.0, -26, 26, 2.6)
     for s in (-1, 1):
         out.append(block("Hedge Side", (s * 26.5, 1.3, 7), (1.2, 2.6, 54), "hedge"))
@@ -177,8 +183,8 @@ def garden(u):
     out.append(deco("Fountain Water", (0, 0.58, 9), (2.8, 0.04, 2.8), "water-dark", "cylinder"))
     out.append(deco("Fountain Column", (0, 1.2, 9), (0.3, 1.4, 0.3), "headstone", "cylinder"))
     out.append(deco("Fountain Bowl", (0, 1.9, 9), (1.0, 0.2, 1.0), "headstone", "cylinder"))
-    out.append(deco("Path Round W", (-2.3, 0.013, 9), (1.4, 0.02, 4.4), "gravel"))
-    out.append(deco("Path Round E", (2.3, 0.013, 9), (1.4, 0.02, 4.4), "gravel"))
+    out.append(gravel("Path Round W", (-2.3, 0.013, 9), (1.4, 0.02, 4.4), "gravel"))
+    out.append(gravel("Path Round E", (2.3, 0.013, 9), (1.4, 0.02, 4.4), "gravel"))
     # Flower beds gone to seed, a bench and a wheelbarrow: the broken shovel lies by the west bed.
     for (x, z, w, d) in ((-5, 4, 4, 1.4), (5, 6, 4, 1.4), (-5, 13, 4, 1.4), (5, 13, 4, 1.4)):
         out.append(deco("Flower Bed", (x, 0.08, z), (w, 0.16, d), "earth"))

@@ -31,6 +31,19 @@ class Uids:
         return self.scene * 1000 + self.k
 
 
+FOOTSTEPS = {"parquet": "wood", "floorboards": "wood", "tiles-kitchen": "tile", "stone-floor": "tile", "concrete": "tile",
+             "grass": "grass", "gravel": "gravel", "rug": "carpet"}
+
+
+def footsteps(obj, material):
+    """Gives a floor the footsteps of its kind (wood, tile, carpet, gravel, grass)."""
+    kind = FOOTSTEPS.get(material)
+    if kind:
+        clips = ["sounds/footstep_%s_%d.ogg" % (kind, i) if kind != "wood" else "sounds/footstep_%d.ogg" % i for i in range(1, 5)]
+        obj["components"].append({"type": "FootstepSurface", "kind": kind, "soundFootsteps": clips})
+    return obj
+
+
 def renderer(mesh, material, static=True):
     r = {"type": "MeshRenderer", "mesh": mesh, "materials": [mat(material)]}
     if static:
@@ -98,7 +111,7 @@ def room(name, x0, z0, x1, z1, h, wall, floor, ceiling, gaps=None, y0=0.0, t=0.2
     `skip` names the sides a neighbour's wall already closes."""
     gaps = gaps or {}
     cx, cz, w, d = (x0 + x1) / 2, (z0 + z1) / 2, x1 - x0, z1 - z0
-    out = [block(name + " Floor", (cx, y0 - 0.1, cz), (w + 2 * t, 0.2, d + 2 * t), floor)]
+    out = [footsteps(block(name + " Floor", (cx, y0 - 0.1, cz), (w + 2 * t, 0.2, d + 2 * t), floor), floor)]
     if ceiling:
         out.append(block(name + " Ceiling", (cx, y0 + h + 0.1, cz), (w + 2 * t, 0.2, d + 2 * t), ceiling))
     if "S" not in skip:
@@ -219,7 +232,10 @@ def crate(name, pos, size=0.6, rot=0, material="crate"):
 
 
 def rug(name, pos, w, d, material="rug"):
-    return deco(name, (pos[0], 0.005, pos[2]), (w, 0.01, d), material)
+    """A rug flat on the floor: it muffles the steps on it."""
+    o = block(name, (pos[0], pos[1] + 0.006, pos[2]), (w, 0.012, d), material)
+    o["components"][1]["navRole"] = "Ignore"
+    return footsteps(o, "rug")
 
 
 def portrait(name, pos, facing, w=0.7, h=0.9, canvas="canvas-a"):
