@@ -124,10 +124,29 @@ def corridor(u):
     return out
 
 
+CAMERAS = [("cameraCorridor", "Corridor", (-0.4, 2.7, 0.7), 270), ("cameraSitting", "Sitting Room", (-0.4, 2.7, 6.8), 225),
+           ("cameraBedroom", "Bedroom", (-15.6, 2.7, 6.8), 135), ("cameraKitchen", "Kitchen", (-0.4, 2.7, -6.8), 315),
+           ("cameraNursery", "Nursery", (-15.6, 2.7, -6.8), 45)]
+
+
+def security():
+    """A camera high in a corner of every room and the corridor, watched on the kitchen's tablet;
+    the two markers frame the tablet's floor plan (tools/ui/make_security_art.py draws it)."""
+    out = [{"template": "SecurityCamera", "id": oid, "name": "Security Camera " + label, "position": list(pos),
+            "rotation": [0, yaw, 0], "overrides": {"": {"SecurityCamera": {"cameraName": label}}}}
+           for oid, label, pos, yaw in CAMERAS]
+    out += [{"name": "Map Marker Lower", "id": "map_lower", "position": [0.9, 0.0, -8.8]},
+            {"name": "Map Marker Upper", "id": "map_upper", "position": [-16.9, 0.0, 9.0]},
+            {"name": "Security", "id": "security", "components": [
+                {"type": "SecurityController", "mapMarkerLower": "map_lower", "mapMarkerUpper": "map_upper",
+                 "mapGraphic": "textures/security/map-5.png", "cameras": [c[0] for c in CAMERAS]}]}]
+    return out
+
+
 def build():
     u = Uids(SCENE)
     objs = [services(), lighting("#05070c", 0.06, "#221e1a"), ambience(volume=0.45)]
-    objs += corridor(u) + sitting_room(u) + bedroom(u) + kitchen(u) + nursery(u)
+    objs += corridor(u) + sitting_room(u) + bedroom(u) + kitchen(u) + nursery(u) + security()
     spawns = [("spawnHall", (-1.3, 0, 0), -90), ("spawnWaterworks", (-14.7, 0, 0), 90), ("spawnSitting", (-2.0, 0, 2.6), 0),
               ("spawnKitchen", (-4.0, 0, -2.2), 180), ("spawnNursery", (-12.0, 0, -3.0), 180), ("spawnBedroom", (-12.0, 0, 3.0), 0),
               ("spawnDreamReturn", (-10.9, 0, 4.4), 200)]
