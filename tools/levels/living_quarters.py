@@ -154,7 +154,7 @@ def build():
     pts = [(-2.5, 0, 0), (-14, 0, 0), (-5.5, 0, 5.5), (-13.5, 0, 3.5), (-2.5, 0, -5.5), (-11, 0, -3), (-8, 0, 0)]
     objs += [path_point("path%d" % i, p) for i, p in enumerate(pts)]
     objs.append(level("The Living Quarters", [n for n, _, _ in spawns], ["path%d" % i for i in range(len(pts))], 30))
-    objs.append(ruveva((-13.5, 0, 0), 90))
+    objs.append(ruveva((-14.6, 0, -5.6), 45))
     objs.append(rig((-1.3, 0, 0), -90))
     walk = [{"action": "door", "object": "doorSittingN", "note": "into the sitting room"},
             {"action": "read", "object": "codeLetter", "note": "the letter on the side table: the library code 2741"},

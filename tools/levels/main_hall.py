@@ -163,7 +163,7 @@ def build():
     pts = [(-4, 0, -4.5), (4.5, 0, -4.5), (5, 0, 1.5), (-5, 0, 1.5), (0, 0, 4.8), (-4.5, GALLERY_Y, 4.8), (4.5, GALLERY_Y, 4.8)]
     objs += [path_point("path%d" % i, p) for i, p in enumerate(pts)]
     objs.append(level("The Main Hall", [n for n, _, _ in spawns], ["path%d" % i for i in range(len(pts))], 40))
-    objs.append(ruveva((2.0, 0, 4.9), 200))
+    objs.append(ruveva((4.5, GALLERY_Y, 4.8), 250))
     objs.append(rig((0, 0, -4.6)))
     code = "".join(map(str, LIBRARY_CODE))
     code = "".join(map(str, LIBRARY_CODE))
