@@ -122,6 +122,14 @@ def build():
     lv.add(item(lv, "KeyOfTime", "keyOfTime", (11.2, 0.7, 3.5), (0, -90, 0)))
     lv.add(box("Store Candle", (11.3, 0.78, 4.2), (0.05, 0.16, 0.05), "fixtures/letter-paper", collide=False, mesh="cylinder"))
     lv.add(light("Store Glow", (10.8, 1.4, 3.5), "#ffc080", 0.7, 4.0))
+    # Stepping into the store flashes a figure in its corner.
+    lv.add({"name": "Store Scare", "id": "storeScare", "active": False, "position": [11.9, 0.0, 4.6], "rotation": [0, -120, 0],
+            "components": [{"type": "ModelInstance", "model": "models/ruveva.glb"}, {"type": "Animation", "clip": "models/ruveva.glb#freeze"}]})
+    lv.add({"name": "Store Sting", "id": "storeSting", "tag": "Trigger", "position": [10.4, 1.0, 3.5], "components": [
+        {"type": "BoxCollider", "size": [0.5, 2.0, 1.2], "isTrigger": True},
+        {"type": "AudioSource", "playOnAwake": False, "spatial": False},
+        {"type": "UID", "id": lv.uid()},
+        {"type": "TriggerSting", "scareObject": "storeScare", "scareSound": "sounds/sting.ogg", "audioSource": "storeSting", "holdTime": 0.15}]})
     # The Valve on a crate among the sheeted furniture.
     lv.add(item(lv, "Valve", "valve", (5.6, 1.05, 1.05), (0, 30, 0)))
     lv.add(letter(lv, "candlePage", (11.0, 0.7, 3.1), 30, unlockJournalPage=8))

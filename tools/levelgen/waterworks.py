@@ -148,6 +148,8 @@ def build():
     lv.add(furniture("Control Desk", "table", (X1 + 3.8, 0, 9.3), 0, (1.2, 0.75, 0.8)))
     lv.add(furniture("Control Chair", "chair", (X1 + 3.8, 0, 8.6), 180, (0.46, 0.96, 0.44)))
     lv.add(tape_recorder("controlRecorder", (X1 + 3.5, 0.75, 9.35), 180))
+    lv.add(furniture("Filing Drawers", "drawers", (X1 + 5.0, 0, 5.2), -90, (0.94, 0.88, 0.5)))
+    lv.add(box("Pipe Run Control", (X1 + 2.8, 2.7, 9.85), (0.2, 5.2, 0.2), "waterworks/pipe-green", collide=False, mesh="cylinder", rot=(0, 0, 90)))
     lv.add(box("Gauge Panel", (X1 + 5.45, 1.6, 7.0), (0.08, 1.0, 1.8), "waterworks/grate"))
     for i, z in enumerate((6.5, 7.0, 7.5)):
         lv.add(box(f"Gauge {i + 1}", (X1 + 5.39, 1.75, z), (0.22, 0.02, 0.22), "fixtures/letter-paper", collide=False, mesh="cylinder", rot=(0, 0, 90)))
