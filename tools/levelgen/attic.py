@@ -112,7 +112,7 @@ def hatch(lv):
 def build():
     lv = Level(8, "attic", "Attic")
     lv.add(lighting(0.055, "#1a1614"))
-    lv.add(box("Attic Floor", ((X0 + X1) / 2, -0.15, (Z0 + Z1) / 2), (X1 - X0 + 0.4, 0.3, Z1 - Z0 + 0.4), "attic/planks"))
+    lv.add(footsteps(box("Attic Floor", ((X0 + X1) / 2, -0.15, (Z0 + Z1) / 2), (X1 - X0 + 0.4, 0.3, Z1 - Z0 + 0.4), "attic/planks"), "attic/planks"))
     lv.add(box("Gable West", (X0 - 0.1, RIDGE / 2, (Z0 + Z1) / 2), (0.2, RIDGE, Z1 - Z0), "attic/brick"))
     lv.add(box("Gable East", (X1 + 0.1, RIDGE / 2, (Z0 + Z1) / 2), (0.2, RIDGE, Z1 - Z0), "attic/brick"))
     for o in roof() + explosive_wall(lv) + clutter() + hatch(lv):

@@ -11,7 +11,7 @@ L = 26.0
 
 
 def corridor():
-    out = [box("Dream Floor", (0, -0.15, L / 2), (3.0, 0.3, L + 2), "dream/floor")]
+    out = [footsteps(box("Dream Floor", (0, -0.15, L / 2), (3.0, 0.3, L + 2), "dream/floor"), "dream/floor")]
     for side in (-1, 1):
         for i in range(6):
             z = 2.0 + i * 4.2

@@ -73,6 +73,21 @@ def box(name, pos, scale, material, collide=True, static=True, mesh="box", rot=N
     return o
 
 
+# The footsteps each floor surface sounds with.
+FLOOR_KINDS = {"library/parquet": "wood", "library/rug": "carpet", "attic/planks": "wood", "library/passage": "tile",
+               "waterworks/concrete-floor": "tile", "waterworks/concrete": "tile", "waterworks/silt": "tile",
+               "vault/floor": "tile", "dream/floor": "tile"}
+
+
+def footsteps(obj, material):
+    """Gives a floor the footsteps of its kind (wood, tile, carpet)."""
+    kind = FLOOR_KINDS.get(material)
+    if kind:
+        clips = [f"sounds/footstep_{kind}_{i}.ogg" if kind != "wood" else f"sounds/footstep_{i}.ogg" for i in range(1, 5)]
+        obj["components"].append({"type": "FootstepSurface", "kind": kind, "soundFootsteps": clips})
+    return obj
+
+
 def span(lo, hi, openings):
     """Pieces of [lo, hi] left between openings given as (centre, width)."""
     pieces, start = [], lo
@@ -113,7 +128,7 @@ def room(name, x0, x1, z0, z1, y0, height, floor, wall, ceiling, openings=None, 
     openings: {"north"|"south"|"east"|"west": [(centre, width, height), ...]}."""
     openings = openings or {}
     t = thick / 2
-    out = [box(f"{name} Floor", ((x0 + x1) / 2, y0 - 0.15, (z0 + z1) / 2), (x1 - x0 + thick * 2, 0.3, z1 - z0 + thick * 2), floor)]
+    out = [footsteps(box(f"{name} Floor", ((x0 + x1) / 2, y0 - 0.15, (z0 + z1) / 2), (x1 - x0 + thick * 2, 0.3, z1 - z0 + thick * 2), floor), floor)]
     if ceiling:
         out.append(box(f"{name} Ceiling", ((x0 + x1) / 2, y0 + height + 0.1, (z0 + z1) / 2),
                        (x1 - x0 + thick * 2, 0.2, z1 - z0 + thick * 2), ceiling))

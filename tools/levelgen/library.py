@@ -110,7 +110,8 @@ def build():
     for name, pos, scale in [("South", ((X0 + X1) / 2, FLOOR + 0.5, Z0 + 0.02), (X1 - X0, 1.0, 0.04)),
                              ("North", ((X0 + X1) / 2, FLOOR + 0.5, Z1 - 0.02), (X1 - X0, 1.0, 0.04))]:
         lv.add(box(f"Wainscot {name}", pos, scale, "library/wainscot", collide=False))
-    lv.add(box("Rug", (-43.0, FLOOR + 0.005, 4.5), (4.2, 0.01, 6.0), "library/rug", collide=False))
+    rug = box("Rug", (-43.0, FLOOR + 0.005, 4.5), (4.2, 0.01, 6.0), "library/rug", nav="Ignore")
+    lv.add(footsteps(rug, "library/rug"))
     # Bookshelves along the north wall (with the painting's bay free) and the east wall.
     for o in shelf_row("Shelf North", -47.0, Z1 - 0.18, 3, 180) + shelf_row("Shelf North East", -40.7, Z1 - 0.18, 2, 180):
         lv.add(o)

@@ -26,12 +26,13 @@ def hall_floor():
     t = 0.2
     parts = [((X0 - t, PX0), (Z0 - t, Z1 + t)), ((PX1, X1 + t), (Z0 - t, Z1 + t)),
              ((PX0, PX1), (Z0 - t, PZ0)), ((PX0, PX1), (PZ1, Z1 + t))]
-    return [box("Hall Floor", ((a + b) / 2, -0.15, (c + d) / 2), (b - a, 0.3, d - c), "waterworks/concrete-floor")
-            for (a, b), (c, d) in parts]
+    return [footsteps(box("Hall Floor", ((a + b) / 2, -0.15, (c + d) / 2), (b - a, 0.3, d - c), "waterworks/concrete-floor"),
+                      "waterworks/concrete-floor") for (a, b), (c, d) in parts]
 
 
 def pit():
-    out = [box("Pit Floor", ((PX0 + PX1) / 2, PIT_FLOOR - 0.15, (PZ0 + PZ1) / 2), (PX1 - PX0 + 0.4, 0.3, PZ1 - PZ0 + 0.4), "waterworks/silt")]
+    out = [footsteps(box("Pit Floor", ((PX0 + PX1) / 2, PIT_FLOOR - 0.15, (PZ0 + PZ1) / 2), (PX1 - PX0 + 0.4, 0.3, PZ1 - PZ0 + 0.4),
+                         "waterworks/silt"), "waterworks/silt")]
     depth = -PIT_FLOOR
     y = PIT_FLOOR
     out += wall_x("Pit Wall West", PX0 - 0.1, PZ0, PZ1, y, depth, "waterworks/concrete-dark")
@@ -50,6 +51,7 @@ def pit():
     angle = math.degrees(math.atan2(drop, run))
     out.append({"name": "Pit Steps Slope", "position": r3(((STAIR_X0 + STAIR_X1) / 2, -drop / 2 - 0.05, PZ0 + run / 2)), "rotation": r3((angle, 0, 0)),
                 "components": [{"type": "BoxCollider", "size": r3((STAIR_X1 - STAIR_X0, 0.1, math.hypot(run, drop)))}]})
+    footsteps(out[-1], "waterworks/concrete")
     # A tide line of rust and silt where the water stood for years.
     out.append(box("Tide Line", ((PX0 + PX1) / 2 + 0.6, -0.72, PZ1 - 0.02), (PX1 - PX0 - 1.2, 0.12, 0.02), "waterworks/rust", collide=False))
     return out
