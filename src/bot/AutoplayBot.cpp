@@ -75,8 +75,9 @@ void AutoplayBot::Frame(pf::Runtime& rt, long long frame) {
     if (run_->finished()) return End(rt, 0, "finished " + bot_.autoplay + Summary());
     if (!run_->failure().empty()) return End(rt, 1, run_->failure() + " (" + run_->where() + ")");
     if (!soak_ && log_.sinceProgress() > kStuckSeconds)
-        return End(rt, 1, "stuck: no progress for " + std::to_string(static_cast<int>(kStuckSeconds / 60)) +
-                              " game minutes at " + run_->where());
+        return End(rt, 1,
+                   "stuck: no progress for " + std::to_string(static_cast<int>(kStuckSeconds / 60)) +
+                       " game minutes at " + run_->where());
 }
 
 void AutoplayBot::Shutdown(pf::Runtime& rt) {

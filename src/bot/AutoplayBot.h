@@ -12,7 +12,7 @@
 namespace pf {
 class AppRunner;
 class Runtime;
-}
+}  // namespace pf
 
 namespace rv {
 

@@ -8,7 +8,7 @@
 namespace pf {
 class SceneObject;
 class World;
-}
+}  // namespace pf
 
 namespace rv {
 

@@ -95,8 +95,10 @@ void BotHands::Frame() {
     while (!queued_.empty() && queued_.front().frames <= 0) {
         const Queued q = queued_.front();
         queued_.erase(queued_.begin());
-        if (q.what == Queued::What::Tab) TapKey(pf::KeyCode::Tab);
-        else ClickAt(q.point);
+        if (q.what == Queued::What::Tab)
+            TapKey(pf::KeyCode::Tab);
+        else
+            ClickAt(q.point);
         if (!queued_.empty()) break;  // the next waits at least one frame
     }
     if (!queued_.empty()) --queued_.front().frames;

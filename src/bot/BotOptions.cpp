@@ -35,7 +35,8 @@ bool BotOptions::Extract(std::vector<std::string>& args, BotOptions& out, std::s
             if (!value(out.autoplay)) return false;
             bool known = false;
             for (const std::string& run : kRuns) known = known || run == out.autoplay;
-            if (!known) return error = "unknown autoplay run: " + out.autoplay + " (story, pages1..pages4, random)", false;
+            if (!known)
+                return error = "unknown autoplay run: " + out.autoplay + " (story, pages1..pages4, random)", false;
         } else if (a == "--autoplay-die-once") {
             out.dieOnce = true;
         } else if (a == "--record") {

@@ -9,10 +9,10 @@ namespace rv {
 // recorded or replayed. Extract takes these options out of the argument list and leaves the
 // rest for the app's own options.
 struct BotOptions {
-    std::string autoplay;       // story, pages1..pages4, random; empty: no bot
-    bool dieOnce = false;       // let the Ruveva seize the bot once, then continue
-    std::string recordFile;     // writes the run's input events and frame steps
-    std::string replayFile;     // plays a recording back headless
+    std::string autoplay;    // story, pages1..pages4, random; empty: no bot
+    bool dieOnce = false;    // let the Ruveva seize the bot once, then continue
+    std::string recordFile;  // writes the run's input events and frame steps
+    std::string replayFile;  // plays a recording back headless
 
     bool active() const { return !autoplay.empty(); }
     // The pages map 1..4 of a pages run, else 0.

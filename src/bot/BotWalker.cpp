@@ -93,8 +93,12 @@ bool BotWalker::Step(const BotEyes::Pose& pose, float dt, BotHands& hands, const
                 hands.Hold(BotHands::Walk::Forward, true);
                 hands.TapKey(pf::KeyCode::Space);
                 break;
-            case 2: hands.Hold(BotHands::Walk::Left, true), hands.Hold(BotHands::Walk::Back, true); break;
-            default: hands.Hold(BotHands::Walk::Right, true), hands.Hold(BotHands::Walk::Back, true); break;
+            case 2:
+                hands.Hold(BotHands::Walk::Left, true), hands.Hold(BotHands::Walk::Back, true);
+                break;
+            default:
+                hands.Hold(BotHands::Walk::Right, true), hands.Hold(BotHands::Walk::Back, true);
+                break;
         }
         sidestep_ = tuning_.sidestepSeconds;
         stillFor_ = 0.0f;
@@ -105,8 +109,10 @@ bool BotWalker::Step(const BotEyes::Pose& pose, float dt, BotHands& hands, const
         // The watched point stays on screen, as near the way ahead as the view allows.
         const float moveYaw = BotEyes::YawTowards(pose.feet, corner);
         const float watchYaw = BotEyes::YawTowards(pose.eye, *watch);
-        const float off = std::clamp(BotEyes::TurnBetween(watchYaw, moveYaw), -tuning_.watchOffset, tuning_.watchOffset);
-        hands.Turn(BotEyes::TurnBetween(pose.yaw, watchYaw + off), BotEyes::PitchTowards(pose.eye, *watch) - pose.pitch);
+        const float off =
+            std::clamp(BotEyes::TurnBetween(watchYaw, moveYaw), -tuning_.watchOffset, tuning_.watchOffset);
+        hands.Turn(BotEyes::TurnBetween(pose.yaw, watchYaw + off),
+                   BotEyes::PitchTowards(pose.eye, *watch) - pose.pitch);
         WalkRelative(pose.yaw, moveYaw, hands);
         return false;
     }

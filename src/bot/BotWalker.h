@@ -12,13 +12,13 @@ namespace rv {
 class BotWalker {
 public:
     struct Tuning {
-        float cornerReached = 0.35f;   // m: a path corner this close counts as passed
-        float walkCone = 35.0f;        // degrees off the heading within which it walks on
-        float runBeyond = 4.0f;        // m of straight leg ahead that make it run
+        float cornerReached = 0.35f;  // m: a path corner this close counts as passed
+        float walkCone = 35.0f;       // degrees off the heading within which it walks on
+        float runBeyond = 4.0f;       // m of straight leg ahead that make it run
         float repathSeconds = 1.0f;
-        float stuckSeconds = 1.5f;     // seconds without moving 0.25 m that count as held
+        float stuckSeconds = 1.5f;  // seconds without moving 0.25 m that count as held
         float sidestepSeconds = 0.6f;
-        float watchOffset = 22.0f;     // degrees the watched point may sit off the view's centre
+        float watchOffset = 22.0f;  // degrees the watched point may sit off the view's centre
     };
 
     BotWalker() = default;

@@ -14,9 +14,12 @@ namespace {
 
 const char* ModeName(pf::InputModeChoice choice) {
     switch (choice) {
-        case pf::InputModeChoice::Desktop: return "desktop";
-        case pf::InputModeChoice::Touch: return "touch";
-        case pf::InputModeChoice::Auto: break;
+        case pf::InputModeChoice::Desktop:
+            return "desktop";
+        case pf::InputModeChoice::Touch:
+            return "touch";
+        case pf::InputModeChoice::Auto:
+            break;
     }
     return pf::Input::isTouchMode() ? "touch" : "desktop";
 }

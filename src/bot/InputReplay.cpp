@@ -33,9 +33,12 @@ bool InputReplay::ReadStart(const std::string& line, pf::AppOptions& options, st
         const auto eq = word.find('=');
         const std::string key = word.substr(0, eq), value = eq == std::string::npos ? "" : word.substr(eq + 1);
         bool ok = true;
-        if (key == "scene") ok = ParseWhole(value, options.startScene) && options.startScene >= 0;
-        else if (key == "seed") ok = ParseWhole(value, options.seed);
-        else if (key == "mode") options.inputMode = value == "touch" ? pf::InputModeChoice::Touch : pf::InputModeChoice::Desktop;
+        if (key == "scene")
+            ok = ParseWhole(value, options.startScene) && options.startScene >= 0;
+        else if (key == "seed")
+            ok = ParseWhole(value, options.seed);
+        else if (key == "mode")
+            options.inputMode = value == "touch" ? pf::InputModeChoice::Touch : pf::InputModeChoice::Desktop;
         else if (key == "size") {
             const auto x = value.find('x');
             ok = x != std::string::npos && ParseWhole(value.substr(0, x), options.width) &&

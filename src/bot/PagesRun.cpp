@@ -30,7 +30,9 @@ std::string PagesRun::where() const {
     return at;
 }
 
-std::string PagesRun::summary() const { return ", pages " + std::to_string(taken_) + "/" + std::to_string(kPagesPerMap); }
+std::string PagesRun::summary() const {
+    return ", pages " + std::to_string(taken_) + "/" + std::to_string(kPagesPerMap);
+}
 
 void PagesRun::OnScene(BotFrame& f, int scene) {
     scene_ = scene;
@@ -66,7 +68,8 @@ bool PagesRun::ChooseNextPage(const BotEyes::Pose& pose) {
     for (pf::SceneObject* page : pages) {
         // A page given up on waits until the others are taken.
         const bool skipped = std::find(skipped_.begin(), skipped_.end(), page) != skipped_.end();
-        const float length = BotWalker::PathLength(pose.feet, page->transform().position()) + (skipped ? 1000.0f : 0.0f);
+        const float length =
+            BotWalker::PathLength(pose.feet, page->transform().position()) + (skipped ? 1000.0f : 0.0f);
         if (length < bestLength) bestLength = length, best = page;
     }
     if (!best) return false;
@@ -113,8 +116,10 @@ void PagesRun::PlayMap(BotFrame& f) {
 void PagesRun::Frame(BotFrame& f) {
     const int scene = f.eyes.scene();
     if (scene != scene_) OnScene(f, scene);
-    if (scene == SceneIndex::Title) menus_.Frame(f);
-    else if (scene == mapScene_) PlayMap(f);
+    if (scene == SceneIndex::Title)
+        menus_.Frame(f);
+    else if (scene == mapScene_)
+        PlayMap(f);
 }
 
 }  // namespace rv

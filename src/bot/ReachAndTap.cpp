@@ -36,9 +36,7 @@ float ReachAndTap::AimTolerance(const BotEyes::Pose& pose) const {
     return std::clamp(std::atan2(tuning_.aimRadius, distance) * pf::Mathf::kRad2Deg, 0.2f, tuning_.aimTolerance);
 }
 
-float ReachAndTap::EyeReach() const {
-    return tuning_.eyeReach * (1.0f - 0.2f * static_cast<float>(tries_));
-}
+float ReachAndTap::EyeReach() const { return tuning_.eyeReach * (1.0f - 0.2f * static_cast<float>(tries_)); }
 
 pf::Vec3 ReachAndTap::AimPoint() const {
     const pf::SceneObject* o = target_.get();

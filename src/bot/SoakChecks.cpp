@@ -1,10 +1,10 @@
 #include "bot/SoakChecks.h"
 
+#include <unistd.h>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
-#include <unistd.h>
 
 #include "game/TraceWriter.h"
 #include "platform/log/Log.h"
@@ -16,8 +16,8 @@
 namespace rv {
 
 namespace {
-constexpr long long kMemoryEvery = 600;   // frames between two memory samples
-constexpr long long kWarmUpFrames = 3600; // a minute of play before the baseline
+constexpr long long kMemoryEvery = 600;    // frames between two memory samples
+constexpr long long kWarmUpFrames = 3600;  // a minute of play before the baseline
 
 // AddressSanitizer holds freed blocks back in its quarantine, so the resident memory of such a
 // build grows by design and says nothing about leaks (its own leak check does).
@@ -107,7 +107,8 @@ bool SoakChecks::Frame(long long frame, pf::World& world, int scene) {
     SampleMemory(frame);
     for (const std::string& e : errors_) Fail(frame, "an error was logged: " + e);
     errors_.clear();
-    if (HasNonFinite(TraceWriter::FrameLine(frame))) Fail(frame, "the trace holds a NaN: " + TraceWriter::FrameLine(frame));
+    if (HasNonFinite(TraceWriter::FrameLine(frame)))
+        Fail(frame, "the trace holds a NaN: " + TraceWriter::FrameLine(frame));
     if (world.FindComponents<PlayerController>().size() > 1) Fail(frame, "more than one player rig");
     if (const PlayerController* hub = PlayerController::main.get(); hub && hub->object().activeInHierarchy()) {
         if (scene != boundsScene_) {
@@ -116,8 +117,8 @@ bool SoakChecks::Frame(long long frame, pf::World& world, int scene) {
         }
         const pf::Vec3 p = hub->transform().position();
         if (!Inside(p))
-            Fail(frame, "the player left the level's bounds at " + std::to_string(p.x) + "," + std::to_string(p.y) + "," +
-                            std::to_string(p.z));
+            Fail(frame, "the player left the level's bounds at " + std::to_string(p.x) + "," + std::to_string(p.y) +
+                            "," + std::to_string(p.z));
         if (const PlayerVitals* vitals = hub->playerVitalsComponent.get();
             vitals && !(std::isfinite(vitals->currentSanity) && vitals->currentSanity <= 100.0f))
             Fail(frame, "sanity reads " + std::to_string(vitals->currentSanity));

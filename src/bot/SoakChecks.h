@@ -19,8 +19,8 @@ class SoakChecks {
 public:
     // The error lines the game itself writes in ordinary play (a first run has no save).
     static const std::vector<std::string>& FixedErrorLines();
-    static constexpr float kBoundsMargin = 20.0f;       // m beyond the level's outermost object
-    static constexpr double kRssGrowthLimitMb = 24.0;   // from the warmed-up sample to the end
+    static constexpr float kBoundsMargin = 20.0f;      // m beyond the level's outermost object
+    static constexpr double kRssGrowthLimitMb = 24.0;  // from the warmed-up sample to the end
 
     SoakChecks();
     ~SoakChecks();

@@ -41,7 +41,8 @@ void SoakRun::Choose(BotFrame& f) {
     } else if (roll < 0.45f) {
         act_ = Act::Walk;
         f.hands.Hold(Uniform(0, 1) < 0.75f ? BotHands::Walk::Forward : BotHands::Walk::Back, true);
-        if (Uniform(0, 1) < 0.3f) f.hands.Hold(Uniform(0, 1) < 0.5f ? BotHands::Walk::Left : BotHands::Walk::Right, true);
+        if (Uniform(0, 1) < 0.3f)
+            f.hands.Hold(Uniform(0, 1) < 0.5f ? BotHands::Walk::Left : BotHands::Walk::Right, true);
         f.hands.Run(Uniform(0, 1) < 0.3f);
         lookYaw_ = Uniform(-1.5f, 1.5f);
         lookPitch_ = 0.0f;

@@ -14,11 +14,14 @@ std::string StoryRun::where() const {
     std::string at = "scene " + std::to_string(scene_);
     if (scene_ == SceneIndex::Title || scene_ == SceneIndex::Report) return at + ", waiting for " + menus_.waitingFor();
     auto it = levels_.find(scene_);
-    if (it == levels_.end()) return at + " (no walkthrough data read for it yet: a cutscene, a card or a level not reached)";
+    if (it == levels_.end())
+        return at + " (no walkthrough data read for it yet: a cutscene, a card or a level not reached)";
     const Level& level = it->second;
     at += ", target " + std::to_string(level.next + 1) + "/" + std::to_string(level.walkthrough.targets().size());
-    if (playing_) at += ": " + target_.describe();
-    else if (level.next >= level.walkthrough.targets().size()) at += " (every target of the level is done, yet it stays)";
+    if (playing_)
+        at += ": " + target_.describe();
+    else if (level.next >= level.walkthrough.targets().size())
+        at += " (every target of the level is done, yet it stays)";
     return at;
 }
 
@@ -99,8 +102,10 @@ void StoryRun::Frame(BotFrame& f) {
     const int scene = f.eyes.scene();
     if (scene != scene_) OnScene(f, scene);
     if (finished_ || !failure_.empty()) return;
-    if (scene == SceneIndex::Title || scene == SceneIndex::Report) menus_.Frame(f);
-    else PlayLevel(f);
+    if (scene == SceneIndex::Title || scene == SceneIndex::Report)
+        menus_.Frame(f);
+    else
+        PlayLevel(f);
 }
 
 }  // namespace rv

@@ -55,15 +55,18 @@ TargetPlayer::Result TargetPlayer::Frame(BotFrame& f, const BotEyes::Pose& pose,
             tap_.Start(*object);
             {
                 const pf::Vec3 p = object->transform().position();
-                f.log.Note("going to " + object->name() + " at " + std::to_string(p.x) + "," + std::to_string(p.y) + "," +
-                           std::to_string(p.z));
+                f.log.Note("going to " + object->name() + " at " + std::to_string(p.x) + "," + std::to_string(p.y) +
+                           "," + std::to_string(p.z));
             }
             phase_ = Phase::Reach;
             return Result::Working;
         }
-        case Phase::Reach: return Reached(f, tap_.Frame(f, pose, watch, backAway));
-        case Phase::Screen: return ScreenFrame(f);
-        case Phase::Linger: return LingerFrame(f);
+        case Phase::Reach:
+            return Reached(f, tap_.Frame(f, pose, watch, backAway));
+        case Phase::Screen:
+            return ScreenFrame(f);
+        case Phase::Linger:
+            return LingerFrame(f);
     }
     return Result::Working;
 }
@@ -124,8 +127,8 @@ TargetPlayer::Result TargetPlayer::LingerFrame(BotFrame& f) {
         // The radio talks for as long as its subtitle shows, at most the target's time.
         const UiRadio* radio = UiController::ui ? UiController::ui->uiRadio.get() : nullptr;
         const pf::Text* subtitle = radio ? radio->textDialogueDisplay.get() : nullptr;
-        const bool talking = subtitle && subtitle->object().activeInHierarchy() && !subtitle->text().empty() &&
-                             timer_ < target_.seconds;
+        const bool talking =
+            subtitle && subtitle->object().activeInHierarchy() && !subtitle->text().empty() && timer_ < target_.seconds;
         return talking ? Result::Working : Result::Done;
     }
     if (target_.action == Action::Hide) {

@@ -6,7 +6,8 @@ namespace rv {
 
 namespace {
 
-constexpr const char* kActionNames[] = {"pickup", "use", "tap", "code", "door", "hide", "read", "lever", "talk", "wait"};
+constexpr const char* kActionNames[] = {"pickup", "use",  "tap",   "code", "door",
+                                        "hide",   "read", "lever", "talk", "wait"};
 
 std::string Text(const pf::DataNode& node, const char* key) {
     pf::DataNode v = node.get(key);
@@ -79,7 +80,8 @@ bool Walkthrough::Load(const std::filesystem::path& walkthroughDir, const std::f
     const std::filesystem::path file = walkthroughDir / (std::to_string(scene) + ".json");
     pf::DataDocument doc;
     std::string why;
-    if (!doc.ParseFile(file.string(), why)) return error = "no walkthrough data " + file.string() + " (" + why + ")", false;
+    if (!doc.ParseFile(file.string(), why))
+        return error = "no walkthrough data " + file.string() + " (" + why + ")", false;
     pf::DataNode list = doc.root().isArray() ? doc.root() : doc.root().get("targets");
     if (!list.valid() || !list.isArray()) return error = file.string() + ": no list of targets", false;
 
@@ -93,22 +95,26 @@ bool Walkthrough::Load(const std::filesystem::path& walkthroughDir, const std::f
         const std::string where = file.string() + " target " + std::to_string(i);
         Target target;
         if (!t.isObject() || !ParseAction(Text(t, "action"), target.action))
-            return error = where + ": the action is not one of pickup, use, tap, code, door, hide, read, lever, talk, wait",
+            return error =
+                       where + ": the action is not one of pickup, use, tap, code, door, hide, read, lever, talk, wait",
                    false;
         target.object = Text(t, "object");
         target.item = Text(t, "item");
         target.code = Text(t, "code");
-        if (pf::DataNode s = t.get("seconds"); s.valid() && s.isNumber()) target.seconds = static_cast<float>(s.asDouble());
+        if (pf::DataNode s = t.get("seconds"); s.valid() && s.isNumber())
+            target.seconds = static_cast<float>(s.asDouble());
         const bool needsObject = target.action != Action::Wait && target.action != Action::Talk;
         if (needsObject) {
             auto it = entries.find(target.object);
             if (it == entries.end())
-                return error = where + ": scene " + std::to_string(scene) + " has no object '" + target.object + "'", false;
+                return error = where + ": scene " + std::to_string(scene) + " has no object '" + target.object + "'",
+                       false;
             target.objectName = it->second.name;
             target.placed = it->second.placed;
             target.position = it->second.position;
         }
-        if (target.action == Action::Code && target.code.empty()) return error = where + ": a code target needs its code", false;
+        if (target.action == Action::Code && target.code.empty())
+            return error = where + ": a code target needs its code", false;
         targets_.push_back(std::move(target));
     }
     return true;

@@ -25,9 +25,9 @@ public:
         std::string objectName;  // the name it has in the level
         bool placed = false;     // a top-level object: where the scene file puts it
         pf::Vec3 position{0.0f};
-        std::string item;        // the inventory item it needs, if any
-        std::string code;        // a keypad's digits
-        float seconds = 2.0f;    // wait and talk: how long at most
+        std::string item;      // the inventory item it needs, if any
+        std::string code;      // a keypad's digits
+        float seconds = 2.0f;  // wait and talk: how long at most
     };
 
     // Reads docs/walkthrough/<scene>.json and the scene's own file for the ids; false with the

@@ -50,7 +50,8 @@ std::string BotKit::CopyOfScene(int scene, const std::string& from, const std::s
     const fs::path assets = root_ / "changed" / "assets";
     fs::create_directories(assets / "scenes");
     for (const auto& entry : fs::directory_iterator(game))
-        if (entry.path().filename() != "scenes") fs::create_directory_symlink(entry.path(), assets / entry.path().filename());
+        if (entry.path().filename() != "scenes")
+            fs::create_directory_symlink(entry.path(), assets / entry.path().filename());
     const fs::path changed = rv::Walkthrough::SceneFile(game, scene);
     for (const auto& entry : fs::directory_iterator(game / "scenes")) {
         if (entry.path() != changed) {

@@ -5,8 +5,8 @@
 namespace {
 
 TEST(BotOptions, the_bot_s_options_come_out_of_the_command_line_and_the_rest_stays) {
-    std::vector<std::string> args = {"--headless", "--autoplay", "pages3", "--seed", "4", "--record", "r.txt",
-                                     "--autoplay-die-once"};
+    std::vector<std::string> args = {"--headless", "--autoplay", "pages3", "--seed",
+                                     "4",          "--record",   "r.txt",  "--autoplay-die-once"};
     rv::BotOptions bot;
     std::string error;
     ASSERT_TRUE(rv::BotOptions::Extract(args, bot, error)) << error;

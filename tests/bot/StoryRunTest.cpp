@@ -22,7 +22,8 @@ TEST(StoryRun, the_bot_plays_a_level_s_walkthrough_targets_in_order_through_the_
         {"action": "pickup", "object": "key", "item": "Key"},
         {"action": "wait", "seconds": 1},
         {"action": "pickup", "object": "valve", "item": "Valve"},
-        {"action": "pickup", "object": "shovel", "item": "Shovel"}]})").string();
+        {"action": "pickup", "object": "shovel", "item": "Shovel"}]})")
+                           .string();
     options.startScene = kItemsScene;
     EXPECT_EQ(kit.Run(StoryBot(), options, true), 1) << "a level's targets alone do not finish the story";
     const std::string& out = kit.printed();
@@ -39,7 +40,8 @@ TEST(StoryRun, a_run_without_progress_for_ten_game_minutes_fails_and_says_where_
     BotKit kit("story-stuck");
     pf::AppOptions options = kit.Options(11 * 60 * 60);
     options.assetDir =
-        kit.AssetsWithWalkthrough(std::to_string(kItemsScene), R"([{"action": "pickup", "object": "lighter"}])").string();
+        kit.AssetsWithWalkthrough(std::to_string(kItemsScene), R"([{"action": "pickup", "object": "lighter"}])")
+            .string();
     options.startScene = kItemsScene;
     EXPECT_EQ(kit.Run(StoryBot(), options, true), 1);
     EXPECT_NE(kit.printed().find("stuck: no progress for 10 game minutes at scene 96, target 2/1 (every target of "
