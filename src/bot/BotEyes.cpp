@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "levels/LevelController.h"
 #include "monster/AiController.h"
 #include "monster/Ruveva.h"
 #include "platform/input/Input.h"
@@ -52,6 +53,8 @@ std::optional<BotEyes::Pose> BotEyes::pose() const {
 }
 
 int BotEyes::scene() const { return pf::SceneManager::ActiveIndex(); }
+
+bool BotEyes::inLevel() const { return world_.FindComponent<LevelController>() != nullptr; }
 
 std::optional<pf::Vec3> BotEyes::ruveva() const {
     const Ruveva* r = AiController::ai ? AiController::ai->ruveva.get() : nullptr;

@@ -28,6 +28,8 @@ public:
     // The player's pose, when a rig stands in the level.
     std::optional<Pose> pose() const;
     int scene() const;
+    // True in a level (a scene with a level controller), false on cards, cutscenes and menus.
+    bool inLevel() const;
     // The level's Ruveva while it is switched on.
     std::optional<pf::Vec3> ruveva() const;
     bool ruvevaSeen() const;

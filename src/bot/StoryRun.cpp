@@ -4,6 +4,10 @@
 
 namespace rv {
 
+namespace {
+constexpr float kSettleSeconds = 1.0f;
+}
+
 StoryRun::StoryRun(std::filesystem::path walkthroughDir, std::filesystem::path assetDir, bool dieOnce)
     : walkthroughDir_(std::move(walkthroughDir)), assetDir_(std::move(assetDir)), dieOnce_(dieOnce) {
     menus_.AddAnswer("START A NEW STORY?", "YES, START OVER");
@@ -64,24 +68,49 @@ void StoryRun::StartNextTarget(BotFrame& f) {
                target_.describe());
 }
 
+void StoryRun::RememberSave(BotFrame& f) {
+    const bool saving = f.eyes.Showing("Game Saved");
+    if (saving && !saving_) {
+        saved_.clear();
+        for (const auto& [scene, level] : levels_) saved_[scene] = level.next;
+        // The target that saved (a tape recorder) is done with the save.
+        if (playing_ && levels_.count(scene_)) saved_[scene_] = levels_[scene_].next + 1;
+    }
+    saving_ = saving;
+}
+
+void StoryRun::RewindToSave(BotFrame& f) {
+    for (auto& [scene, level] : levels_) {
+        auto it = saved_.find(scene);
+        level.next = it == saved_.end() ? 0 : it->second;
+    }
+    playing_ = false;
+    f.log.Note("back to the last save's targets");
+}
+
 void StoryRun::PlayLevel(BotFrame& f) {
     const auto pose = f.eyes.pose();
-    if (!pose) return;  // a cutscene or a card holds the view
+    if (!pose || !f.eyes.inLevel()) return;  // a cutscene or a card (the death card) holds the view
     if (!announced_) {
         if (!LevelData(scene_)) return;
         announced_ = true;
         f.log.Milestone(std::string(died_ ? "continued in" : "level entered:") + " scene " + std::to_string(scene_));
         died_ = false;
+        settle_ = kSettleSeconds;
     }
+    // A level restored from the save puts its objects back over the first frames.
+    if ((settle_ -= f.dt) > 0.0f) return;
     if (f.eyes.grabbed()) {
         if (!died_) {
             died_ = true;
             f.log.Died();
             watch_.SetEnabled(true);
+            RewindToSave(f);
         }
         f.hands.ReleaseAll();
         return;
     }
+    RememberSave(f);
     const auto watch = watch_.Frame(f, *pose);
     if (!playing_) StartNextTarget(f);
     if (!playing_) return;

@@ -33,6 +33,9 @@ private:
     void PlayLevel(BotFrame& f);
     Level* LevelData(int scene);
     void StartNextTarget(BotFrame& f);
+    // A continue goes back to the last save: the targets done since then are to do again.
+    void RememberSave(BotFrame& f);
+    void RewindToSave(BotFrame& f);
 
     std::filesystem::path walkthroughDir_;
     std::filesystem::path assetDir_;
@@ -42,10 +45,13 @@ private:
     bool died_ = false;
     bool playing_ = false;
     bool announced_ = false;
+    float settle_ = 0.0f;
     MenuPilot menus_;
     RuvevaWatch watch_;
     TargetPlayer target_;
     std::map<int, Level> levels_;
+    std::map<int, std::size_t> saved_;  // each level's next target when the game last saved
+    bool saving_ = false;
     bool finished_ = false;
     std::string failure_;
 };

@@ -12,6 +12,7 @@ using Action = Walkthrough::Action;
 constexpr float kReadSeconds = 1.5f;     // a letter stays up this long before it is closed
 constexpr float kScreenTimeout = 10.0f;  // s for a keypad or letter screen to answer
 constexpr float kDigitPause = 0.3f;
+constexpr int kMostRefinds = 3;
 }  // namespace
 
 std::string TargetPlayer::describe() const {
@@ -26,6 +27,7 @@ void TargetPlayer::Start(const Walkthrough::Target& target) {
     phase_ = Phase::Find;
     timer_ = 0.0f;
     typed_ = 0;
+    refinds_ = 0;
     failure_.clear();
 }
 
@@ -77,9 +79,17 @@ TargetPlayer::Result TargetPlayer::Reached(BotFrame& f, ReachAndTap::State state
     if (!gone && state != ReachAndTap::State::Clicked) return Result::Working;
     switch (target_.action) {
         case Action::Pickup:
-            if (gone || (!target_.item.empty() && HasItem(target_.item))) {
+            // An item with a name counts once it is in the inventory; gone without it, the bot
+            // looks for the item again (a restored level may have put it back elsewhere).
+            if (target_.item.empty() ? gone : HasItem(target_.item)) {
                 f.log.Milestone("item taken: " + (target_.item.empty() ? target_.objectName : target_.item));
                 return Result::Done;
+            }
+            if (gone) {
+                if (++refinds_ > kMostRefinds)
+                    return Fail("it went away, and " + target_.item + " is not in the inventory");
+                phase_ = Phase::Find;
+                return Result::Working;
             }
             tap_.Retry();
             return Result::Working;

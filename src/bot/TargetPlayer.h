@@ -33,6 +33,7 @@ private:
     Phase phase_ = Phase::Find;
     float timer_ = 0.0f;
     std::size_t typed_ = 0;
+    int refinds_ = 0;
     std::string failure_;
 };
 
