@@ -161,13 +161,14 @@ TEST(HouseLevels, the_attic_charge_blows_the_bricked_doorway_open_to_the_key_of_
     EXPECT_TRUE(keyThere);
 }
 
+// From the corridor, where the lock volume waits for the player's way out, to the vault.
 TEST(HouseLevels, the_four_keys_raise_the_vault_grille_and_the_door_rolls_open_in_front_of_the_player) {
     GameRun game("vault");
-    const fs::path file = LevelWithVisitor(game, "9-vault.json", R"({"template": "PlayerRig", "id": "rig", "position": [0, 0, 6]})",
+    const fs::path file = LevelWithVisitor(game, "9-vault.json", R"({"template": "PlayerRig", "id": "rig", "position": [0, 0, -5]})",
                                            {"KeyOfLife", "KeyOfKnowledge", "KeyOfLight", "KeyOfTime"});
     bool grilleAfter = true, entranceAfter = false, opening = false, inVault = false;
     pf::Vec3 doorOffset{0.0f};
-    Play(game, 9, file, 1200,
+    Play(game, 9, file, 1500,
          {{10, [](pf::Runtime& rt) {
                Named(rt, "Ruveva")->SetActive(false);  // it stands between the player and the door
                for (const char* key : {"Key of Life", "Key of Knowledge", "Key of Light", "Key of Time"}) PickUp(rt, key);
@@ -180,7 +181,7 @@ TEST(HouseLevels, the_four_keys_raise_the_vault_grille_and_the_door_rolls_open_i
                grilleAfter = Named(rt, "Vault Grille")->activeInHierarchy();
                entranceAfter = Named(rt, "Vault Entrance")->activeInHierarchy();
            }},
-          {1000, [&](pf::Runtime& rt) {
+          {1400, [&](pf::Runtime& rt) {
                const auto* vault = rt.world().FindComponent<rv::TriggerOpenVault>();
                opening = vault && vault->phase() == rv::TriggerOpenVault::Phase::Counting;
                inVault = rv::LevelController::main && rv::LevelController::main->playerInVault;
@@ -189,7 +190,7 @@ TEST(HouseLevels, the_four_keys_raise_the_vault_grille_and_the_door_rolls_open_i
          RUVEVA_SOURCE_DIR "/tests/e2e/vault-walk.input");
     EXPECT_FALSE(grilleAfter);
     EXPECT_TRUE(entranceAfter);
-    EXPECT_TRUE(opening) << "the countdown runs once the door is open";
+    EXPECT_TRUE(opening) << "the countdown runs once the door is open, though the player came in past the lock volume";
     EXPECT_NEAR(doorOffset.x, 1.75f, 0.1f) << "rolled aside";
     EXPECT_TRUE(inVault) << "the player walked on through the doorway into the vault";
 }

@@ -60,7 +60,7 @@ def entrance(lv):
             {"name": "Open Volume", "id": "openVolume", "tag": "Trigger", "position": [0, 1.0, 12.6], "components": [
                 {"type": "BoxCollider", "size": [3.0, 2.0, 1.6], "isTrigger": True},
                 {"type": "UID", "id": lv.uid()},
-                {"type": "TriggerOpenVault", "activateOnStart": ["vaultLights"], "mainDoor": "vaultDoor",
+                {"type": "TriggerOpenVault", "activateOnStart": ["vaultLights", "lockVolume"], "mainDoor": "vaultDoor",
                  "targetPos": [1.75, 0.55, 0.0], "movementCurve": {"keys": [[0, 0], [1, 1]]},
                  "activateOnExit": ["alarmLight"], "movementSound": "vaultDoorSeat"}]}]
     return {"name": "Vault Entrance", "id": "vaultEntrance", "active": False, "children": kids}
@@ -122,7 +122,9 @@ def build():
         {"type": "BoxCollider", "size": [4.8, 2.0, 4.6], "isTrigger": True}, {"type": "TriggerSetInVault", "setTo": True}]})
     lv.add({"name": "Out Of Vault Volume", "position": [0, 1.0, 13.0], "components": [
         {"type": "BoxCollider", "size": [7.8, 2.0, 1.2], "isTrigger": True}, {"type": "TriggerSetInVault", "setTo": False}]})
-    lv.add({"name": "Lock Volume", "tag": "Trigger", "position": [0, 1.0, -3.5], "components": [
+    # Armed only once the vault opens (it is among the things the opening switches on): walking out
+    # through the corridor then closes the vault behind the player.
+    lv.add({"name": "Lock Volume", "id": "lockVolume", "active": False, "tag": "Trigger", "position": [0, 1.0, -3.5], "components": [
         {"type": "BoxCollider", "size": [2.0, 2.0, 1.0], "isTrigger": True}, {"type": "UID", "id": lv.uid()},
         {"type": "TriggerLockVault", "vault": "openVolume"}]})
     # A locker and a tape recorder by the corridor; the way back up to the main hall.
