@@ -129,7 +129,8 @@ def build():
     # The water: a frame whose child surface the valve moves.
     lv.add({"name": "Pit Water Frame", "position": r3(FRAME), "children": [
         {"name": "Water Surface", "id": "water", "position": list(WATER_LOCAL), "scale": r3((PX1 - PX0 - 0.02, 0.04, PZ1 - PZ0 - 0.02)),
-         "components": [renderer("box", "waterworks/water", static=False)]}]})
+         # Solid to stand on, so a player who jumps the rail cannot wade to the key before it drains.
+         "components": [renderer("box", "waterworks/water", static=False), {"type": "BoxCollider", "navRole": "Ignore"}]}]})
     # The gate across the top of the steps: the valve takes it away.
     lv.add({"name": "Pit Gate", "id": "pitGate", "position": r3(((STAIR_X0 + STAIR_X1) / 2, 0.6, PZ0 - 0.05)), "components": [
         {"type": "BoxCollider", "size": [1.2, 1.2, 0.1], "navRole": "Obstacle"}], "children": [
