@@ -3,8 +3,10 @@
 // is measured calm (no bulge) and seen (the horror bulge on every frame, its worst case). Run it
 // under Xvfb with Mesa's software GL on two cores, the bar being 60 fps:
 //   LP_NUM_THREADS=2 xvfb-run -a -s '-screen 0 1280x720x24' taskset -c 0,1 bench_scenes [scene...]
-// Prints a markdown table: frame time percentiles, fps, and per frame the camera passes, image
-// effect passes, draw calls and triangles. SCENE_BENCH_SHOTS=folder writes each seen frame there.
+// Prints a markdown table: frame time percentiles, fps, CPU of all threads a frame, and per frame
+// the camera passes, image effect passes, draw calls, triangles and HUD quads.
+// SCENE_BENCH_SHOTS=folder writes each seen frame there.
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -45,6 +47,7 @@ struct Row {
     bool seen = false;
     bool ruvevaSeen = false;
     double p50 = 0, p90 = 0, p99 = 0, fps = 0;
+    double cpuMs = 0;  // all threads' CPU a frame: two cores give 33 ms of it at 60 fps
     pf::RenderStats stats;
 };
 
@@ -70,6 +73,14 @@ pf::Material* HorrorMaterial() {
     return effect->horrorMaterial.get();
 }
 
+// CPU seconds of every thread of the process: llvmpipe shades on worker threads. On a loaded
+// machine it says more than the wall clock.
+double ProcessCpuSeconds() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) * 1e-6;
+}
+
 double Percentile(std::vector<double> v, double p) {
     std::sort(v.begin(), v.end());
     const std::size_t i = std::min(v.size() - 1, static_cast<std::size_t>(p * static_cast<double>(v.size() - 1) + 0.5));
@@ -91,14 +102,16 @@ bool Measure(pf::Runtime& rt, int scene, bool seen, Row& row) {
     std::vector<double> ms;
     ms.reserve(kMeasuredFrames);
     const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = ProcessCpuSeconds();
     for (int i = 0; i < kMeasuredFrames; ++i) {
         const auto t0 = std::chrono::steady_clock::now();
         frame();
         ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
     }
     const double total = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    row = Row{scene, seen, false, Percentile(ms, 0.5), Percentile(ms, 0.9), Percentile(ms, 0.99), kMeasuredFrames / total,
+    row = Row{scene, seen, false, Percentile(ms, 0.5), Percentile(ms, 0.9), Percentile(ms, 0.99), kMeasuredFrames / total, 0.0,
               rs->stats()};
+    row.cpuMs = (ProcessCpuSeconds() - cpuStart) * 1000.0 / kMeasuredFrames;
     row.ruvevaSeen = seen && rv::AiController::ai && rv::AiController::ai->ruveva && rv::AiController::ai->ruveva->isBeenLookedAt;
     if (const char* dir = std::getenv("SCENE_BENCH_SHOTS"); dir && seen)
         rs->SaveScreenshot((fs::path(dir) / ("scene-" + std::to_string(scene) + ".png")).string());
@@ -115,16 +128,16 @@ std::vector<int> DefaultScenes(pf::Runtime& rt) {
 }
 
 void PrintHeader() {
-    std::printf("| scene | Ruveva | p50 ms | p90 ms | p99 ms | fps | cameras | effect passes | draw calls | triangles |\n");
-    std::printf("|---|---|---|---|---|---|---|---|---|---|\n");
+    std::printf("| scene | Ruveva | p50 ms | p90 ms | p99 ms | fps | CPU ms | cameras | effect passes | draw calls | triangles | HUD quads |\n");
+    std::printf("|---|---|---|---|---|---|---|---|---|---|---|---|\n");
     std::fflush(stdout);
 }
 
 void PrintRows(const std::vector<Row>& rows) {
     for (const Row& r : rows)
-        std::printf("| %d | %s | %.1f | %.1f | %.1f | %.0f | %d | %d | %d | %d |\n", r.scene,
+        std::printf("| %d | %s | %.1f | %.1f | %.1f | %.0f | %.1f | %d | %d | %d | %d | %d |\n", r.scene,
                     r.seen ? (r.ruvevaSeen ? "seen, bulge" : "bulge (not in view)") : "calm", r.p50, r.p90, r.p99, r.fps,
-                    r.stats.cameras, r.stats.effectPasses, r.stats.drawCalls, r.stats.triangles);
+                    r.cpuMs, r.stats.cameras, r.stats.effectPasses, r.stats.drawCalls, r.stats.triangles, r.stats.overlayQuads);
     std::fflush(stdout);
 }
 
