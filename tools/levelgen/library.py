@@ -164,7 +164,6 @@ def build():
     lv.add(letter(lv, "swordPage", (-40.85, FLOOR + 0.755, 1.85), 80, unlockJournalPage=6))
     lv.add(letter(lv, "studyLetter", (-34.7, FLOOR + 0.765, 8.75), 10, "letter_10"))
     lv.add(letter(lv, "bookPage", (-32.8, FLOOR + 0.885, 5.1), -80, unlockJournalPage=7))
-    lv.add(tape_recorder("libraryRecorder", (-40.9, FLOOR + 0.75, 4.35), 200))
     # Light: warm pools over the tables and the swords, the desk lamp; dark between.
     lv.add(lamp("Library Lamp South", (-42.5, FLOOR + 2.55, 1.5), 1.1, 7.5))
     lv.add(lamp("Library Lamp Swords", (-44.4, FLOOR + 2.55, 7.4), 1.2, 7.0))
