@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 #include "LevelWorld.h"
 #include "hud/UiController.h"
 #include "hud/UiTransition.h"
+#include "items/Inventory.h"
+#include "items/Item.h"
 #include "persistence/format/NrbfWriter.h"
 #include "platform/log/Log.h"
 #include "player/PlayerLook.h"
@@ -85,6 +88,36 @@ TEST(Continue, without_a_usable_save_the_continue_scene_starts_a_new_story) {
         EXPECT_NE(&w.Player().PlayerRig(), continueRig) << "the new story brings its own rig";
         EXPECT_EQ(w.rt.world().FindComponents<PlayerController>().size(), 1u);
     }
+}
+
+// A story begun from the title: the title's services ride along through every load, and the live
+// record must still be the rig's, so the death's continue restores only what the file says.
+TEST(Continue, an_item_taken_after_the_last_save_is_back_in_the_level_after_a_death) {
+    constexpr int kGrounds = 2;
+    constexpr std::int32_t kShovelId = 2001;
+    LevelWorld w;
+    ASSERT_TRUE(w.Start(0));
+    ASSERT_TRUE(w.Start(kGrounds));
+    ASSERT_TRUE(SaveState::main->SaveGame());
+
+    pf::World& world = w.rt.world();
+    pf::SceneObject* shovel = world.Find("Broken Shovel");
+    ASSERT_NE(shovel, nullptr);
+    ASSERT_TRUE(shovel->GetComponent<Item>()->PickupItem());
+    ASSERT_NE(Inventory::main->TryFindItem("Broken Shovel"), nullptr);
+
+    w.Player().CallRestart();
+    ASSERT_GT(w.RunUntil([&] { return w.Scene() == kContinue; }), 0.0);
+    ASSERT_GT(w.RunUntil([&] { return w.Scene() == kGrounds; }), 0.0);
+    w.Run(0.5);
+
+    shovel = world.Find("Broken Shovel");
+    ASSERT_NE(shovel, nullptr) << "the shovel lies where it was at the save";
+    EXPECT_TRUE(shovel->activeInHierarchy());
+    EXPECT_FALSE(shovel->root().keptAcrossLoads()) << "the level's own shovel, not one carried by a rig";
+    EXPECT_EQ(Inventory::main->TryFindItem("Broken Shovel"), nullptr);
+    const auto& picked = SaveState::main->coreGameData.itemsPickedUp;
+    EXPECT_EQ(std::count(picked.begin(), picked.end(), kShovelId), 0) << "the live record is the file's";
 }
 
 }  // namespace

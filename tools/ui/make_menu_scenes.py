@@ -364,8 +364,11 @@ def title_scene():
             "newGameConfirmMenu": "newGamePanel"}
     return {"name": "title", "objects": [
         obj("Game Services", [{"type": "GlobalStringDatabase", "translationSafeFont": BODY},
-                              {"type": "GameSettings"}, {"type": "ScoreController"}, {"type": "SaveStateLight"},
-                              {"type": "SaveState", "loadGameStart": False}]),
+                              {"type": "GameSettings"}, {"type": "ScoreController"}, {"type": "SaveStateLight"}]),
+        # The title's story save only answers "is there a save" and clears it. It sits apart from the
+        # services, which survive every load, so it goes with the title and the rig's own save
+        # state holds the live record of the story.
+        obj("Story Save", [{"type": "SaveState", "loadGameStart": False}]),
         obj("Online Games", [{"type": "GooglePlayController", "handleMainMenu": "menu"}]),
         obj("Lighting", [{"type": "SceneLighting", "fog": True, "fogColor": "#06070a", "fogDensity": 0.09,
                           "ambientLight": "#1a1816"}]),
