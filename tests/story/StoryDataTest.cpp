@@ -10,6 +10,7 @@
 #include "items/Item.h"
 #include "levels/LevelController.h"
 #include "localization/GlobalStringDatabase.h"
+#include "monster/EndgameRuveva.h"
 #include "platform/app/EngineServices.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/data/AssetCache.h"
@@ -110,7 +111,7 @@ TEST_F(StoryData, the_conversations_the_code_and_the_volumes_use_exist_and_those
     EXPECT_GT(volumes, 0);
 }
 
-TEST_F(StoryData, stings_stand_only_in_levels_that_do_not_dream_of_their_own) {
+TEST_F(StoryData, stings_and_endgame_figures_stand_only_in_levels_that_do_not_dream_of_their_own) {
     for (const auto& [index, file] : rt_.scenes().table()) {
         SCOPED_TRACE(file.string());
         ASSERT_TRUE(rt_.LoadSceneNow(index));
@@ -118,6 +119,7 @@ TEST_F(StoryData, stings_stand_only_in_levels_that_do_not_dream_of_their_own) {
         const bool dreams = !levels.empty() && levels.front()->useDreamFx;
         if (dreams) {
             EXPECT_TRUE(AllOf<rv::TriggerSting>().empty()) << "a sting clears the level's own dream effect";
+            EXPECT_TRUE(AllOf<rv::EndgameRuveva>().empty()) << "so does an endgame figure's volume";
         }
     }
 }
