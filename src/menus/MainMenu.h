@@ -53,7 +53,7 @@ public:
     pf::Ref<pf::Text> googlePlayLoginStatus;
     pf::Ref<pf::SceneObject> googlePlayLogin;
     std::vector<pf::Ref<pf::SceneObject>> googlePlaySpecial;
-    // Beyond the spec: NEW GAME beside the story button while a save exists, with its question.
+    // NEW GAME beside the story button while a save exists, with its question before the save goes.
     // `newGameButton` is the row of the two shown while a save exists, `storyOnlyButton` the
     // story button shown alone otherwise.
     pf::Ref<pf::SceneObject> newGameButton;
