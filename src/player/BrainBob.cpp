@@ -28,7 +28,6 @@ void BrainBob::OnPhysicsTick() {
 }
 
 void BrainBob::HitFx() {
-    pf::Log::Info("hit");
     hitGraphicAlpha = 1.0f;
     if (hitGraphic) hitGraphic->SetColor(pf::Color(1.0f, 1.0f, 1.0f, 1.0f));
 }
