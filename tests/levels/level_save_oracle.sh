@@ -9,23 +9,14 @@ game=$1
 tool=$2
 oracle_src=$3
 script=$4
-if [ ! -f "$oracle_src/build.sh" ]; then
-  echo "SKIPPED: the .NET save-file peer is not at $oracle_src (it lives beside the repository)"
-  exit 77
-fi
-if ! command -v mcs >/dev/null 2>&1 || ! command -v mono >/dev/null 2>&1; then
-  echo "SKIPPED: mono-mcs is not installed, so the .NET save-file peer cannot run"
-  exit 77
-fi
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-OUT="$tmp/oracle" sh "$oracle_src/build.sh" >/dev/null || { echo "FAIL: oracle build"; exit 1; }
+. "$(dirname "$0")/../support/oracle.sh"
+oracle_build "$oracle_src"
 
 "$game" --headless --scene 94 --frames 900 --input "$script" --data-dir "$tmp/data" --config-dir "$tmp/config" \
   >"$tmp/game.log" 2>&1 || { echo "FAIL: the game run"; cat "$tmp/game.log"; exit 1; }
 save="$tmp/data/gamesave.dat"
 [ -f "$save" ] || { echo "FAIL: play wrote no save"; exit 1; }
-mono "$tmp/oracle/nrbf-oracle.exe" read --strict "$save" >"$tmp/oracle.txt" 2>"$tmp/oracle.err" ||
+mono "$oracle" read --strict "$save" >"$tmp/oracle.txt" 2>"$tmp/oracle.err" ||
   { echo "FAIL: the oracle refused the save written in play: $(cat "$tmp/oracle.err")"; exit 1; }
 "$tool" dump "$save" >"$tmp/ours.txt" || { echo "FAIL: our reader refused the save"; exit 1; }
 cmp -s "$tmp/oracle.txt" "$tmp/ours.txt" || { echo "FAIL: the oracle and our reader disagree"; diff "$tmp/oracle.txt" "$tmp/ours.txt" | head -5; exit 1; }

@@ -1,27 +1,15 @@
 #!/bin/sh
 # Has the .NET peer (Mono's BinaryFormatter, through the team's nrbf-oracle tool) read save files
 # that our writer produced: `read --strict` must accept each one and print exactly the record
-# we wrote. The oracle is built in a temporary folder (its own folder may be read-only).
-# Exits 77 (skipped) when the oracle's sources are not there (a plain clone) or Mono's compiler
-# is not installed (apt-get install mono-mcs).
+# we wrote. Exits 77 (skipped) without the peer or Mono (see ../support/oracle.sh).
 # usage: oracle_test.sh RUVEVA_SAVE ORACLE_DIR FIXTURE_DIR
 set -u
 tool=$1
 oracle_src=$2
 fixtures=$3
-if [ ! -f "$oracle_src/build.sh" ]; then
-  echo "SKIPPED: the .NET save-file peer is not at $oracle_src (it lives beside the repository)"
-  exit 77
-fi
-if ! command -v mcs >/dev/null 2>&1 || ! command -v mono >/dev/null 2>&1; then
-  echo "SKIPPED: mono-mcs is not installed, so the .NET save-file peer cannot run"
-  exit 77
-fi
 [ -f "$fixtures/gamedata-typical.txt" ] || { echo "FAIL: no reference dumps in $fixtures"; exit 1; }
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-OUT="$tmp/oracle" sh "$oracle_src/build.sh" >/dev/null || { echo "FAIL: oracle build"; exit 1; }
-oracle="$tmp/oracle/nrbf-oracle.exe"
+. "$(dirname "$0")/../support/oracle.sh"
+oracle_build "$oracle_src"
 failures=0
 checked=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
