@@ -14,7 +14,7 @@
 #include "items/ItemKey.h"
 #include "journal/ReadLetter.h"
 #include "levels/LevelController.h"
-#include "levels/LevelWorld.h"
+#include "support/LevelWorld.h"
 #include "monster/AiController.h"
 #include "monster/Ruveva.h"
 #include "persistence/UID.h"

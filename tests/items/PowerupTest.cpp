@@ -12,7 +12,7 @@
 #include "items/Powerup.h"
 #include "items/PowerupMotionTracker.h"
 #include "items/PowerupSecurityScanner.h"
-#include "levels/LevelWorld.h"
+#include "support/LevelWorld.h"
 #include "monster/AiController.h"
 #include "platform/object/World.h"
 #include "platform/ui/Text.h"

@@ -2,7 +2,7 @@
 // whose loot reaches the report through the ending cinematic, which throws the rig away.
 #include <gtest/gtest.h>
 
-#include "levels/LevelWorld.h"
+#include "support/LevelWorld.h"
 #include "persistence/ScoreController.h"
 #include "player/PlayerVitals.h"
 

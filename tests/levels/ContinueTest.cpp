@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "LevelWorld.h"
+#include "support/LevelWorld.h"
 #include "hud/UiController.h"
 #include "hud/UiTransition.h"
 #include "items/Inventory.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "LevelWorld.h"
+#include "support/LevelWorld.h"
 #include "core/Tags.h"
 #include "hud/UiController.h"
 #include "hud/UiEntering.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "LevelWorld.h"
+#include "support/LevelWorld.h"
 #include "levels/LevelController.h"
 #include "platform/object/World.h"
 #include "world/Door.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "LevelWorld.h"
+#include "support/LevelWorld.h"
 #include "hud/UiController.h"
 #include "items/Item.h"
 #include "menus/GameMode.h"

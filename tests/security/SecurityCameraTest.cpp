@@ -38,7 +38,7 @@ TEST(SecurityCamera, hums_in_over_a_quarter_second_and_fades_out_as_the_level_is
     w.Run(0.2);
     EXPECT_FLOAT_EQ(hum.volume, 0.25f);
     // Leaving the level fades every camera's hum out.
-    w.player().LoadLevel(SecurityWorld::kScene, 0, rv::PlayerController::kTransitionBasic);
+    w.Player().LoadLevel(SecurityWorld::kScene, 0, rv::PlayerController::kTransitionBasic);
     w.Frame();
     EXPECT_GT(hum.volume, 0.0f);
     EXPECT_LT(hum.volume, 0.25f);

@@ -51,7 +51,7 @@ TEST(SecurityData, every_level_with_cameras_has_fog_and_cameras_that_can_be_view
             << entry.path() << " has no map picture";
         // The player's camera goes dark while a security camera is viewed: the tablet must not hang under it.
         if (rv::UiController::ui && rv::PlayerController::main) {
-            EXPECT_FALSE(Under(&w.tablet().object(), w.player().cameraTransform.get())) << entry.path();
+            EXPECT_FALSE(Under(&w.tablet().object(), w.Player().cameraTransform.get())) << entry.path();
         }
     }
     EXPECT_GE(levels, 1);

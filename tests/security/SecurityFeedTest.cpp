@@ -15,7 +15,7 @@ TEST(SecurityFeed, the_ruveva_is_seen_through_the_camera_that_shows_it_and_the_p
     w.Raise();
     w.tablet().SecurityButtonClicked(SecurityWorld::kStudy);
     w.Run(0.1);
-    EXPECT_EQ(w.player().GetCurrentCamera(), w.camera(SecurityWorld::kStudy).cam.get());
+    EXPECT_EQ(w.Player().GetCurrentCamera(), w.camera(SecurityWorld::kStudy).cam.get());
     EXPECT_TRUE(w.ruveva().isBeenLookedAt);
 
     // About 70 % of the frames get interference, of a random strength.

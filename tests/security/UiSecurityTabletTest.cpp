@@ -24,9 +24,9 @@ void ExpectViewing(SecurityWorld& w, int index) {
     }
     EXPECT_EQ(w.security().currentCamera, index);
     EXPECT_EQ(w.security().usingCamera.get(), w.camera(index).cam.get());
-    EXPECT_FALSE(w.player().cameraTransform->activeSelf());
-    EXPECT_FALSE(w.player().thisCamera->GetComponent<pf::AudioListener>()->enabled());
-    EXPECT_TRUE(w.player().playerAvatar->activeSelf());
+    EXPECT_FALSE(w.Player().cameraTransform->activeSelf());
+    EXPECT_FALSE(w.Player().thisCamera->GetComponent<pf::AudioListener>()->enabled());
+    EXPECT_TRUE(w.Player().playerAvatar->activeSelf());
 }
 
 TEST(SecurityTablet, rises_over_0_65_s_in_the_hands_then_shows_the_first_camera_its_buttons_and_map) {
@@ -75,12 +75,12 @@ TEST(SecurityTablet, a_second_press_while_rising_is_ignored_and_lowering_gives_e
     EXPECT_FALSE(w.ui().securityUp);
     EXPECT_FALSE(w.screenUp());
     EXPECT_FALSE(w.camera(SecurityWorld::kHall).cam->enabled());
-    EXPECT_TRUE(w.player().cameraTransform->activeSelf());
-    EXPECT_TRUE(w.player().thisCamera->GetComponent<pf::AudioListener>()->enabled());
-    EXPECT_FALSE(w.player().playerAvatar->activeSelf());
+    EXPECT_TRUE(w.Player().cameraTransform->activeSelf());
+    EXPECT_TRUE(w.Player().thisCamera->GetComponent<pf::AudioListener>()->enabled());
+    EXPECT_FALSE(w.Player().playerAvatar->activeSelf());
     EXPECT_TRUE(pf::RenderSettings::fog);
     EXPECT_EQ(w.security().currentCamera, SecurityWorld::kHall);  // remembered, not viewed
-    EXPECT_EQ(w.player().GetCurrentCamera(), w.player().thisCamera.get());
+    EXPECT_EQ(w.Player().GetCurrentCamera(), w.Player().thisCamera.get());
 }
 
 TEST(SecurityTablet, camera_buttons_switch_the_view_title_and_blip_and_a_new_raise_starts_on_the_first) {
@@ -135,7 +135,7 @@ TEST(SecurityTablet, maps_world_positions_between_the_markers_onto_the_blip_spac
     }
     // The raise puts the player's blip where the player stands and the camera's where it hangs.
     w.Raise();
-    const auto player = rv::UiSecurityTablet::GetConvertedMapPosition(w.player().transform().position());
+    const auto player = rv::UiSecurityTablet::GetConvertedMapPosition(w.Player().transform().position());
     const auto hall = rv::UiSecurityTablet::GetConvertedMapPosition(w.camera(0).cam->transform().position());
     EXPECT_TRUE(Shown(w.tablet().uiSecurityBlipPlayer));
     EXPECT_EQ(Anchored(w.tablet().uiSecurityBlipPlayer), *player);
@@ -197,19 +197,19 @@ TEST(SecurityTablet, a_grab_or_a_level_change_during_the_raise_cancels_it) {
         SecurityWorld w;
         w.ui().ToggleSecurity();
         w.Run(0.3);
-        w.player().GetGrabbed();
+        w.Player().GetGrabbed();
         EXPECT_FALSE(w.tablet().isTogglingSecurity);
         EXPECT_FALSE(w.handsHoldTablet());
         EXPECT_FALSE(w.ui().securityUp);
         w.Run(1.0);
         EXPECT_FALSE(w.screenUp());
-        EXPECT_TRUE(w.player().cameraTransform->activeSelf());
+        EXPECT_TRUE(w.Player().cameraTransform->activeSelf());
     }
     {
         SecurityWorld w;
         w.ui().ToggleSecurity();
         w.Run(0.3);
-        w.player().LoadLevel(SecurityWorld::kScene, 0, rv::PlayerController::kTransitionBasic);
+        w.Player().LoadLevel(SecurityWorld::kScene, 0, rv::PlayerController::kTransitionBasic);
         EXPECT_FALSE(w.tablet().isTogglingSecurity);
         EXPECT_FALSE(w.handsHoldTablet());
         EXPECT_FALSE(w.ui().securityUp);

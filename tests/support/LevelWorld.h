@@ -13,8 +13,9 @@
 
 namespace testutil {
 
-// The shipped test levels (94 the cellar, 95 the attic) in a headless runtime with every game
-// component, its own save and settings folders, and the clock the level flow runs on.
+// Shipped scenes (the test levels 94 the cellar and 95 the attic, or any other) in a headless
+// runtime with every game component, its own save and settings folders, and the clock the level
+// flow runs on.
 class LevelWorld {
 public:
     static constexpr double kFrame = 1.0 / 60.0;
