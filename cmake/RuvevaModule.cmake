@@ -66,7 +66,8 @@ function(rv_bench name)
   file(GLOB srcs CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   add_executable(${name} ${srcs})
   target_compile_options(${name} PRIVATE ${RV_WARNINGS})
-  target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/src")
+  # tests/ for the shared test helpers in tests/support
+  target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/src" "${PROJECT_SOURCE_DIR}/tests")
   target_compile_definitions(${name} PRIVATE RUVEVA_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     RUVEVA_SHARED_DIR="${PROJECT_SOURCE_DIR}/../shared")
   target_link_libraries(${name} PRIVATE ${A_DEPS} benchmark::benchmark)

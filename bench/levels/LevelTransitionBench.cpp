@@ -5,24 +5,17 @@
 // object with every entry. Goal: under 100 ms per transition.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-#include <filesystem>
 #include <string>
 
-#include "game/GameSetup.h"
 #include "levels/LevelController.h"
 #include "persistence/SaveState.h"
-#include "platform/app/EngineServices.h"
 #include "platform/object/SceneManager.h"
 #include "platform/object/World.h"
 #include "platform/runtime/Runtime.h"
-#include "platform/storage/DataFolder.h"
-#include "platform/storage/SettingsStore.h"
 #include "player/PlayerController.h"
+#include "support/HeadlessGame.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr int kCellar = 94;
 constexpr double kFrame = 1.0 / 60.0;
@@ -52,41 +45,28 @@ void FillRecord(rv::GameData& d) {
 }
 
 void BM_LevelTransition(benchmark::State& state) {
-    const fs::path folder = fs::temp_directory_path() / ("rv-bench-levels-" + std::to_string(::getpid()));
-    fs::create_directories(folder);
-    pf::DataFolder data(folder.string());
-    pf::SettingsStore settings(folder.string());
-    pf::DataFolder::SetCurrent(&data);
-    pf::SettingsStore::SetCurrent(&settings);
-    {
-        pf::Runtime rt;
-        pf::EngineServices::InstallHeadless(rt);
-        rv::GameSetup::RegisterGameComponents();
-        std::size_t objects = 0;
-        const int target = LargestLevel(rt, objects);
-        if (target < 0 || !rt.LoadSceneNow(kCellar)) {
-            state.SkipWithError("no level scenes to go between");
-        } else {
-            rt.RunFrames(10, kFrame);
-            rv::PlayerController& player = *rv::PlayerController::main;
-            FillRecord(rv::SaveState::main->coreGameData);
-            for (auto _ : state) {
-                player.loadLevelRequested = target;
-                player.loadLevelRequestedSpawn = 0;
-                player.FinalizeLoadLevel();
-                rt.Frame(kFrame);  // the load, the arrival, the save and the restore
-                state.PauseTiming();
-                rt.RunFrames(2, kFrame);
-                state.ResumeTiming();
-            }
-            state.counters["objects"] = static_cast<double>(objects);
-            state.SetLabel("scene " + std::to_string(target));
+    rvtest::HeadlessGame game("bench-levels");
+    pf::Runtime& rt = game.rt();
+    std::size_t objects = 0;
+    const int target = LargestLevel(rt, objects);
+    if (target < 0 || !rt.LoadSceneNow(kCellar)) {
+        state.SkipWithError("no level scenes to go between");
+    } else {
+        rt.RunFrames(10, kFrame);
+        rv::PlayerController& player = *rv::PlayerController::main;
+        FillRecord(rv::SaveState::main->coreGameData);
+        for (auto _ : state) {
+            player.loadLevelRequested = target;
+            player.loadLevelRequestedSpawn = 0;
+            player.FinalizeLoadLevel();
+            rt.Frame(kFrame);  // the load, the arrival, the save and the restore
+            state.PauseTiming();
+            rt.RunFrames(2, kFrame);
+            state.ResumeTiming();
         }
+        state.counters["objects"] = static_cast<double>(objects);
+        state.SetLabel("scene " + std::to_string(target));
     }
-    pf::SettingsStore::SetCurrent(nullptr);
-    pf::DataFolder::SetCurrent(nullptr);
-    std::error_code ec;
-    fs::remove_all(folder, ec);
 }
 BENCHMARK(BM_LevelTransition)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

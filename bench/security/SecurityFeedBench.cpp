@@ -12,7 +12,6 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "game/GameSetup.h"
@@ -21,13 +20,10 @@
 #include "platform/app/EngineServices.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/runtime/Runtime.h"
-#include "platform/storage/DataFolder.h"
-#include "platform/storage/SettingsStore.h"
 #include "security/UiSecurityTablet.h"
+#include "support/GameFolders.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr int kSecurityLevel = 90;
 constexpr int kStudyCamera = 1;
@@ -52,12 +48,7 @@ bool RaiseOnStudy(pf::Runtime& rt) {
 
 void BM_SecurityFeedFrameGl(benchmark::State& state) {
     if (!std::getenv("DISPLAY") && !std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    const fs::path folder = fs::temp_directory_path() / ("rv-bench-security-" + std::to_string(::getpid()));
-    fs::create_directories(folder);
-    pf::DataFolder data(folder.string());
-    pf::SettingsStore settings(folder.string());
-    pf::DataFolder::SetCurrent(&data);
-    pf::SettingsStore::SetCurrent(&settings);
+    rvtest::GameFolders folders("bench-security");
     {
         pf::Runtime rt;
         pf::AppOptions options;
@@ -89,10 +80,6 @@ void BM_SecurityFeedFrameGl(benchmark::State& state) {
             }
         }
     }
-    pf::SettingsStore::SetCurrent(nullptr);
-    pf::DataFolder::SetCurrent(nullptr);
-    std::error_code ec;
-    fs::remove_all(folder, ec);
 }
 BENCHMARK(BM_SecurityFeedFrameGl)
     ->ArgName("tablet")

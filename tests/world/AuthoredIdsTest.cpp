@@ -1,19 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <map>
 #include <string>
 
-#include <unistd.h>
-
-#include "game/GameSetup.h"
 #include "persistence/UID.h"
-#include "platform/app/EngineServices.h"
-#include "platform/object/SceneManager.h"
 #include "platform/object/World.h"
 #include "platform/runtime/Runtime.h"
-#include "platform/storage/DataFolder.h"
-#include "platform/storage/SettingsStore.h"
+#include "support/HeadlessGame.h"
 #include "world/Door.h"
 #include "world/DoorCode.h"
 
@@ -22,44 +15,29 @@
 // would restore each other. Every shipped scene is loaded and its ids read back.
 namespace {
 
-namespace fs = std::filesystem;
-
 TEST(AuthoredIds, every_shipped_door_and_keypad_has_its_own_uid_across_all_scenes) {
-    const fs::path folder = fs::temp_directory_path() / ("rv-ids-" + std::to_string(::getpid()));
-    fs::create_directories(folder);
-    pf::DataFolder data(folder.string());
-    pf::SettingsStore settings(folder.string());
-    pf::DataFolder::SetCurrent(&data);
-    pf::SettingsStore::SetCurrent(&settings);
-    {
-        pf::Runtime rt;
-        pf::EngineServices::InstallHeadless(rt);
-        rv::GameSetup::RegisterGameComponents();
-        std::map<std::int32_t, std::string> owners;
-        int doors = 0;
-        for (const auto& [index, file] : rt.scenes().table()) {
-            SCOPED_TRACE(file.filename().string());
-            ASSERT_TRUE(rt.LoadSceneNow(index));
-            for (const auto& object : rt.world().objects()) {
-                if (object->keptAcrossLoads() || object->isDestroyPending()) continue;
-                const bool saved = object->GetComponent<rv::Door>() || object->GetComponent<rv::DoorCode>();
-                const rv::UID* uid = object->GetComponent<rv::UID>();
-                const std::string where = file.filename().string() + ": " + object->name();
-                doors += saved;
-                if (saved) {
-                    EXPECT_TRUE(uid && uid->id != 0) << where << " has no id of its own";
-                }
-                if (!uid || uid->id == 0) continue;
-                auto [it, fresh] = owners.emplace(uid->id, where);
-                EXPECT_TRUE(fresh) << where << " shares id " << uid->id << " with " << it->second;
+    rvtest::HeadlessGame game("ids");
+    pf::Runtime& rt = game.rt();
+    std::map<std::int32_t, std::string> owners;
+    int doors = 0;
+    for (const auto& [index, file] : rt.scenes().table()) {
+        SCOPED_TRACE(file.filename().string());
+        ASSERT_TRUE(rt.LoadSceneNow(index));
+        for (const auto& object : rt.world().objects()) {
+            if (object->keptAcrossLoads() || object->isDestroyPending()) continue;
+            const bool saved = object->GetComponent<rv::Door>() || object->GetComponent<rv::DoorCode>();
+            const rv::UID* uid = object->GetComponent<rv::UID>();
+            const std::string where = file.filename().string() + ": " + object->name();
+            doors += saved;
+            if (saved) {
+                EXPECT_TRUE(uid && uid->id != 0) << where << " has no id of its own";
             }
+            if (!uid || uid->id == 0) continue;
+            auto [it, fresh] = owners.emplace(uid->id, where);
+            EXPECT_TRUE(fresh) << where << " shares id " << uid->id << " with " << it->second;
         }
-        EXPECT_GE(doors, 5);  // the doors test scene's four doors and keypad at least
     }
-    pf::SettingsStore::SetCurrent(nullptr);
-    pf::DataFolder::SetCurrent(nullptr);
-    std::error_code ec;
-    fs::remove_all(folder, ec);
+    EXPECT_GE(doors, 5);  // the doors test scene's four doors and keypad at least
 }
 
 }  // namespace
