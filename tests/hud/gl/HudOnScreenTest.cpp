@@ -1,10 +1,6 @@
 #include <gtest/gtest.h>
-#include <stb_image.h>
 
-#include <unistd.h>
-#include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 
 #include "audio/AudioComponents.h"
 #include "hud/HudComponents.h"
@@ -28,6 +24,7 @@
 #include "player/PlayerComponents.h"
 #include "security/SecurityComponents.h"
 #include "story/StoryComponents.h"
+#include "support/Screenshot.h"
 
 namespace rv {
 namespace {
@@ -35,41 +32,17 @@ namespace {
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
 
-struct Shot {
-    int width = 0, height = 0;
-    std::vector<std::uint8_t> rgba;
-    // (x, y) from the bottom-left, as the UI counts.
-    pf::Color At(int x, int y) const {
-        const std::size_t i = (static_cast<std::size_t>(height - 1 - y) * width + x) * 4;
-        return pf::Color(rgba[i], rgba[i + 1], rgba[i + 2], rgba[i + 3]) / 255.0f;
-    }
-    // Pixels in the box that are brighter than the dark background.
-    int BrightIn(int x0, int y0, int x1, int y1, float above = 0.5f) const {
-        int n = 0;
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) {
-                const pf::Color c = At(x, y);
-                n += (c.r + c.g + c.b) / 3.0f > above;
-            }
-        return n;
-    }
-};
+using Shot = rvtest::Screenshot;
 
-// PF_KEEP_SHOTS=1 keeps the picture and prints where it is.
-Shot Grab(pf::RenderSystem& rs, const char* name) {
-    const auto path =
-        std::filesystem::temp_directory_path() / (std::string(name) + "-" + std::to_string(::getpid()) + ".png");
-    Shot s;
-    if (!rs.SaveScreenshot(path.string())) return s;
+// Pixels in the box (from the bottom-left, as the UI counts) brighter than the dark background.
+int BrightIn(const Shot& shot, int x0, int y0, int x1, int y1, float above = 0.5f) {
     int n = 0;
-    stbi_uc* data = stbi_load(path.string().c_str(), &s.width, &s.height, &n, 4);
-    if (data) s.rgba.assign(data, data + static_cast<std::size_t>(s.width) * s.height * 4);
-    stbi_image_free(data);
-    if (!std::getenv("PF_KEEP_SHOTS"))
-        std::filesystem::remove(path);
-    else
-        std::printf("screenshot: %s\n", path.string().c_str());
-    return s;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const pf::Color c = shot.FromBottom(x, y);
+            n += (c.r + c.g + c.b) / 3.0f > above;
+        }
+    return n;
 }
 
 // The HUD template in a hidden 1280 x 720 window over a dark, empty view.
@@ -135,14 +108,14 @@ TEST(HudOnScreen, the_hud_draws_its_labels_prompts_and_joystick_over_the_view) {
     hud.ToggleClosetLeaveButton();
     rt.RunFrames(3, 1.0 / 60);
 
-    const Shot shot = Grab(*o.render, "hud");
+    const Shot shot = Shot::Of(*o.render, "hud");
     ASSERT_EQ(shot.width, kWidth);
-    EXPECT_GT(shot.BrightIn(20, 640, 420, 710), 400);        // the sanity and fortune labels, top left
-    EXPECT_GT(shot.BrightIn(200, 420, 1080, 540), 400);      // the two prompts above the middle
-    EXPECT_GT(shot.BrightIn(80, 70, 320, 310, 0.3f), 2000);  // the joystick's pad and knob
-    EXPECT_GT(shot.BrightIn(480, 120, 800, 200), 200);       // the tutorial line
-    EXPECT_GT(shot.BrightIn(960, 620, 1260, 710), 300);      // the pages panel, top right
-    EXPECT_LT(shot.BrightIn(500, 250, 780, 400), 50);        // the middle of the view stays clear
+    EXPECT_GT(BrightIn(shot, 20, 640, 420, 710), 400);        // the sanity and fortune labels, top left
+    EXPECT_GT(BrightIn(shot, 200, 420, 1080, 540), 400);      // the two prompts above the middle
+    EXPECT_GT(BrightIn(shot, 80, 70, 320, 310, 0.3f), 2000);  // the joystick's pad and knob
+    EXPECT_GT(BrightIn(shot, 480, 120, 800, 200), 200);       // the tutorial line
+    EXPECT_GT(BrightIn(shot, 960, 620, 1260, 710), 300);      // the pages panel, top right
+    EXPECT_LT(BrightIn(shot, 500, 250, 780, 400), 50);        // the middle of the view stays clear
 }
 
 TEST(HudOnScreen, a_tutorial_panel_dims_the_view_and_russian_texts_draw) {
@@ -154,14 +127,14 @@ TEST(HudOnScreen, a_tutorial_panel_dims_the_view_and_russian_texts_draw) {
     o.hud->DisplayGenericPrompt(55, 5.0f);
     o.hud->ShowTutorialRuveva();
     o.rt.RunFrames(3, 1.0 / 60);
-    const Shot shot = Grab(*o.render, "hud-tutorial");
+    const Shot shot = Shot::Of(*o.render, "hud-tutorial");
     ASSERT_EQ(shot.width, kWidth);
-    EXPECT_LT(shot.At(100, 100).r, 0.08f);              // the view behind is dimmed
-    EXPECT_GT(shot.BrightIn(300, 200, 980, 520), 800);  // the panel's title, text and button
+    EXPECT_LT(shot.FromBottom(100, 100).r, 0.08f);              // the view behind is dimmed
+    EXPECT_GT(BrightIn(shot, 300, 200, 980, 520), 800);  // the panel's title, text and button
     o.hud->CloseTutorial();
     o.rt.RunFrames(2, 1.0 / 60);
-    const Shot after = Grab(*o.render, "hud-russian");
-    EXPECT_GT(after.BrightIn(200, 420, 1080, 540), 400);  // the prompts, in Cyrillic
+    const Shot after = Shot::Of(*o.render, "hud-russian");
+    EXPECT_GT(BrightIn(after, 200, 420, 1080, 540), 400);  // the prompts, in Cyrillic
 }
 
 }  // namespace

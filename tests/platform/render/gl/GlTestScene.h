@@ -1,7 +1,5 @@
 #pragma once
-#include <cstdint>
 #include <string>
-#include <vector>
 
 #include "platform/math/Vec.h"
 #include "platform/runtime/Runtime.h"
@@ -10,23 +8,11 @@
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSystem.h"
+#include "support/Screenshot.h"
 
 namespace pf::test {
 
-// A picture read back from a screenshot file: RGBA, top row first, as the PNG stores it.
-struct Picture {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint8_t> rgba;
-
-    // (x, y) from the top-left, as an image viewer shows it.
-    Color At(int x, int y) const;
-    // Mean colour of a box around (x, y).
-    Color Around(int x, int y, int radius = 3) const;
-    double Luminance() const;
-    // The number of distinct colours, coarsely quantised (a blank picture has one).
-    int DistinctColours() const;
-};
+using Picture = rvtest::Screenshot;
 
 // Opens the GL renderer in a hidden window (the offscreen SDL driver when there is no display).
 // Skips the calling test when no GL 3.3 can be had here.

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
-#include <stb_image.h>
 
 #include <cstdlib>
-#include <filesystem>
 
 #include "platform/input/Input.h"
 #include "platform/input/ScriptedInputSource.h"
@@ -14,6 +12,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"
 #include "platform/ui/UiSystem.h"
+#include "support/Screenshot.h"
 
 namespace pf {
 namespace {
@@ -21,29 +20,7 @@ namespace {
 constexpr int kWidth = 320;
 constexpr int kHeight = 180;
 
-// The screenshot as RGBA rows, top row first (as the PNG stores it).
-struct Shot {
-    int width = 0, height = 0;
-    std::vector<std::uint8_t> rgba;
-    // (x, y) from the bottom-left, as the UI counts.
-    Color At(int x, int y) const {
-        const std::size_t i = (static_cast<std::size_t>(height - 1 - y) * width + x) * 4;
-        return Color(rgba[i], rgba[i + 1], rgba[i + 2], rgba[i + 3]) / 255.0f;
-    }
-};
-
-Shot Grab(RenderSystem& rs) {
-    const auto path = std::filesystem::temp_directory_path() / ("pf-ui-shot-" + std::to_string(::getpid()) + ".png");
-    Shot s;
-    if (!rs.SaveScreenshot(path.string())) return s;
-    int n = 0;
-    stbi_uc* data = stbi_load(path.string().c_str(), &s.width, &s.height, &n, 4);
-    if (data) s.rgba.assign(data, data + static_cast<std::size_t>(s.width) * s.height * 4);
-    stbi_image_free(data);
-    if (!std::getenv("PF_KEEP_SHOTS")) std::filesystem::remove(path);
-    else std::printf("screenshot: %s\n", path.string().c_str());
-    return s;
-}
+using Shot = rvtest::Screenshot;
 
 bool Near(const Color& a, const Color& b, float tolerance = 0.06f) {
     return std::abs(a.r - b.r) < tolerance && std::abs(a.g - b.g) < tolerance && std::abs(a.b - b.b) < tolerance;
@@ -93,14 +70,14 @@ TEST(UiOnScreen, images_fades_and_text_show_over_the_cameras_picture) {
     if (!text.resolvedFont()) GTEST_SKIP() << "no DejaVu Sans here";
 
     rt.RunFrames(2, 1.0 / 60.0);
-    const Shot shot = Grab(*render);
+    const Shot shot = Shot::Of(*render, "pf-ui-shot");
     ASSERT_EQ(shot.width, kWidth);
-    EXPECT_TRUE(Near(shot.At(120, 150), Color(1, 0, 0, 1)));       // red
-    EXPECT_TRUE(Near(shot.At(40, 40), Color(0.5f, 0, 0.5f, 1)));   // blue at half over red
-    EXPECT_TRUE(Near(shot.At(250, 20), Color(0, 0, 0, 1)));        // the camera's black
+    EXPECT_TRUE(Near(shot.FromBottom(120, 150), Color(1, 0, 0, 1)));       // red
+    EXPECT_TRUE(Near(shot.FromBottom(40, 40), Color(0.5f, 0, 0.5f, 1)));   // blue at half over red
+    EXPECT_TRUE(Near(shot.FromBottom(250, 20), Color(0, 0, 0, 1)));        // the camera's black
     int white = 0;
     for (int y = 90; y < kHeight; ++y)
-        for (int x = 160; x < kWidth; ++x) white += Near(shot.At(x, y), Color(1, 1, 1, 1), 0.1f);
+        for (int x = 160; x < kWidth; ++x) white += Near(shot.FromBottom(x, y), Color(1, 1, 1, 1), 0.1f);
     EXPECT_GT(white, 300);  // the two letters, about 35 x 45 pixels each, are mostly strokes
     EXPECT_LT(white, 3000);
 }
