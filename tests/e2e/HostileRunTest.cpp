@@ -52,6 +52,8 @@ struct HostileRun {
     std::string sceneText;  // a scene 98 to start in ("": the test level)
     int status;
     std::vector<std::string> errors;
+    std::string screenshotPath = "";  // --screenshot ("": none)
+    std::string audioPath = "";       // --audio-out ("": none)
 };
 
 TEST(HostileRuns, each_run_reports_what_went_wrong_and_ends_as_it_should) {
@@ -92,6 +94,21 @@ TEST(HostileRuns, each_run_reports_what_went_wrong_and_ends_as_it_should) {
          "{\"objects\": [\n{\"name\": \"A\", \"position\": [1e999, 0, 0]}]}",
          1,
          {"scenes/98-hostile.json: line 2, column 32, field 'objects[0].position[0]': a number is out of range"}},
+        {"a screenshot asked of a headless run",
+         "", "", "", "", 1,
+         {"A screenshot needs a window: run without --headless (under Xvfb on a machine with no display)"},
+         "/tmp/never-written.png"},
+        {"a sound recording in a folder that does not exist",
+         "", "", "", "", 1,
+         {"The sound could not be written to /nonexistent-folder/mix.wav: cannot open '/nonexistent-folder/mix.wav' "
+          "for writing: No such file or directory"},
+         "",
+         "/nonexistent-folder/mix.wav"},
+        {"a sound recording on a full disk",
+         "", "", "", "", 1,
+         {"The sound could not be written to /dev/full: writing '/dev/full' failed: No space left on device"},
+         "",
+         "/dev/full"},
     };
     for (const HostileRun& run : runs) {
         GameRun game("hostile");
@@ -109,6 +126,8 @@ TEST(HostileRuns, each_run_reports_what_went_wrong_and_ends_as_it_should) {
             options.startScene = 98;
         }
         if (!run.tracePath.empty()) options.trace = run.tracePath;
+        options.screenshot = run.screenshotPath;
+        options.audioOut = run.audioPath;
         pf::LogCapture log;
         EXPECT_EQ(game.Run(options), run.status) << run.what;
         for (const std::string& error : run.errors)

@@ -31,7 +31,7 @@ std::string AppOptions::Usage() {
            "  --config-dir DIR     folder for the settings (default: the XDG config folder)\n"
            "  --assets DIR         assets folder (default: the one the game was built with)\n"
            "  --input FILE         scripted input, headless or in a window (see README)\n"
-           "  --screenshot FILE    write a PNG of the last frame\n"
+           "  --screenshot FILE    write a PNG of the last frame (in a window)\n"
            "  --trace FILE         write one line per frame about the player and the HUD\n"
            "  --trace-ui FILE      write one line per frame listing the visible UI texts\n"
            "  --sign-in-fails      the online games service refuses every sign-in\n"

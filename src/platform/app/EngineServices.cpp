@@ -119,26 +119,30 @@ void EngineServices::InstallHeadless(Runtime& rt) {
 }
 
 void EngineServices::AttachOutputs(AppRunner& runner, const AppOptions& o) {
+    // An output asked for and not written fails the run (exit status 1), as a trace does.
     if (!o.screenshot.empty()) {
-        runner.AddShutdownObserver([path = o.screenshot](Runtime&) {
+        runner.AddShutdownObserver([&runner, path = o.screenshot](Runtime&) {
             RenderSystem* render = RenderSystem::Current();
             if (!render || render->headless()) {
                 Log::Error("A screenshot needs a window: run without --headless (under Xvfb on a machine with no display)");
-                return;
+                runner.MarkFailed();
+            } else if (!render->SaveScreenshot(path)) {
+                runner.MarkFailed();  // the reason is logged
             }
-            render->SaveScreenshot(path);
         });
     }
     if (!o.audioOut.empty()) {
-        runner.AddShutdownObserver([path = o.audioOut](Runtime&) {
+        runner.AddShutdownObserver([&runner, path = o.audioOut](Runtime&) {
             AudioSystem* audio = AudioSystem::Current();
             auto* loopback = audio ? dynamic_cast<LoopbackAudioBackend*>(&audio->backend()) : nullptr;
+            std::string error;
             if (!loopback) {
                 Log::Error("The sound could not be recorded: this machine's OpenAL has no loopback mixing");
-                return;
+                runner.MarkFailed();
+            } else if (!loopback->WriteWav(path, error)) {
+                Log::Error("The sound could not be written to " + path + ": " + error);
+                runner.MarkFailed();
             }
-            std::string error;
-            if (!loopback->WriteWav(path, error)) Log::Error("The sound could not be written to " + path + ": " + error);
         });
     }
 }

@@ -22,7 +22,8 @@ public:
     static void InstallHeadless(Runtime& runtime);
     // Registers every engine component type with the component registry (idempotent).
     static void RegisterComponents();
-    // Hooks the end-of-run outputs the options ask for (screenshot, recorded sound) into the runner.
+    // Hooks the end-of-run outputs the options ask for (screenshot, recorded sound) into the runner;
+    // one that cannot be written makes the run exit 1.
     static void AttachOutputs(AppRunner& runner, const AppOptions& options);
 };
 

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <fstream>
+
+#include "platform/storage/OutputFile.h"
 
 namespace pf {
 namespace {
@@ -157,19 +158,7 @@ std::vector<std::uint8_t> WavFile::Encode(const PcmData& pcm) {
 }
 
 bool WavFile::Write(const std::filesystem::path& file, const PcmData& pcm, std::string& error) {
-    std::vector<std::uint8_t> bytes = Encode(pcm);
-    std::ofstream f(file, std::ios::binary | std::ios::trunc);
-    if (!f) {
-        error = "cannot open '" + file.string() + "' for writing";
-        return false;
-    }
-    f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    f.close();
-    if (!f) {
-        error = "writing '" + file.string() + "' failed";
-        return false;
-    }
-    return true;
+    return OutputFile::Write(file.string(), Encode(pcm), error);
 }
 
 }  // namespace pf

@@ -7,6 +7,7 @@
 
 #include "core/SceneIndex.h"
 #include "e2e/GameRun.h"
+#include "platform/log/Log.h"
 
 namespace {
 
@@ -57,6 +58,29 @@ TEST(ScriptedWindow, the_walk_script_drives_a_windowed_run_frame_for_frame_as_he
     EXPECT_EQ(width, 1280);
     EXPECT_EQ(height, 720);
     EXPECT_GT(lit, width * height / 10) << "the screenshot of the corridor is nearly black";
+}
+
+// A picture that cannot be written fails the run with the reason, as a trace does.
+TEST(ScriptedWindow, a_screenshot_that_cannot_be_written_ends_the_run_with_status_1) {
+    if (!std::getenv("DISPLAY") && !std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    const struct {
+        const char* path;
+        const char* error;
+    } cases[] = {
+        {"/nonexistent-folder/shot.png",
+         "Could not write the screenshot /nonexistent-folder/shot.png: cannot open '/nonexistent-folder/shot.png' "
+         "for writing: No such file or directory"},
+        {"/dev/full", "Could not write the screenshot /dev/full: writing '/dev/full' failed: No space left on device"},
+    };
+    for (const auto& c : cases) {
+        GameRun window("shot-fails");
+        pf::AppOptions o = window.Options(rv::SceneIndex::TestLevel, 3);
+        o.headless = false;
+        o.screenshot = c.path;
+        pf::LogCapture log;
+        EXPECT_EQ(window.Run(o), 1) << c.path;
+        EXPECT_TRUE(log.ContainsError(c.error)) << c.path;
+    }
 }
 
 }  // namespace
