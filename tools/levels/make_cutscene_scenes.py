@@ -5,8 +5,8 @@
   13 the intro in front of the gate at night: voices, the gate opening, a fade to the grounds (2)
   14 the ending on the porch: the accomplice's three lines, the loot handed over, then 15
   15 the ending cinematic: the accomplice walks off, a gunshot flash, the report (20)
-and, while the grounds level is not built yet, a small grounds scene 2 with the first rig.
-Deterministic; needs only Python 3.
+The intro and the ending play at the grounds' gate and porch, so they take the grounds level's
+look from its scene (2): run this after the level scripts. Deterministic; needs only Python 3.
     tools/levels/make_cutscene_scenes.py
 """
 import json
@@ -62,37 +62,68 @@ def fade(oid="fade"):
     return {"name": "Fade", "id": oid, "components": [rect(), {"type": "Image", "color": [0, 0, 0, 1], "raycastTarget": False}]}
 
 
-def lighting(fog=0.04, ambient="#1a1d26"):
-    return {"name": "Lighting", "components": [{"type": "SceneLighting", "fog": True, "fogColor": "#05070c", "fogDensity": fog,
-                                                 "ambientLight": ambient}]}
+# What the cutscenes borrow from the grounds level: only what is seen (meshes, lights, colliders to
+# stand on), never the level's gameplay (items, doors, the Ruveva, the rig, triggers, sounds).
+DRESSING = {"MeshRenderer", "BoxCollider", "Light", "ModelInstance"}
+GROUNDS_GATE = ("Gate", "Gate Bar", "Gate Band", "Gate Lock")
 
 
-def grounds(with_gate=True):
-    """The grass before the house, the gravel path, the wall with its gate and the house's front."""
-    objs = [solid("Grass", [0, -0.25, 10], [40, 0.5, 50], "grounds-grass"),
-            solid("Path", [0, 0.01, 8], [2.2, 0.02, 30], "grounds-gravel", collider=False),
-            solid("Wall Left", [-7, 1.1, 0], [12, 2.2, 0.4], "grounds-stone"),
-            solid("Wall Right", [7, 1.1, 0], [12, 2.2, 0.4], "grounds-stone"),
-            solid("Gate Post Left", [-1.15, 1.4, 0], [0.35, 2.8, 0.35], "grounds-stone"),
-            solid("Gate Post Right", [1.15, 1.4, 0], [0.35, 2.8, 0.35], "grounds-stone"),
-            solid("House", [0, 4, 22], [16, 8, 8], "testlevel-wall"),
-            solid("House Roof", [0, 9, 22], [17, 2, 9], "testlevel-ceiling"),
-            solid("Porch", [0, 0.2, 17.5], [4, 0.4, 1.2], "grounds-stone"),
-            solid("Front Door", [0, 1.45, 17.99], [1.6, 2.4, 0.05], "door-wood", collider=False),
-            light("Moon", [0, 20, -10], "#9fb4d8", 0.55, 0, "Directional", [35, 20, 0]),
-            light("Porch Lamp", [1.2, 2.8, 17.3], "#ffd9a0", 1.4, 8),
-            light("Window Glow", [-4, 3, 17.5], "#ffd9a0", 0.6, 5)]
-    for i in range(6):
-        objs.append(solid("Tree %d" % (i + 1), [(-1) ** i * (6 + i * 1.5), 2.5, 5 + i * 2.5], [0.4, 5, 0.4], "door-frame", "cylinder"))
-    if with_gate:
-        bars = []
-        for i in range(9):
-            bars.append(solid("Bar %d" % (i + 1), [-0.8 + i * 0.2, 1.2, 0], [0.05, 2.3, 0.05], "gate-iron", "cylinder", False))
-        bars += [solid("Rail Low", [0, 0.4, 0], [1.9, 0.07, 0.07], "gate-iron", collider=False),
-                 solid("Rail High", [0, 2.1, 0], [1.9, 0.07, 0.07], "gate-iron", collider=False)]
-        objs.append({"name": "Gate", "id": "gate", "children": bars,
-                     "components": [{"type": "BoxCollider", "size": [2.0, 2.4, 0.2], "center": [0, 1.2, 0]}]})
+def _is_dressing(o):
+    if "template" in o or "id" in o:
+        return False
+    return all(c["type"] in DRESSING | {"FootstepSurface"} for c in o.get("components", [])) and \
+        all(_is_dressing(c) for c in o.get("children", []))
+
+
+def _strip(o):
+    o = dict(o)
+    o["components"] = [c for c in o.get("components", []) if c["type"] in DRESSING]
+    if "children" in o:
+        o["children"] = [_strip(c) for c in o["children"]]
+    return o
+
+
+def grounds_level():
+    name = next(f for f in sorted(os.listdir(OUT)) if f.startswith("2-"))
+    with open(os.path.join(OUT, name)) as f:
+        return json.load(f)
+
+
+def grounds(shift_z, keep_gate):
+    """The grounds level's garden, house front, trees, moon and stars as a backdrop, moved along z
+    so the spot a cutscene frames (the gate or the porch) stands where its camera looks, with the
+    level's own night lighting. The gate is left out where the cutscene opens one of its own."""
+    level = grounds_level()
+    objs = []
+    for o in level["objects"]:
+        comps = {c["type"] for c in o.get("components", [])}
+        if "SceneLighting" in comps:
+            objs.append({"name": "Lighting", "components": [c for c in o["components"] if c["type"] == "SceneLighting"]})
+            continue
+        if not o.get("components") and not o.get("children"):
+            continue
+        if not _is_dressing(o) or (not keep_gate and o.get("name") in GROUNDS_GATE):
+            continue
+        o = _strip(o)
+        if "position" in o:
+            o["position"] = [o["position"][0], o["position"][1], o["position"][2] + shift_z]
+        objs.append(o)
+    # The lane outside the gate, where the intro starts: the level's ground ends a few metres out.
+    objs.append(solid("Lane", [0, -0.24, -32 + shift_z], [64, 0.5, 12], "house/gravel"))
     return objs
+
+
+GATE_Z = -20.0      # the grounds level's gate and front door, along z
+FRONT_DOOR_Z = 20.2
+
+
+def gate():
+    """The gate the intro opens: two leaves of iron bars with bands, as the grounds' own."""
+    bars = [solid("Gate Bar", [-1.2 + i * 0.2, 1.1, 0], [0.035, 2.2, 0.035], "house/iron", "cylinder", False) for i in range(13)]
+    bars += [solid("Gate Band", [0, y, 0], [2.6, 0.05, 0.06], "house/iron", collider=False) for y in (0.25, 1.2, 2.1)]
+    bars.append(solid("Gate Lock", [0.05, 1.1, -0.05], [0.12, 0.18, 0.06], "house/rust", collider=False))
+    return {"name": "Gate", "id": "gate", "children": bars,
+            "components": [{"type": "BoxCollider", "size": [2.6, 2.2, 0.1], "center": [0, 1.1, 0]}]}
 
 
 def title_card():
@@ -109,10 +140,10 @@ def title_card():
 
 
 def intro():
-    objs = [SERVICES, lighting()] + grounds()
+    objs = [SERVICES] + grounds(-GATE_Z, keep_gate=False) + [gate()]
     objs += [
         {"name": "Camera", "position": [0.3, 1.5, -9], "rotation": [2, -4, 0], "components": [
-            {"type": "Camera", "fieldOfView": 55, "farClipPlane": 60, "clearFlags": "SolidColor", "backgroundColor": [0.02, 0.025, 0.04, 1]},
+            {"type": "Camera", "fieldOfView": 55, "farClipPlane": 120, "clearFlags": "SolidColor", "backgroundColor": "#04060c"},
             {"type": "AudioListener"},
             {"type": "Animation", "clip": "anim/intro-camera.json"}]},
         sound("introVoice", "sounds/ambient_drone_loop.ogg", 0.7, True, True),
@@ -133,18 +164,24 @@ def intro():
     return {"name": "new story", "comment": "Written by tools/levels/make_cutscene_scenes.py", "objects": objs}
 
 
-def accomplice(name="Accomplice", pos=(0.6, 0.4, 16.3), rot=(0, 200, 0), oid="accomplice"):
-    parts = [solid("Coat", [0, 0.95, 0], [0.45, 0.75, 0.3], "wardrobe-dark", "capsule", False),
-             solid("Legs", [0, 0.4, 0], [0.3, 0.42, 0.22], "door-frame", "capsule", False),
-             solid("Head", [0, 1.65, 0], [0.22, 0.26, 0.24], "ruveva-face", "sphere", False),
-             solid("Hat", [0, 1.83, 0], [0.34, 0.06, 0.34], "wardrobe-dark", "cylinder", False)]
-    return {"name": name, "id": oid, "position": list(pos), "rotation": list(rot), "children": parts}
+# The porch of the grounds level moved to where the ending's cameras and walk expect it.
+PORCH_SHIFT = 18.0 - FRONT_DOOR_Z
+PORCH_STEP_TOP = 0.18
+
+
+def accomplice(pos, rot, clip, oid="accomplice"):
+    """The accomplice: the model, playing `clip` on its body; the object itself is free for a walk."""
+    body = {"name": "Body", "id": oid + "Body", "components": [
+        {"type": "ModelInstance", "model": "models/accomplice.glb"},
+        {"type": "Animation", "clip": "models/accomplice.glb#" + clip,
+         "clips": ["models/accomplice.glb#idle", "models/accomplice.glb#walk"]}]}
+    return {"name": "Accomplice", "id": oid, "position": list(pos), "rotation": list(rot), "children": [body]}
 
 
 def ending():
-    objs = [SERVICES, lighting(0.05)] + grounds(with_gate=False)
+    objs = [SERVICES] + grounds(PORCH_SHIFT, keep_gate=True)
     objs += [
-        accomplice(),
+        accomplice((0.6, PORCH_STEP_TOP, 16.3), (0, 200, 0), "idle"),
         {"name": "Porch Camera", "id": "porchCamera", "position": [-0.6, 1.9, 14.2], "rotation": [4, 22, 0]},
         {"name": "Spawn Porch", "id": "spawn_porch", "position": [-0.4, 1.3, 15.5], "rotation": [0, 160, 0]},
         {"name": "Level", "components": [{"type": "LevelController", "spawnPoints": ["spawn_porch"]}]},
@@ -162,13 +199,15 @@ def ending():
 
 
 def ending_cinematic():
-    objs = [SERVICES, lighting(0.05)] + grounds(with_gate=False)
-    walker = accomplice(pos=(0.6, 0.4, 16.3), rot=(0, 180, 0))
+    objs = [SERVICES] + grounds(PORCH_SHIFT, keep_gate=True)
+    # He stands until the ending starts his walk off the porch; his body walks from then on.
+    walker = accomplice((0.6, PORCH_STEP_TOP, 16.3), (0, 180, 0), "walk")
     walker["components"] = [{"type": "Animation", "clip": "anim/ending-walk.json", "playAutomatically": False}]
+    walker["children"][0]["components"][1]["playAutomatically"] = False
     objs += [
         walker,
         {"name": "Camera", "position": [2.5, 1.7, 9.0], "rotation": [2, -25, 0], "components": [
-            {"type": "Camera", "fieldOfView": 50, "farClipPlane": 60, "clearFlags": "SolidColor", "backgroundColor": [0.02, 0.025, 0.04, 1]},
+            {"type": "Camera", "fieldOfView": 50, "farClipPlane": 120, "clearFlags": "SolidColor", "backgroundColor": "#04060c"},
             {"type": "AudioListener"}]},
         {"name": "Gunshot", "id": "gunshot", "active": False, "position": [-2.0, 1.3, 8.2], "children": [
             light("Muzzle Light", [0, 0, 0], "#fff0c0", 6, 14),
@@ -177,28 +216,15 @@ def ending_cinematic():
         sound("endingMusic", "sounds/music_stage2_loop.ogg", 0.6, True),
         canvas([fade()], 60),
         {"name": "Ending", "components": [
-            {"type": "CutsceneEnding", "anims": ["accomplice"], "source": "endingMusic", "gunshot": "gunshot"},
+            {"type": "CutsceneEnding", "anims": ["accomplice", "accompliceBody"], "source": "endingMusic", "gunshot": "gunshot"},
             {"type": "CutsceneTransition", "fadeImage": "fade", "endTime": 21.7, "instantCut": True, "sceneToLoad": 20,
              "fadeSources": ["endingMusic"]}]}]
     return {"name": "ending cinematic", "comment": "Written by tools/levels/make_cutscene_scenes.py", "objects": objs}
 
 
-def first_grounds():
-    objs = [SERVICES, lighting()] + grounds(with_gate=False)
-    objs += [
-        {"name": "Spawn Gate", "id": "spawn_gate", "position": [0, 0.9, 1.5], "rotation": [0, 0, 0]},
-        {"name": "Level", "components": [{"type": "LevelController", "levelName": "Grounds", "cameraOverrideClipping": 45,
-                                          "spawnPoints": ["spawn_gate"]}]},
-        {"template": "PlayerRig", "id": "rig", "position": [0, 0, 1.5]}]
-    return {"name": "grounds", "comment": "Written by tools/levels/make_cutscene_scenes.py until the grounds level is built.",
-            "objects": objs}
-
-
 def main():
     scenes = {"1-title-card": title_card(), "13-new-story": intro(), "14-ending": ending(),
               "15-ending-cinematic": ending_cinematic()}
-    if not any(name.startswith("2-") for name in os.listdir(OUT)):
-        scenes["2-grounds"] = first_grounds()
     for name, scene in scenes.items():
         with open(os.path.join(OUT, name + ".json"), "w") as f:
             json.dump(scene, f, indent=1)
