@@ -2,6 +2,7 @@
 blank face. Clips: "idle" and "walk" (cycles), "freeze" (a held mid-motion pose: a reaching hand,
 a turned head) and "grab" (reaches, then seizes; plays once and holds).
 Blender's axes: Z up, the figure faces -Y, its left side is +X."""
+import math
 import os
 import sys
 
@@ -11,42 +12,58 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import modelkit as mk
 
 mk.reset()
-skin = mk.material('RuvevaSkin', '#cdc8ba', roughness=0.55)
-bone = mk.material('RuvevaBone', '#e4ded0', roughness=0.5)
-nail = mk.material('RuvevaNail', '#3a332e', roughness=0.4)
-rag = mk.material('RuvevaRag', '#24211e', roughness=1.0)
-hollow = mk.material('RuvevaHollow', '#161312', roughness=1.0)
+# Grey, waxy skin with a green cast rather than a clean pale: the figure should not read as a
+# wooden mannequin. The bones showing through are only a shade lighter than the skin.
+skin = mk.material('RuvevaSkin', '#a3a193', roughness=0.6)
+bone = mk.material('RuvevaBone', '#c4bfae', roughness=0.55)
+nail = mk.material('RuvevaNail', '#2a2420', roughness=0.4)
+rag = mk.material('RuvevaRag', '#1d1b18', roughness=1.0)
+hollow = mk.material('RuvevaHollow', '#0a0808', roughness=1.0)
 
 root = mk.empty('Ruveva')
 pelvis = mk.sphere('Pelvis', 0.1, (0, 0, 1.24), root, skin, scale=(1.35, 0.8, 0.8), offset=(0, 0, 0.02),
                    segments=12, rings=7)
-mk.cylinder('Rag', 0.175, 0.32, (0, 0, 0), pelvis, rag, segments=14, offset=(0, 0, -0.09), radius2=0.135)
-spine = mk.cylinder('Spine', 0.07, 0.26, (0, 0, 0.09), pelvis, skin, segments=8, offset=(0, 0, 0.13), radius2=0.085,
+# What is left of a shroud: a cord round the hips and torn strips of uneven length hanging from it.
+mk.cylinder('Cord', 0.145, 0.03, (0, 0, 0.03), pelvis, rag, segments=12)
+RAGS = [(-0.1, -0.11, 0.46, 0.09, 4), (0.0, -0.125, 0.3, 0.07, -3), (0.09, -0.11, 0.52, 0.08, 6),
+        (0.14, 0.0, 0.36, 0.07, 0), (0.1, 0.1, 0.5, 0.09, -5), (-0.02, 0.12, 0.4, 0.1, 3), (-0.13, 0.06, 0.28, 0.07, 0),
+        (-0.14, -0.04, 0.42, 0.06, 8)]
+for i, (x, y, length, width, lean) in enumerate(RAGS):
+    mk.box('Rag%d' % i, (width, 0.012, length), (x, y, 0.03), pelvis, rag, offset=(0, 0, -length / 2),
+           rot=(-lean if y < 0 else lean, 0, math.degrees(math.atan2(x, -y))), taper=(1.3, 1.0))
+spine = mk.cylinder('Spine', 0.055, 0.26, (0, 0, 0.09), pelvis, skin, segments=8, offset=(0, 0, 0.13), radius2=0.075,
                     rot=(10, 0, 0))
+for i in range(3):  # the spine's knobs along the back
+    mk.sphere('Vertebra%d' % i, 0.018, (0, 0.05 + 0.005 * i, 0.05 + 0.08 * i), spine, bone, segments=6, rings=4)
 chest = mk.sphere('Chest', 0.1, (0, 0, 0.25), spine, skin, scale=(1.55, 0.95, 1.9), offset=(0, 0, 0.16),
                   segments=14, rings=9, rot=(8, 0, 0))
 mk.cylinder('Collar', 0.016, 0.38, (0, -0.01, 0.33), chest, bone, segments=6, axis='X', radius2=0.012)
 for i, z in enumerate((0.08, 0.14, 0.2)):  # ribs showing through the skin
     mk.cylinder('Rib%d' % i, 0.008, 0.17 + 0.03 * i, (0, -0.078 - 0.006 * i, z), chest, bone, segments=5, axis='X')
+for i, z in enumerate((0.06, 0.14, 0.22, 0.3)):
+    mk.sphere('Knob%d' % i, 0.017, (0, 0.088 + 0.004 * i, z), chest, bone, segments=6, rings=4)
+for side in (-1, 1):  # shoulder blades jutting from the hunched back
+    mk.sphere('Blade' + ('L' if side > 0 else 'R'), 0.07, (0.075 * side, 0.075, 0.24), chest, skin,
+              scale=(0.75, 0.3, 1.0), segments=8, rings=5, rot=(0, 0, -12 * side))
 neck = mk.cylinder('Neck', 0.03, 0.16, (0, -0.01, 0.33), chest, skin, segments=7, offset=(0, 0, 0.08),
                    rot=(-14, 0, 0))
-head = mk.sphere('Head', 0.1, (0, 0, 0.15), neck, skin, scale=(0.92, 1.12, 1.5), offset=(0, -0.01, 0.14),
+head = mk.sphere('Head', 0.1, (0, 0, 0.15), neck, skin, scale=(0.82, 1.05, 1.62), offset=(0, -0.01, 0.15),
                  segments=12, rings=9)
-mk.sphere('Jaw', 0.06, (0, -0.035, 0.035), head, skin, scale=(0.8, 0.95, 1.15), segments=10, rings=6)
+mk.sphere('Jaw', 0.058, (0, -0.04, 0.03), head, skin, scale=(0.72, 0.95, 1.3), segments=10, rings=6)
 # No eyes, no mouth: two shallow shadows where the eyes should be, nothing else.
 for side in (-1, 1):
-    mk.sphere('Socket' + ('L' if side > 0 else 'R'), 0.02, (0.03 * side, -0.108, 0.175), head, hollow,
-              scale=(1.1, 0.4, 0.75), segments=8, rings=5)
+    mk.sphere('Socket' + ('L' if side > 0 else 'R'), 0.026, (0.03 * side, -0.1, 0.18), head, hollow,
+              scale=(1.05, 0.45, 0.95), segments=8, rings=5)
 
 
 def arm(side):
     s = 'L' if side > 0 else 'R'
-    upper = mk.cylinder('UpperArm' + s, 0.033, 0.56, (0.21 * side, 0, 0.29), chest, skin, segments=8,
+    upper = mk.cylinder('UpperArm' + s, 0.029, 0.56, (0.21 * side, 0, 0.29), chest, skin, segments=8,
                         offset=(0, 0, -0.28), radius2=0.028 if False else None, rot=(0, -5 * side, 0))
-    mk.sphere('Shoulder' + s, 0.045, (0, 0, 0), upper, bone, segments=8, rings=6)
-    fore = mk.cylinder('Forearm' + s, 0.027, 0.56, (0, 0, -0.56), upper, skin, segments=8, offset=(0, 0, -0.28),
-                       radius2=0.02)
-    mk.sphere('Elbow' + s, 0.034, (0, 0, 0), fore, bone, segments=8, rings=6)
+    mk.sphere('Shoulder' + s, 0.04, (0, 0, 0), upper, skin, segments=8, rings=6)
+    fore = mk.cylinder('Forearm' + s, 0.024, 0.56, (0, 0, -0.56), upper, skin, segments=8, offset=(0, 0, -0.28),
+                       radius2=0.017)
+    mk.sphere('Elbow' + s, 0.029, (0, 0.006, 0), fore, skin, scale=(1, 1.2, 1), segments=8, rings=6)
     hand = mk.box('Hand' + s, (0.03, 0.095, 0.12), (0, 0, -0.56), fore, skin, offset=(0, 0, -0.06),
                   taper=(1.0, 0.8))
     fingers = []
@@ -65,13 +82,13 @@ def arm(side):
 
 def leg(side):
     s = 'L' if side > 0 else 'R'
-    thigh = mk.cylinder('Thigh' + s, 0.055, 0.6, (0.1 * side, 0, 0), pelvis, skin, segments=8, offset=(0, 0, -0.3),
+    thigh = mk.cylinder('Thigh' + s, 0.048, 0.6, (0.1 * side, 0, 0), pelvis, skin, segments=8, offset=(0, 0, -0.3),
                         radius2=0.042)
-    shin = mk.cylinder('Shin' + s, 0.04, 0.58, (0, 0, -0.6), thigh, skin, segments=8, offset=(0, 0, -0.29),
-                       radius2=0.03)
-    mk.sphere('Knee' + s, 0.045, (0, -0.01, 0), shin, bone, segments=8, rings=6)
-    foot = mk.box('Foot' + s, (0.07, 0.25, 0.04), (0, 0, -0.58), shin, skin, offset=(0, -0.075, -0.02),
-                  taper=(0.9, 1.0))
+    shin = mk.cylinder('Shin' + s, 0.035, 0.58, (0, 0, -0.6), thigh, skin, segments=8, offset=(0, 0, -0.29),
+                       radius2=0.026)
+    mk.sphere('Knee' + s, 0.04, (0, -0.012, 0), shin, skin, scale=(1, 1.15, 1), segments=8, rings=6)
+    foot = mk.box('Foot' + s, (0.07, 0.27, 0.04), (0, 0, -0.58), shin, skin, offset=(0, -0.085, -0.02),
+                  taper=(0.75, 1.0))
     return thigh, shin, foot
 
 
@@ -93,14 +110,21 @@ for thigh, shin, foot in ((thighL, shinL, footL), (thighR, shinR, footR)):
     rest[thigh] = ((0, 0, 0), tuple(thigh.location))
     rest[shin] = ((0, 0, 0), (0, 0, -0.6))
     rest[foot] = ((0, 0, 0), (0, 0, -0.58))
+# The stoop every pose carries on top of its own: the back bowed, the neck jutting forward and the
+# head tipped back up to look ahead, as a thing too tall for the house's rooms.
+HUNCH = {spine: 6, chest: 8, neck: 30, head: -34}
 animated = list(rest.keys())
+
+
+def hunched(part, rot):
+    return (rot[0] + HUNCH.get(part, 0), rot[1], rot[2])
 
 
 def full_pose(clip, frame, changes, bob=0.0):
     """Keys every part at `frame`: the rest pose with `changes` ({part: rotation}) on top."""
     poses = {}
     for part, (rot, loc) in rest.items():
-        r = changes.get(part, rot)
+        r = hunched(part, changes.get(part, rot))
         l = loc
         if part is pelvis:
             l = (loc[0], loc[1], loc[2] + bob)
@@ -169,11 +193,13 @@ full_pose('grab', 10, reach, bob=-0.03)
 full_pose('grab', 16, seize, bob=-0.05)
 full_pose('grab', 30, seize, bob=-0.05)
 
-mk.finish_clips(animated, rest)
+mk.finish_clips(animated, {part: (hunched(part, rot), loc) for part, (rot, loc) in rest.items()})
 # The knobs, nails, ribs and rag never move on their own: they join the part they sit on.
 objs = bpy.data.objects
-mk.join(pelvis, [objs['Rag']])
-mk.join(chest, [objs['Collar']] + [objs['Rib%d' % i] for i in range(3)])
+mk.join(pelvis, [objs['Cord']] + [objs['Rag%d' % i] for i in range(len(RAGS))])
+mk.join(spine, [objs['Vertebra%d' % i] for i in range(3)])
+mk.join(chest, [objs['Collar'], objs['BladeL'], objs['BladeR']] + [objs['Rib%d' % i] for i in range(3)] +
+        [objs['Knob%d' % i] for i in range(4)])
 mk.join(head, [objs['Jaw'], objs['SocketL'], objs['SocketR']])
 for s in 'LR':
     mk.join(objs['UpperArm' + s], [objs['Shoulder' + s]])
