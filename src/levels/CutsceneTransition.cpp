@@ -46,8 +46,15 @@ void CutsceneTransition::HandScoreOver() const {
     if (!scores) return;
     scores->currentGameModeIndex = scoreControllerSetIndex;
     const PlayerController* hub = PlayerController::main.get();
-    if (!hub || !hub->playerVitalsComponent) {
-        pf::Log::Error("A cutscene hands a score over without a player; the score stays " +
+    // A cutscene started on its own (the ending, --scene 14) has no player to bring a fortune:
+    // nothing is wrong for anyone playing. A rig without its vitals is broken data.
+    if (!hub) {
+        pf::Log::Info("A cutscene hands no fortune over (no player came with it); the score stays " +
+                      std::to_string(scores->currentScore));
+        return;
+    }
+    if (!hub->playerVitalsComponent) {
+        pf::Log::Error("A cutscene hands a score over from a player without vitals; the score stays " +
                        std::to_string(scores->currentScore));
         return;
     }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <set>
 #include <string>
@@ -12,7 +13,9 @@
 #include "hud/UiVitals.h"
 #include "items/ItemPage.h"
 #include "monster/AiController.h"
+#include "menus/GameMode.h"
 #include "monster/Ruveva.h"
+#include "persistence/SaveStateLight.h"
 #include "persistence/UID.h"
 #include "player/PlayerController.h"
 #include "player/PlayerLook.h"
@@ -285,12 +288,22 @@ TEST_P(PagesMaps, every_page_is_walked_to_and_picked_up_and_the_run_ends_on_the_
     PageWalk walk;
     long long arrived = -1;
     bool reported = false;
+    int board = 0;              // the map's report index
+    std::int32_t keptTime = 0;  // the best time the report's score store holds for it
     game.observe = [&](pf::Runtime& rt, long long frame) {
         const int scene = pf::SceneManager::ActiveIndex();
-        if (scene == rv::SceneIndex::Report) reported = true;
+        if (scene == rv::SceneIndex::Report) {
+            reported = true;
+            if (rv::SaveStateLight* store = rv::SaveStateLight::main.get(); store && board >= 1 && board <= 4) {
+                const rv::GameDataLight& d = store->coreGameLightData;
+                keptTime = std::array{d.topScore_pages01, d.topScore_pages02, d.topScore_pages03,
+                                      d.topScore_pages04}[static_cast<std::size_t>(board - 1)];
+            }
+        }
         if (scene != map || reported) return;
         if (arrived < 0) {
             arrived = frame;
+            board = rv::GameMode::main ? rv::GameMode::main->pagesLevelIndex : 0;
             ExpectRuvevaGround(rt);
             ExpectSecurity();
             walk.Plan(rt);
@@ -304,6 +317,7 @@ TEST_P(PagesMaps, every_page_is_walked_to_and_picked_up_and_the_run_ends_on_the_
     EXPECT_EQ(walk.planned(), 8u);
     EXPECT_EQ(walk.picked(), 8u);
     EXPECT_TRUE(reported) << "the eighth page leads to the report";
+    EXPECT_GT(keptTime, 0) << "the report keeps the map's time, though the run began on the map";
 }
 
 // A death on a map goes through the restart scene, which disposes of the rig and loads the same

@@ -364,7 +364,10 @@ def title_scene():
             "newGameConfirmMenu": "newGamePanel"}
     return {"name": "title", "objects": [
         obj("Game Services", [{"type": "GlobalStringDatabase", "translationSafeFont": BODY},
-                              {"type": "GameSettings"}, {"type": "ScoreController"}, {"type": "SaveStateLight"}]),
+                              {"type": "GameSettings"}, {"type": "ScoreController"}]),
+        # The score store goes with its scene: the services survive every load, and a scene's own
+        # services are thrown away when an earlier scene's arrive, the store with them.
+        obj("Score Store", [{"type": "SaveStateLight"}]),
         # The title's story save only answers "is there a save" and clears it. It sits apart from the
         # services, which survive every load, so it goes with the title and the rig's own save
         # state holds the live record of the story.
@@ -414,7 +417,9 @@ def report_scene():
                                       "leaderboard_pages_attic"]}
     return {"name": "report", "objects": [
         obj("Game Services", [{"type": "GlobalStringDatabase", "translationSafeFont": BODY},
-                              {"type": "GameSettings"}, {"type": "ScoreController"}, {"type": "SaveStateLight"}]),
+                              {"type": "GameSettings"}, {"type": "ScoreController"}]),
+        # Its own score store, whichever scene the run began in (see the title).
+        obj("Score Store", [{"type": "SaveStateLight"}]),
         {"name": "Camera", "id": "camera", "components": [
             {"type": "Camera", "clearFlags": "SolidColor", "backgroundColor": "#050506"},
             {"type": "AudioListener"}]},
