@@ -24,14 +24,20 @@ namespace {
 namespace fs = std::filesystem;
 using rvtest::GameRun;
 
-// The shipped level with a player rig standing at a point and the items a visitor would bring
-// from the rest of the house lying at their feet (the level is entered here without them).
+// The shipped level with a player rig standing at a point (in place of the level's own rig at
+// its spawn point) and the items a visitor would bring from the rest of the house lying at their
+// feet (the level is entered here without them).
 fs::path LevelWithVisitor(const GameRun& game, const std::string& file, const std::string& rig,
                           const std::vector<std::string>& carried) {
     std::ifstream in(fs::path(RUVEVA_SOURCE_DIR) / "assets/scenes" / file);
     std::stringstream text;
     text << in.rdbuf();
     std::string scene = text.str();
+    // The generator writes one object a line.
+    if (const std::size_t own = scene.find("{\"template\": \"PlayerRig\""); own != std::string::npos) {
+        const std::size_t lineStart = scene.rfind('\n', own);
+        scene.erase(lineStart, scene.find('\n', own) - lineStart);
+    }
     const std::size_t end = scene.rfind("\n  ]");
     std::string extra = ",\n    " + rig;
     int uid = 999;

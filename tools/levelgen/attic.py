@@ -143,6 +143,7 @@ def build():
     lv.add(box("Roof Light Glass", (5.0, 2.1, 1.15), (0.8, 0.04, 0.6), "fixtures/letter-paper", collide=False, rot=(-27.2, 0, 0)))
     lv.add(ambience("atticWind", (6.0, 2.0, 3.5), "sounds/ambient_drone_loop.ogg", 0.45))
     lv.add(spawn("spawnByHatch", (HATCH[0] + 0.9, 0.0, HATCH[2]), 90))
+    lv.add(rig((HATCH[0] + 0.9, 0.0, HATCH[2]), 90))
     points = [("pathHatch", (3.0, 0.0, 2.4)), ("pathMiddle", (6.0, 0.0, 3.5)), ("pathPartition", (8.6, 0.0, 3.0)),
               ("pathBed", (5.0, 0.0, 4.8)), ("pathWest", (1.2, 0.0, 2.0))]
     for pid, pos in points:

@@ -71,6 +71,7 @@ def build():
     lv.add(box("Glow Orb", (0.0, 2.6, 2.0), (0.2, 0.2, 0.2), "dream/glow", collide=False, mesh="sphere"))
     lv.add(ambience("dreamDrone", (0, 1.5, 10), "sounds/sanity_drain_loop.ogg", 0.4))
     lv.add(spawn("spawnDream", (0.0, 0.0, 0.5), 0))
+    lv.add(rig((0.0, 0.0, 0.5), 0))
     points = [("pathNear", (0.0, 0.0, 3.0)), ("pathFar", (0.0, 0.0, 19.5))]
     for pid, pos in points:
         lv.add(path_point(pid, pos))

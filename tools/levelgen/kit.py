@@ -234,6 +234,14 @@ def spawn(obj_id, pos, rot_y):
     return {"name": f"Spawn {obj_id}", "id": obj_id, "position": r3((pos[0], pos[1] + 0.9, pos[2])), "rotation": [0, rot_y, 0]}
 
 
+def rig(pos, rot_y):
+    """The player rig a level starts with when it is the first one loaded (--scene N, tests); a rig
+    kept from the level before wins and this one discards itself. It stands where spawn 0 stands;
+    the look's yaw turns the body, so the facing is the look's."""
+    return {"template": "PlayerRig", "id": "rig", "position": r3(pos),
+            "overrides": {"player": {"PlayerLook": {"rotX": rot_y}}}}
+
+
 def path_point(obj_id, pos):
     return {"name": f"Path {obj_id}", "id": obj_id, "position": r3(pos)}
 

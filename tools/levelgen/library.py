@@ -173,6 +173,7 @@ def build():
     lv.add(ambience("libraryHum", (-43, FLOOR + 1.5, 4), "sounds/ambient_drone_loop.ogg", 0.4))
     # Arrival, the Ruveva and its rounds.
     lv.add(spawn("spawnFromHall", (ENTRY_X, FLOOR, Z0 + 0.8), 0))
+    lv.add(rig((ENTRY_X, FLOOR, Z0 + 0.8), 0))
     points = [("pathLibrarySouth", (-45.5, FLOOR, 0.5)), ("pathLibraryNorth", (-40.0, FLOOR, 9.0)),
               ("pathStudy", (-34.0, FLOOR, 4.0)), ("pathSwords", (-44.4, FLOOR, 6.3)), ("pathTables", (-39.5, FLOOR, 2.8))]
     for pid, pos in points:

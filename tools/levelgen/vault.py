@@ -141,6 +141,7 @@ def build():
         lv.add(box("Flood Lamp", (0.0, H - 0.05, z), (1.2, 0.08, 0.3), "vault/lamp", collide=False))
     lv.add(ambience("vaultHum", (0.0, 2.0, 7.0), "sounds/ambient_drone_loop.ogg", 0.5))
     lv.add(spawn("spawnFromHall", (0.0, 0.0, -5.2), 0))
+    lv.add(rig((0.0, 0.0, -5.2), 0))
     points = [("pathCorridor", (0.0, 0.0, -2.0)), ("pathChamberSouth", (-2.5, 0.0, 2.0)), ("pathChamberEast", (2.5, 0.0, 6.0)),
               ("pathGrille", (-2.0, 0.0, 9.5)), ("pathBeforeDoor", (1.5, 0.0, 12.8)), ("pathVault", (0.0, 0.0, 17.5))]
     for pid, pos in points:

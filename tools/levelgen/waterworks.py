@@ -171,6 +171,7 @@ def build():
     lv.add(ambience("waterHum", (7.0, 1.0, 5.0), "sounds/ambient_drone_loop.ogg", 0.5))
     # Arrival, the sleeping Ruveva and its rounds.
     lv.add(spawn("spawnFromQuarters", (2.0, 0.0, 0.9), 0))
+    lv.add(rig((2.0, 0.0, 0.9), 0))
     points = [("pathDoor", (2.5, 0.0, 2.5)), ("pathNorth", (2.5, 0.0, 8.8)), ("pathValve", (11.5, 0.0, 8.0)),
               ("pathControl", (X1 + 2.5, 0.0, 7.0)), ("pathPump", (11.0, 0.0, 4.0)), ("pathPitBottom", (7.5, PIT_FLOOR, 6.5))]
     for pid, pos in points:

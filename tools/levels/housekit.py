@@ -379,8 +379,9 @@ def ambience(clip="sounds/ambient_drone_loop.ogg", volume=0.5):
 
 
 def rig(pos, yaw=0):
-    """The player rig a level starts with when it is the first one loaded (a new story, tests)."""
-    return {"template": "PlayerRig", "id": "rig", "position": list(pos), "rotation": [0, yaw, 0]}
+    """The player rig a level starts with when it is the first one loaded (a new story, tests); the
+    look's yaw turns the body, so the facing is the look's."""
+    return {"template": "PlayerRig", "id": "rig", "position": list(pos), "overrides": {"player": {"PlayerLook": {"rotX": yaw}}}}
 
 
 def write_scene(index, slug, title, objects):
