@@ -6,7 +6,11 @@ Key of Time lies: dynamite and a lighter blow the bricks out. The Valve lies amo
 """
 import math
 
-from kit import *
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "levels"))
+from kit import *  # noqa: E402,F403
 
 X0, X1, Z0, Z1 = 0.0, 12.0, 0.0, 7.0
 KNEE, RIDGE = 1.2, 3.0
@@ -22,27 +26,27 @@ def roof():
     length = math.hypot(half, rise)
     mid_y = KNEE + rise / 2
     for side, z, angle in (("South", Z0 + half / 2, -slope), ("North", Z1 - half / 2, slope)):
-        out.append(box(f"Roof {side}", ((X0 + X1) / 2, mid_y + 0.1, z), (X1 - X0 + 0.4, 0.16, length + 0.1), "attic/roof", rot=(angle, 0, 0)))
+        out.append(block(f"Roof {side}", ((X0 + X1) / 2, mid_y + 0.1, z), (X1 - X0 + 0.4, 0.16, length + 0.1), "attic/roof", rot=(angle, 0, 0)))
         # Rafters under each roof slope, every 1.2 m.
         x = X0 + 0.3
         while x < X1:
-            out.append(box(f"Rafter {side}", (x, mid_y - 0.02, z), (0.1, 0.16, length), "attic/beam", collide=False, rot=(angle, 0, 0)))
+            out.append(block(f"Rafter {side}", (x, mid_y - 0.02, z), (0.1, 0.16, length), "attic/beam", collide=False, rot=(angle, 0, 0)))
             x += 1.2
-    out.append(box("Ridge Beam", ((X0 + X1) / 2, RIDGE - 0.05, (Z0 + Z1) / 2), (X1 - X0, 0.2, 0.14), "attic/beam", collide=False))
+    out.append(block("Ridge Beam", ((X0 + X1) / 2, RIDGE - 0.05, (Z0 + Z1) / 2), (X1 - X0, 0.2, 0.14), "attic/beam", collide=False))
     x = X0 + 1.5
     while x < X1 - 0.5:
-        out.append(box("Collar Tie", (x, 2.3, (Z0 + Z1) / 2), (0.1, 0.12, 2.0), "attic/beam", collide=False))
+        out.append(block("Collar Tie", (x, 2.3, (Z0 + Z1) / 2), (0.1, 0.12, 2.0), "attic/beam", collide=False))
         x += 2.4
     for z in (Z0, Z1):
-        out.append(box("Knee Wall", ((X0 + X1) / 2, KNEE / 2, z + (0.1 if z == Z0 else -0.1)), (X1 - X0, KNEE, 0.2), "attic/planks"))
+        out.append(block("Knee Wall", ((X0 + X1) / 2, KNEE / 2, z + (0.1 if z == Z0 else -0.1)), (X1 - X0, KNEE, 0.2), "attic/planks"))
     for px, pz in ((4.2, 2.3), (4.2, 4.7), (7.8, 2.3), (7.8, 4.7)):
-        out.append(box("Post", (px, 1.2, pz), (0.16, 2.4, 0.16), "attic/beam"))
+        out.append(block("Post", (px, 1.2, pz), (0.16, 2.4, 0.16), "attic/beam"))
     return out
 
 
 def explosive_wall(lv):
     """The brick partition with its bricked-up doorway, the charge, the blast and its rubble."""
-    out = wall_x("Brick Partition", PARTITION_X, Z0, Z1, 0.0, RIDGE, "attic/brick", [(3.5, 1.2, 2.0)], thick=0.24)
+    out = wall("Brick Partition", "z", PARTITION_X, Z0, Z1, 0.0, RIDGE, "attic/brick", [(3.5, 1.2, 2.0)], 0.24)
     y, z = 1.0, 3.5
     out.append({"name": "Bricked Doorway", "id": "brickedDoorway", "tag": "Interactive", "position": r3((PARTITION_X, y, z)),
                 "components": [
@@ -76,26 +80,26 @@ def explosive_wall(lv):
 def clutter():
     out = []
     for i, (x, z, w, h, d, r) in enumerate([(3.0, 0.9, 1.4, 0.8, 0.8, 5), (5.5, 6.0, 1.8, 1.0, 0.9, -8), (7.0, 0.9, 1.0, 1.3, 0.7, 12)]):
-        out.append(box(f"Dust Sheet {i + 1}", (x, h / 2, z), (w, h, d), "attic/sheet", rot=(0, r, 0)))
-        out.append(box(f"Sheet Drape {i + 1}", (x, 0.06, z), (w + 0.25, 0.12, d + 0.25), "attic/sheet", collide=False, rot=(0, r, 0)))
+        out.append(block(f"Dust Sheet {i + 1}", (x, h / 2, z), (w, h, d), "attic/sheet", rot=(0, r, 0)))
+        out.append(block(f"Sheet Drape {i + 1}", (x, 0.06, z), (w + 0.25, 0.12, d + 0.25), "attic/sheet", collide=False, rot=(0, r, 0)))
     for i, (x, z, s, r) in enumerate([(5.4, 1.0, 0.6, 10), (5.9, 1.1, 0.5, -15), (5.6, 1.05, 0.45, 30), (8.6, 6.2, 0.7, 0), (8.7, 5.4, 0.6, 20)]):
-        out.append(box(f"Crate {i + 1}", (x, s / 2 if i != 2 else 0.6 + 0.225, z), (s, s, s), "attic/crate", rot=(0, r, 0)))
-    out.append(furniture("Old Bed", "bed", (3.2, 0.0, 6.0), 90, (2.1, 1.2, 1.0)))
-    out.append(furniture("Broken Chair", "chair", (6.8, 0.0, 5.8), 140, (0.46, 0.96, 0.44)))
-    out.append(furniture("Old Drawers", "drawers", (1.0, 0.0, 6.3), 90, (0.94, 0.88, 0.5)))
-    out.append(box("Trunk", (8.8, 0.3, 1.0), (1.0, 0.6, 0.6), "attic/trunk"))
-    out.append(box("Rolled Carpet", (4.8, 0.15, 3.0), (0.3, 2.2, 0.3), "library/rug", mesh="cylinder", rot=(0, 0, 90)))
-    out.append(box("Mirror Frame", (X0 + 0.3, 1.4, 1.6), (0.06, 1.4, 0.7), "library/frame", rot=(0, 0, 8)))
+        out.append(block(f"Crate {i + 1}", (x, s / 2 if i != 2 else 0.6 + 0.225, z), (s, s, s), "attic/crate", rot=(0, r, 0)))
+    out.append(model("Old Bed", "bed", (3.2, 0.0, 6.0), 90, size=(2.1, 1.2, 1.0)))
+    out.append(model("Broken Chair", "chair", (6.8, 0.0, 5.8), 140, size=(0.46, 0.96, 0.44)))
+    out.append(model("Old Drawers", "drawers", (1.0, 0.0, 6.3), 90, size=(0.94, 0.88, 0.5)))
+    out.append(block("Trunk", (8.8, 0.3, 1.0), (1.0, 0.6, 0.6), "attic/trunk"))
+    out.append(block("Rolled Carpet", (4.8, 0.15, 3.0), (0.3, 2.2, 0.3), "library/rug", mesh="cylinder", rot=(0, 0, 90)))
+    out.append(block("Mirror Frame", (X0 + 0.3, 1.4, 1.6), (0.06, 1.4, 0.7), "library/frame", rot=(0, 0, 8)))
     return out
 
 
 def hatch(lv):
     x, y, z = HATCH
     return [
-        box("Hatch Frame North", (x, 0.02, z + 0.55), (1.1, 0.04, 0.1), "attic/beam", collide=False),
-        box("Hatch Frame South", (x, 0.02, z - 0.55), (1.1, 0.04, 0.1), "attic/beam", collide=False),
-        box("Hatch Frame West", (x - 0.55, 0.02, z), (0.1, 0.04, 1.2), "attic/beam", collide=False),
-        box("Hatch Frame East", (x + 0.55, 0.02, z), (0.1, 0.04, 1.2), "attic/beam", collide=False),
+        block("Hatch Frame North", (x, 0.02, z + 0.55), (1.1, 0.04, 0.1), "attic/beam", collide=False),
+        block("Hatch Frame South", (x, 0.02, z - 0.55), (1.1, 0.04, 0.1), "attic/beam", collide=False),
+        block("Hatch Frame West", (x - 0.55, 0.02, z), (0.1, 0.04, 1.2), "attic/beam", collide=False),
+        block("Hatch Frame East", (x + 0.55, 0.02, z), (0.1, 0.04, 1.2), "attic/beam", collide=False),
         {"name": "Attic Hatch", "id": "hatch", "tag": "Interactive", "position": r3((x, 0.03, z)), "components": [
             {"type": "BoxCollider", "size": [1.0, 0.06, 1.0]},
             {"type": "AudioSource", "playOnAwake": False},
@@ -105,23 +109,23 @@ def hatch(lv):
          "children": [
              {"name": "Boards", "id": "hatchBoards", "scale": [1.0, 0.05, 1.0], "components": [renderer("box", "attic/hatch", static=False)]},
              {"name": "Ring", "position": [0.3, 0.03, 0], "scale": [0.12, 0.01, 0.12], "components": [renderer("cylinder", "fixtures/iron", static=False)]}]},
-        box("Ladder Rail West", (x - 0.3, 0.35, z - 0.45), (0.05, 0.7, 0.05), "attic/beam", collide=False),
-        box("Ladder Rail East", (x + 0.3, 0.35, z - 0.45), (0.05, 0.7, 0.05), "attic/beam", collide=False)]
+        block("Ladder Rail West", (x - 0.3, 0.35, z - 0.45), (0.05, 0.7, 0.05), "attic/beam", collide=False),
+        block("Ladder Rail East", (x + 0.3, 0.35, z - 0.45), (0.05, 0.7, 0.05), "attic/beam", collide=False)]
 
 
 def build():
     lv = Level(8, "attic", "Attic")
-    lv.add(lighting(0.055, "#1a1614"))
-    lv.add(footsteps(box("Attic Floor", ((X0 + X1) / 2, -0.15, (Z0 + Z1) / 2), (X1 - X0 + 0.4, 0.3, Z1 - Z0 + 0.4), "attic/planks"), "attic/planks"))
-    lv.add(box("Gable West", (X0 - 0.1, RIDGE / 2, (Z0 + Z1) / 2), (0.2, RIDGE, Z1 - Z0), "attic/brick"))
-    lv.add(box("Gable East", (X1 + 0.1, RIDGE / 2, (Z0 + Z1) / 2), (0.2, RIDGE, Z1 - Z0), "attic/brick"))
+    lv.add(lighting("#05070c", 0.055, "#1a1614", cell=0.2, climb=0.35))
+    lv.add(footsteps(block("Attic Floor", ((X0 + X1) / 2, -0.15, (Z0 + Z1) / 2), (X1 - X0 + 0.4, 0.3, Z1 - Z0 + 0.4), "attic/planks"), "attic/planks"))
+    lv.add(block("Gable West", (X0 - 0.1, RIDGE / 2, (Z0 + Z1) / 2), (0.2, RIDGE, Z1 - Z0), "attic/brick"))
+    lv.add(block("Gable East", (X1 + 0.1, RIDGE / 2, (Z0 + Z1) / 2), (0.2, RIDGE, Z1 - Z0), "attic/brick"))
     for o in roof() + explosive_wall(lv) + clutter() + hatch(lv):
         lv.add(o)
     # The store behind the bricks: the Key of Time on an old chest.
-    lv.add(box("Store Chest", (11.2, 0.35, 3.5), (0.6, 0.7, 1.0), "attic/trunk"))
-    lv.add(item(lv, "KeyOfTime", "keyOfTime", (11.2, 0.7, 3.5), (0, -90, 0)))
-    lv.add(box("Store Candle", (11.3, 0.78, 4.2), (0.05, 0.16, 0.05), "fixtures/letter-paper", collide=False, mesh="cylinder"))
-    lv.add(light("Store Glow", (10.8, 1.4, 3.5), "#ffc080", 0.7, 4.0))
+    lv.add(block("Store Chest", (11.2, 0.35, 3.5), (0.6, 0.7, 1.0), "attic/trunk"))
+    lv.add(item("KeyOfTime", "keyOfTime", (11.2, 0.7, 3.5), lv.uid(), rot=(0, -90, 0)))
+    lv.add(block("Store Candle", (11.3, 0.78, 4.2), (0.05, 0.16, 0.05), "fixtures/letter-paper", mesh="cylinder", collide=False))
+    lv.add(point_light("Store Glow", (10.8, 1.4, 3.5), 0.7, 4.0, color="#ffc080"))
     # Stepping into the store flashes a figure in its corner.
     lv.add({"name": "Store Scare", "id": "storeScare", "active": False, "position": [11.9, 0.0, 4.6], "rotation": [0, -120, 0],
             "components": [{"type": "ModelInstance", "model": "models/ruveva.glb"}, {"type": "Animation", "clip": "models/ruveva.glb#freeze"}]})
@@ -131,17 +135,17 @@ def build():
         {"type": "UID", "id": lv.uid()},
         {"type": "TriggerSting", "scareObject": "storeScare", "scareSound": "sounds/sting.ogg", "audioSource": "storeSting", "holdTime": 0.15}]})
     # The Valve on a crate among the sheeted furniture.
-    lv.add(item(lv, "Valve", "valve", (5.6, 1.05, 1.05), (0, 30, 0)))
-    lv.add(letter(lv, "candlePage", (11.0, 0.7, 3.1), 30, unlockJournalPage=8))
-    lv.add(letter(lv, "atticLetter", (3.1, 0.805, 0.85), -10, "letter_04"))
+    lv.add(item("Valve", "valve", (5.6, 1.05, 1.05), lv.uid(), rot=(0, 30, 0)))
+    lv.add(letter("candlePage", (11.0, 0.7, 3.1), 30, lv.uid(), unlockJournalPage=8))
+    lv.add(letter("atticLetter", (3.1, 0.805, 0.85), -10, lv.uid(), "textures/journal/letter_04.png"))
     lv.add(tape_recorder("hatchRecorder", (1.0, 0.88, 6.3), 100))
-    lv.add(wardrobe("atticCloset", (X0 + 0.8, 0.0, 4.8), 90))
+    lv.add(closet("atticCloset", (X0 + 0.8, 0.0, 4.8), 90))
     # Light: a bare bulb by the hatch, another by the partition, moonlight through a roof light.
-    lv.add(lamp("Bulb Hatch", (2.4, 2.35, 3.5), 1.1, 6.5, drop=0.4))
-    lv.add(lamp("Bulb Partition", (7.6, 2.35, 3.5), 1.0, 6.0, drop=0.4))
-    lv.add(light("Roof Light Moon", (5.0, 2.4, 1.2), MOON, 0.7, 5.5))
-    lv.add(box("Roof Light Glass", (5.0, 2.1, 1.15), (0.8, 0.04, 0.6), "fixtures/letter-paper", collide=False, rot=(-27.2, 0, 0)))
-    lv.add(ambience("atticWind", (6.0, 2.0, 3.5), "sounds/ambient_drone_loop.ogg", 0.45))
+    lv.add(pendant("Bulb Hatch", (2.4, 2.35 + 0.6, 3.5), 1.1, 6.5, drop=0.4))
+    lv.add(pendant("Bulb Partition", (7.6, 2.35 + 0.6, 3.5), 1.0, 6.0, drop=0.4))
+    lv.add(point_light("Roof Light Moon", (5.0, 2.4, 1.2), 0.7, 5.5, color=MOON))
+    lv.add(block("Roof Light Glass", (5.0, 2.1, 1.15), (0.8, 0.04, 0.6), "fixtures/letter-paper", collide=False, rot=(-27.2, 0, 0)))
+    lv.add(ambience("sounds/ambient_drone_loop.ogg", 0.45, oid="atticWind", pos=(6.0, 2.0, 3.5), spatial=True))
     lv.add(spawn("spawnByHatch", (HATCH[0] + 0.9, 0.0, HATCH[2]), 90))
     lv.add(rig((HATCH[0] + 0.9, 0.0, HATCH[2]), 90))
     points = [("pathHatch", (3.0, 0.0, 2.4)), ("pathMiddle", (6.0, 0.0, 3.5)), ("pathPartition", (8.6, 0.0, 3.0)),
@@ -149,7 +153,7 @@ def build():
     for pid, pos in points:
         lv.add(path_point(pid, pos))
     lv.add(ruveva((8.3, 0.0, 4.3), -120))
-    lv.add(controller("Attic", ["spawnByHatch"], [p for p, _ in points], ["atticWind"]))
+    lv.add(level("Attic", ["spawnByHatch"], [p for p, _ in points], fade=["atticWind"]))
     lv.write()
     write_walkthrough(8, "Attic", [
         {"action": "pickup", "object": "valve", "item": "Valve"},

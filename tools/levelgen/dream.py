@@ -5,37 +5,41 @@ floor, a table and chairs hanging from the ceiling, the corridor running on into
 along, a volume starts the dream proper: figures of the Ruveva stand round the player while the
 accomplice's voice says what it will say at the end, then the player wakes in the living quarters.
 """
-from kit import *
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "levels"))
+from kit import *  # noqa: E402,F403
 
 L = 26.0
 
 
 def corridor():
-    out = [footsteps(box("Dream Floor", (0, -0.15, L / 2), (3.0, 0.3, L + 2), "dream/floor"), "dream/floor")]
+    out = [footsteps(block("Dream Floor", (0, -0.15, L / 2), (3.0, 0.3, L + 2), "dream/floor"), "dream/floor")]
     for side in (-1, 1):
         for i in range(6):
             z = 2.0 + i * 4.2
             lean = side * (4 + 3 * (i % 3))
-            out.append(box(f"Leaning Wall", (side * 1.6, 1.6, z), (0.2, 3.4, 4.0), "dream/wall", rot=(0, 0, lean)))
+            out.append(block(f"Leaning Wall", (side * 1.6, 1.6, z), (0.2, 3.4, 4.0), "dream/wall", rot=(0, 0, lean)))
     # Plain invisible walls keep the player on the floor while the painted ones lean.
-    out.append(solid("Dream Bound West", (-1.45, 1.5, L / 2), (0.1, 3.0, L + 2)))
-    out.append(solid("Dream Bound East", (1.45, 1.5, L / 2), (0.1, 3.0, L + 2)))
-    out.append(solid("Dream Bound Back", (0.0, 1.5, -0.9), (3.0, 3.0, 0.1)))
-    out.append(box("Dream Ceiling", (0, 3.6, L / 2), (3.4, 0.1, L + 2), "dream/void", collide=False))
+    out.append(blocker("Dream Bound West", (-1.45, 1.5, L / 2), (0.1, 3.0, L + 2)))
+    out.append(blocker("Dream Bound East", (1.45, 1.5, L / 2), (0.1, 3.0, L + 2)))
+    out.append(blocker("Dream Bound Back", (0.0, 1.5, -0.9), (3.0, 3.0, 0.1)))
+    out.append(block("Dream Ceiling", (0, 3.6, L / 2), (3.4, 0.1, L + 2), "dream/void", collide=False))
     return out
 
 
 def oddities():
     out = []
     for i, (x, z, r) in enumerate([(-0.6, 5.0, 25), (0.7, 9.5, -40), (-0.4, 15.5, 70)]):
-        out.append(model(f"Standing Door {i + 1}", "door", (x, 0.0, z), r))
+        out.append(model(f"Standing Door {i + 1}", "door", (x, 0.0, z), r, solid=False))
     # The dining table and chairs, upside down on the ceiling.
-    out.append(model("Ceiling Table", "table", (0.0, 3.5, 7.5), 0, rot=(180, 20, 0)))
-    out.append(model("Ceiling Chair", "chair", (0.6, 3.5, 7.0), 0, rot=(180, 200, 0)))
-    out.append(model("Ceiling Chair Fallen", "chair", (-0.7, 3.5, 8.2), 0, rot=(180, 80, 0)))
+    out.append(model("Ceiling Table", "table", (0.0, 3.5, 7.5), 0, solid=False, rot=(180, 20, 0)))
+    out.append(model("Ceiling Chair", "chair", (0.6, 3.5, 7.0), 0, solid=False, rot=(180, 200, 0)))
+    out.append(model("Ceiling Chair Fallen", "chair", (-0.7, 3.5, 8.2), 0, solid=False, rot=(180, 80, 0)))
     for i, (z, tilt) in enumerate([(3.0, 12), (11.0, -20), (13.0, 35)]):
-        out.append(box(f"Tilted Portrait {i + 1}", (-1.35, 1.8, z), (0.05, 0.8, 0.6), "library/frame", collide=False, rot=(tilt, 0, 0)))
-    out.append(furniture("Lonely Bed", "bed", (0.5, 0.0, 18.5), 15, (1.0, 1.2, 2.1)))
+        out.append(block(f"Tilted Portrait {i + 1}", (-1.35, 1.8, z), (0.05, 0.8, 0.6), "library/frame", collide=False, rot=(tilt, 0, 0)))
+    out.append(model("Lonely Bed", "bed", (0.5, 0.0, 18.5), 15, size=(1.0, 1.2, 2.1)))
     return out
 
 
@@ -51,14 +55,14 @@ def dream_scene():
 
 def build():
     lv = Level(11, "dream", "Dream")
-    lv.add(lighting(0.09, "#2a0a1a", "#0a0308"))
+    lv.add(lighting("#0a0308", 0.09, "#2a0a1a", cell=0.2, climb=0.35))
     for o in corridor() + oddities():
         lv.add(o)
     lv.add(dream_scene())
     # The wall of doors at the corridor's end: it goes when the dream lets go.
     lv.add({"name": "Wall Of Doors", "id": "doorWall", "position": [0, 0, 21.0], "components": [
         {"type": "BoxCollider", "size": [3.0, 3.2, 0.3], "center": [0, 1.6, 0]}], "children": [
-        box("Door Wall Body", (0, 1.6, 0.1), (3.0, 3.2, 0.1), "dream/wall", collide=False, static=False)] + [
+        block("Door Wall Body", (0, 1.6, 0.1), (3.0, 3.2, 0.1), "dream/wall", collide=False, static=False)] + [
         {"name": "Painted Door", "position": r3((x, 1.05, -0.02)), "scale": [0.7, 2.0, 0.04], "components": [renderer("box", "dream/door", static=False)]}
         for x in (-0.95, 0.0, 0.95)]})
     lv.add({"name": "Dream Volume", "id": "dreamVolume", "tag": "Trigger", "position": [0, 1.0, 13.0], "components": [
@@ -66,17 +70,17 @@ def build():
         {"type": "UID", "id": lv.uid()},
         {"type": "TriggerDreamSequence", "talkIndex": 20, "activateSound": "sounds/sting.ogg", "endSound": "sounds/radio_off.ogg",
          "sequence": "dreamScene", "dreamWallsToRemove": ["doorWall"], "loadLevelOnEnd": True}]})
-    lv.add(light("Dream Glow Near", (0.0, 2.6, 2.0), "#c04070", 1.1, 7.0))
-    lv.add(light("Dream Glow Far", (0.0, 2.6, 16.0), "#7030a0", 1.0, 8.0))
-    lv.add(box("Glow Orb", (0.0, 2.6, 2.0), (0.2, 0.2, 0.2), "dream/glow", collide=False, mesh="sphere"))
-    lv.add(ambience("dreamDrone", (0, 1.5, 10), "sounds/sanity_drain_loop.ogg", 0.4))
+    lv.add(point_light("Dream Glow Near", (0.0, 2.6, 2.0), 1.1, 7.0, color="#c04070"))
+    lv.add(point_light("Dream Glow Far", (0.0, 2.6, 16.0), 1.0, 8.0, color="#7030a0"))
+    lv.add(block("Glow Orb", (0.0, 2.6, 2.0), (0.2, 0.2, 0.2), "dream/glow", mesh="sphere", collide=False))
+    lv.add(ambience("sounds/sanity_drain_loop.ogg", 0.4, oid="dreamDrone", pos=(0, 1.5, 10), spatial=True))
     lv.add(spawn("spawnDream", (0.0, 0.0, 0.5), 0))
     lv.add(rig((0.0, 0.0, 0.5), 0))
     points = [("pathNear", (0.0, 0.0, 3.0)), ("pathFar", (0.0, 0.0, 19.5))]
     for pid, pos in points:
         lv.add(path_point(pid, pos))
     lv.add(ruveva((0.0, 0.0, 19.8), 180, active=False))
-    lv.add(controller("", ["spawnDream"], [p for p, _ in points], ["dreamDrone"], far_clip=30.0, dream=True))
+    lv.add(level("", ["spawnDream"], [p for p, _ in points], 30.0, fade=["dreamDrone"], ignoreSettingSkybox=True, useDreamFx=True))
     lv.write()
     write_walkthrough(11, "Dream", [
         {"action": "wait", "object": "dreamVolume", "seconds": 15,

@@ -5,7 +5,11 @@ swords on their plinths point as the painting over them shows (outer blades nort
 180, 0, 0, 180). The bookcase's standing point (-47.33, -2, 5.121) is fixed by its code, so the
 library floor lies at y = -2 and the west wall's inner face at x = -47.5.
 """
-from kit import *
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "levels"))
+from kit import *  # noqa: E402,F403
 
 FLOOR = -2.0
 H = 3.2
@@ -20,10 +24,10 @@ def sword(level, i, x, z):
     top = FLOOR + 0.93
     blade_id = f"sword{i}Blade"
     steel_id = f"sword{i}Steel"
-    plinth = [box(f"Sword Plinth {i + 1}", (x, FLOOR + 0.42, z), (0.45, 0.84, 0.45), "library/stone", mesh="cylinder"),
-              box(f"Sword Dial {i + 1}", (x, FLOOR + 0.87, z), (1.35, 0.06, 1.35), "library/dial", mesh="cylinder"),
-              box(f"Dial North Mark {i + 1}", (x, FLOOR + 0.905, z + 0.6), (0.06, 0.01, 0.1), "fixtures/brass", collide=False),
-              box(f"Dial South Mark {i + 1}", (x, FLOOR + 0.905, z - 0.6), (0.03, 0.01, 0.06), "fixtures/brass", collide=False)]
+    plinth = [block(f"Sword Plinth {i + 1}", (x, FLOOR + 0.42, z), (0.45, 0.84, 0.45), "library/stone", mesh="cylinder"),
+              block(f"Sword Dial {i + 1}", (x, FLOOR + 0.87, z), (1.35, 0.06, 1.35), "library/dial", mesh="cylinder"),
+              block(f"Dial North Mark {i + 1}", (x, FLOOR + 0.905, z + 0.6), (0.06, 0.01, 0.1), "fixtures/brass", collide=False),
+              block(f"Dial South Mark {i + 1}", (x, FLOOR + 0.905, z - 0.6), (0.03, 0.01, 0.06), "fixtures/brass", collide=False)]
     prop = {"name": f"Sword {i + 1}", "id": f"sword{i}", "tag": "Interactive", "position": r3((x, top, z)),
             "components": [
                 {"type": "BoxCollider", "size": [0.9, 0.25, 0.9], "center": [0, 0.05, 0]},
@@ -84,7 +88,7 @@ def shelf_row(name, x0, z, count, rot_y, step=1.1):
     out = []
     for i in range(count):
         x = x0 + i * step
-        out.append(furniture(f"{name} {i + 1}", "bookshelf", (x, FLOOR, z), rot_y, (1.06, 2.04, 0.34)))
+        out.append(model(f"{name} {i + 1}", "bookshelf", (x, FLOOR, z), rot_y, size=(1.06, 2.04, 0.34)))
     return out
 
 
@@ -92,7 +96,7 @@ def shelf_column(name, x, z0, count, rot_y, step=1.1):
     out = []
     for i in range(count):
         z = z0 + i * step
-        o = model(f"{name} {i + 1}", "bookshelf", (x, FLOOR, z), rot_y)
+        o = model(f"{name} {i + 1}", "bookshelf", (x, FLOOR, z), rot_y, solid=False)
         o["components"].append({"type": "BoxCollider", "size": [1.06, 2.04, 0.34], "center": [0, 1.02, 0]})
         out.append(o)
     return out
@@ -100,17 +104,16 @@ def shelf_column(name, x, z0, count, rot_y, step=1.1):
 
 def build():
     lv = Level(6, "library", "Library")
-    lv.add(lighting(0.05, "#1a1816"))
+    lv.add(lighting("#05070c", 0.05, "#1a1816", cell=0.2, climb=0.35))
     # The library, its door from the main hall in the south wall, the study door in the east wall.
-    for o in room("Library", X0, X1, Z0, Z1, FLOOR, H, "library/parquet", "library/wallpaper", "library/ceiling",
-                  openings={"south": [(ENTRY_X, 1.1, 2.2)], "east": [(6.0, 1.1, 2.2)],
-                            "west": [(BOOKCASE[2], 1.1, 2.2)]}):
+    for o in room("Library", X0, Z0, X1, Z1, H, "library/wallpaper", "library/parquet", "library/ceiling", {"S": [(ENTRY_X, 1.1, 2.2)], "E": [(6.0, 1.1, 2.2)],
+                            "W": [(BOOKCASE[2], 1.1, 2.2)]}, y0=FLOOR):
         lv.add(o)
     # Wainscot: a dark oak band round the library's walls.
     for name, pos, scale in [("South", ((X0 + X1) / 2, FLOOR + 0.5, Z0 + 0.02), (X1 - X0, 1.0, 0.04)),
                              ("North", ((X0 + X1) / 2, FLOOR + 0.5, Z1 - 0.02), (X1 - X0, 1.0, 0.04))]:
-        lv.add(box(f"Wainscot {name}", pos, scale, "library/wainscot", collide=False))
-    rug = box("Rug", (-43.0, FLOOR + 0.005, 4.5), (4.2, 0.01, 6.0), "library/rug", nav="Ignore")
+        lv.add(block(f"Wainscot {name}", pos, scale, "library/wainscot", collide=False))
+    rug = block("Rug", (-43.0, FLOOR + 0.005, 4.5), (4.2, 0.01, 6.0), "library/rug", nav="Ignore")
     lv.add(footsteps(rug, "library/rug"))
     # Bookshelves along the north wall (with the painting's bay free) and the east wall.
     for o in shelf_row("Shelf North", -47.0, Z1 - 0.18, 3, 180) + shelf_row("Shelf North East", -40.7, Z1 - 0.18, 2, 180):
@@ -121,10 +124,10 @@ def build():
         lv.add(o)
     # Reading tables and chairs in the middle.
     for i, (x, z) in enumerate([(-41.0, 1.5), (-41.0, 4.0)]):
-        lv.add(furniture(f"Reading Table {i + 1}", "table", (x, FLOOR, z), 90, (0.8, 0.75, 1.2)))
-        lv.add(furniture(f"Reading Chair {i + 1}", "chair", (x - 0.75, FLOOR, z), 90, (0.46, 0.96, 0.44)))
-    lv.add(box("Open Book", (-41.0, FLOOR + 0.77, 1.4), (0.32, 0.03, 0.22), "library/leather", collide=False, rot=(0, 20, 0)))
-    lv.add(box("Book Stack", (-40.8, FLOOR + 0.82, 4.2), (0.22, 0.14, 0.3), "library/leather", collide=False))
+        lv.add(model(f"Reading Table {i + 1}", "table", (x, FLOOR, z), 90, size=(0.8, 0.75, 1.2)))
+        lv.add(model(f"Reading Chair {i + 1}", "chair", (x - 0.75, FLOOR, z), 90, size=(0.46, 0.96, 0.44)))
+    lv.add(block("Open Book", (-41.0, FLOOR + 0.77, 1.4), (0.32, 0.03, 0.22), "library/leather", collide=False, rot=(0, 20, 0)))
+    lv.add(block("Book Stack", (-40.8, FLOOR + 0.82, 4.2), (0.22, 0.14, 0.3), "library/leather", collide=False))
     # The four swords and the painting that tells how they lie.
     for i, x in enumerate((-45.9, -44.9, -43.9, -42.9)):
         for o in sword(lv, i, x, 7.7):
@@ -139,38 +142,37 @@ def build():
          "standingPosition": [-47.33, -2.0, 5.121], "sunkPosition": [-47.33, -5.03, 5.121]}],
         "children": moving_bookcase()})
     # The secret passage and its little room behind the bookcase.
-    for o in room("Passage", -51.8, -47.7, 3.6, 6.6, FLOOR, 2.5, "library/passage", "library/passage", "library/passage",
-                  skip=("east",)):
+    for o in room("Passage", -51.8, 3.6, -47.7, 6.6, 2.5, "library/passage", "library/passage", "library/passage", y0=FLOOR, skip="E"):
         lv.add(o)
-    lv.add(box("Passage Pedestal", (-51.0, FLOOR + 0.5, 5.1), (0.6, 1.0, 0.6), "library/stone"))
-    lv.add(item(lv, "KeyOfLight", "keyOfLight", (-51.0, FLOOR + 1.0, 5.1), (0, 90, 0)))
-    lv.add(light("Passage Candle", (-50.6, FLOOR + 1.5, 5.1), "#ffc070", 1.4, 4.5, obj_id="secretLight", active=False))
+    lv.add(block("Passage Pedestal", (-51.0, FLOOR + 0.5, 5.1), (0.6, 1.0, 0.6), "library/stone"))
+    lv.add(item("KeyOfLight", "keyOfLight", (-51.0, FLOOR + 1.0, 5.1), lv.uid(), rot=(0, 90, 0)))
+    lv.add(point_light("Passage Candle", (-50.6, FLOOR + 1.5, 5.1), 1.4, 4.5, color="#ffc070", oid="secretLight", active=False))
     # The study: desk, drawers, a closet and the tape recorder.
-    for o in room("Study", SX0, SX1, SZ0, SZ1, FLOOR, 3.0, "library/parquet", "library/wallpaper", "library/ceiling", skip=("west",)):
+    for o in room("Study", SX0, SZ0, SX1, SZ1, 3.0, "library/wallpaper", "library/parquet", "library/ceiling", y0=FLOOR, skip="W"):
         lv.add(o)
-    lv.add(door(lv, "studyDoor", (X1 + 0.1, FLOOR, 6.0), 90))
-    lv.add(furniture("Study Desk", "table", (-35.0, FLOOR, 8.8), 0, (1.2, 0.75, 0.8)))
-    lv.add(furniture("Study Chair", "chair", (-35.0, FLOOR, 8.1), 180, (0.46, 0.96, 0.44)))
+    lv.add(door("studyDoor", (X1 + 0.1, FLOOR, 6.0), 90, lv.uid()))
+    lv.add(model("Study Desk", "table", (-35.0, FLOOR, 8.8), 0, size=(1.2, 0.75, 0.8)))
+    lv.add(model("Study Chair", "chair", (-35.0, FLOOR, 8.1), 180, size=(0.46, 0.96, 0.44)))
     lv.add(tape_recorder("studyRecorder", (-35.35, FLOOR + 0.75, 8.85), 170))
-    lv.add(box("Desk Blotter", (-34.8, FLOOR + 0.755, 8.7), (0.5, 0.01, 0.35), "library/leather", collide=False))
-    lv.add(furniture("Study Drawers", "drawers", (-32.8, FLOOR, 5.0), -90, (0.94, 0.88, 0.5)))
-    lv.add(box("Globe", (-33.2, FLOOR + 1.1, 9.9), (0.45, 0.45, 0.45), "library/globe", mesh="sphere"))
-    lv.add(box("Globe Stand", (-33.2, FLOOR + 0.45, 9.9), (0.08, 0.9, 0.08), "library/desk", mesh="cylinder"))
-    lv.add(furniture("Study Shelf", "bookshelf", (-36.8, FLOOR, SZ1 - 0.18), 180, (1.06, 2.04, 0.34)))
-    lv.add(wardrobe("studyCloset", (-37.5, FLOOR, SZ0 + 0.8), 0))
-    lv.add(wardrobe("libraryCloset", (X1 - 0.8, FLOOR, 8.4), -90))
+    lv.add(block("Desk Blotter", (-34.8, FLOOR + 0.755, 8.7), (0.5, 0.01, 0.35), "library/leather", collide=False))
+    lv.add(model("Study Drawers", "drawers", (-32.8, FLOOR, 5.0), -90, size=(0.94, 0.88, 0.5)))
+    lv.add(block("Globe", (-33.2, FLOOR + 1.1, 9.9), (0.45, 0.45, 0.45), "library/globe", mesh="sphere"))
+    lv.add(block("Globe Stand", (-33.2, FLOOR + 0.45, 9.9), (0.08, 0.9, 0.08), "library/desk", mesh="cylinder"))
+    lv.add(model("Study Shelf", "bookshelf", (-36.8, FLOOR, SZ1 - 0.18), 180, size=(1.06, 2.04, 0.34)))
+    lv.add(closet("studyCloset", (-37.5, FLOOR, SZ0 + 0.8), 0))
+    lv.add(closet("libraryCloset", (X1 - 0.8, FLOOR, 8.4), -90))
     # The way back to the main hall.
-    lv.add(exit_door(lv, "hallDoor", (ENTRY_X, FLOOR, Z0 - 0.1), 0, 4, 3, 0, endgame=True))
-    lv.add(letter(lv, "swordPage", (-40.85, FLOOR + 0.755, 1.85), 80, unlockJournalPage=6))
-    lv.add(letter(lv, "studyLetter", (-34.7, FLOOR + 0.765, 8.75), 10, "letter_10"))
-    lv.add(letter(lv, "bookPage", (-32.8, FLOOR + 0.885, 5.1), -80, unlockJournalPage=7))
+    lv.add(exit_door("hallDoor", (ENTRY_X, FLOOR, Z0 - 0.1), 0, lv.uid(), 4, 3, canBeUsedInEndgame=True))
+    lv.add(letter("swordPage", (-40.85, FLOOR + 0.755, 1.85), 80, lv.uid(), unlockJournalPage=6))
+    lv.add(letter("studyLetter", (-34.7, FLOOR + 0.765, 8.75), 10, lv.uid(), "textures/journal/letter_10.png"))
+    lv.add(letter("bookPage", (-32.8, FLOOR + 0.885, 5.1), -80, lv.uid(), unlockJournalPage=7))
     # Light: warm pools over the tables and the swords, the desk lamp; dark between.
-    lv.add(lamp("Library Lamp South", (-42.5, FLOOR + 2.55, 1.5), 1.1, 7.5))
-    lv.add(lamp("Library Lamp Swords", (-44.4, FLOOR + 2.55, 7.4), 1.2, 7.0))
-    lv.add(light("Study Desk Lamp", (-34.4, FLOOR + 1.25, 8.9), WARM, 1.1, 5.5))
-    lv.add(box("Desk Lamp Shade", (-34.4, FLOOR + 1.05, 8.9), (0.22, 0.14, 0.22), "fixtures/lampshade", collide=False, mesh="sphere"))
-    lv.add(light("Library Moonlight", (-46.5, FLOOR + 2.6, -0.8), MOON, 0.6, 6.0))
-    lv.add(ambience("libraryHum", (-43, FLOOR + 1.5, 4), "sounds/ambient_drone_loop.ogg", 0.4))
+    lv.add(pendant("Library Lamp South", (-42.5, FLOOR + 2.55 + 0.7, 1.5), 1.1, 7.5, drop=0.5))
+    lv.add(pendant("Library Lamp Swords", (-44.4, FLOOR + 2.55 + 0.7, 7.4), 1.2, 7.0, drop=0.5))
+    lv.add(point_light("Study Desk Lamp", (-34.4, FLOOR + 1.25, 8.9), 1.1, 5.5))
+    lv.add(block("Desk Lamp Shade", (-34.4, FLOOR + 1.05, 8.9), (0.22, 0.14, 0.22), "fixtures/lampshade", mesh="sphere", collide=False))
+    lv.add(point_light("Library Moonlight", (-46.5, FLOOR + 2.6, -0.8), 0.6, 6.0, color=MOON))
+    lv.add(ambience("sounds/ambient_drone_loop.ogg", 0.4, oid="libraryHum", pos=(-43, FLOOR + 1.5, 4), spatial=True))
     # Arrival, the Ruveva and its rounds.
     lv.add(spawn("spawnFromHall", (ENTRY_X, FLOOR, Z0 + 0.8), 0))
     lv.add(rig((ENTRY_X, FLOOR, Z0 + 0.8), 0))
@@ -179,7 +181,7 @@ def build():
     for pid, pos in points:
         lv.add(path_point(pid, pos))
     lv.add(ruveva((-33.5, FLOOR, 3.5), -60))
-    lv.add(controller("Library", ["spawnFromHall"], [p for p, _ in points], ["libraryHum"]))
+    lv.add(level("Library", ["spawnFromHall"], [p for p, _ in points], fade=["libraryHum"]))
     lv.write()
     write_walkthrough(6, "Library", [
         {"action": "tap", "object": "sword0", "note": "first quarter turn"},

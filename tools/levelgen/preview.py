@@ -9,7 +9,8 @@ import shutil
 import subprocess
 import sys
 
-from kit import ROOT
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "levels"))
+from kit import ROOT  # noqa: E402
 
 scene, out = int(sys.argv[1]), sys.argv[2]
 x, y, z, yaw = (float(v) for v in sys.argv[3:7])

@@ -6,7 +6,11 @@ the round vault door opens it (it rolls aside and turns 125 degrees in 2.5 s, an
 in 4 s when the 90 s are up). The door's seat is pitched so the door turns about the axis through
 its face.
 """
-from kit import *
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "levels"))
+from kit import *  # noqa: E402,F403
 
 H = 3.6
 CX0, CX1, CZ0, CZ1 = -4.0, 4.0, 0.0, 14.0       # the chamber
@@ -21,9 +25,9 @@ def key_slot(lv, i, name, key_model, pos, rot_y):
     x, z = pos
     slot = f"slot{i}"
     return [
-        box(f"Key Plinth {i + 1}", (x, 0.5, z), (0.6, 1.0, 0.6), "vault/plinth"),
-        box(f"Plinth Cap {i + 1}", (x, 1.02, z), (0.7, 0.04, 0.7), "vault/steel-dark", collide=False),
-        light(f"Plinth Light {i + 1}", (x, 2.6, z), WHITE, 0.6, 3.5),
+        block(f"Key Plinth {i + 1}", (x, 0.5, z), (0.6, 1.0, 0.6), "vault/plinth"),
+        block(f"Plinth Cap {i + 1}", (x, 1.02, z), (0.7, 0.04, 0.7), "vault/steel-dark", collide=False),
+        point_light(f"Plinth Light {i + 1}", (x, 2.6, z), 0.6, 3.5, color=WHITE),
         {"name": f"Key Slot {i + 1}", "id": slot, "tag": "Interactive", "position": r3((x, 1.04, z)), "rotation": [0, rot_y, 0],
          "components": [
              {"type": "BoxCollider", "size": [0.5, 0.5, 0.5], "center": [0, 0.2, 0]},
@@ -77,23 +81,21 @@ def vault_door():
 
 def build():
     lv = Level(9, "vault", "Vault")
-    lv.add(lighting(0.035, "#20242a"))
-    for o in room("Corridor", -1.0, 1.0, -6.0, CZ0, 0.0, 2.8, "vault/floor", "vault/steel", "vault/steel-dark",
-                  openings={"south": [(0.0, 1.1, 2.2)]}, skip=("north",)):
+    lv.add(lighting("#05070c", 0.035, "#20242a", cell=0.2, climb=0.35))
+    for o in room("Corridor", -1.0, -6.0, 1.0, CZ0, 2.8, "vault/steel", "vault/floor", "vault/steel-dark", {"S": [(0.0, 1.1, 2.2)]}, y0=0.0, skip="N"):
         lv.add(o)
-    for o in room("Chamber", CX0, CX1, CZ0, CZ1, 0.0, H, "vault/floor", "vault/steel", "vault/steel-dark",
-                  openings={"south": [(0.0, 2.0, 2.8)], "north": [(0.0, 1.1, DOOR_Y + 1.05)]}, thick=0.44):
+    for o in room("Chamber", CX0, CZ0, CX1, CZ1, H, "vault/steel", "vault/floor", "vault/steel-dark", {"S": [(0.0, 2.0, 2.8)], "N": [(0.0, 1.1, DOOR_Y + 1.05)]}, y0=0.0, t=0.44):
         lv.add(o)
-    lv.add(box("Door Sill", (0.0, 0.075, CZ1 + 0.22), (1.1, 0.15, 0.44), "vault/steel-dark"))
+    lv.add(block("Door Sill", (0.0, 0.075, CZ1 + 0.22), (1.1, 0.15, 0.44), "vault/steel-dark"))
     for side in (-1, 1):
-        lv.add(box("Door Frame", (side * 1.45, DOOR_Y, CZ1 - 0.02), (0.3, 2.6, 0.08), "vault/steel-dark", collide=False))
-        lv.add(box("Warning Stripe", (side * 3.0, 0.2, CZ1 - 0.02), (1.6, 0.2, 0.04), "vault/warning", collide=False))
-    lv.add(box("Door Frame Top", (0.0, DOOR_Y + 1.35, CZ1 - 0.02), (3.2, 0.3, 0.08), "vault/steel-dark", collide=False))
+        lv.add(block("Door Frame", (side * 1.45, DOOR_Y, CZ1 - 0.02), (0.3, 2.6, 0.08), "vault/steel-dark", collide=False))
+        lv.add(block("Warning Stripe", (side * 3.0, 0.2, CZ1 - 0.02), (1.6, 0.2, 0.04), "vault/warning", collide=False))
+    lv.add(block("Door Frame Top", (0.0, DOOR_Y + 1.35, CZ1 - 0.02), (3.2, 0.3, 0.08), "vault/steel-dark", collide=False))
     # Ribs along the chamber's walls and ceiling.
     for z in (2.0, 6.0, 10.0):
-        lv.add(box("Wall Rib West", (CX0 + 0.08, H / 2, z), (0.16, H, 0.3), "vault/steel-dark"))
-        lv.add(box("Wall Rib East", (CX1 - 0.08, H / 2, z), (0.16, H, 0.3), "vault/steel-dark"))
-        lv.add(box("Ceiling Rib", (0, H - 0.1, z), (CX1 - CX0, 0.2, 0.3), "vault/steel-dark", collide=False))
+        lv.add(block("Wall Rib West", (CX0 + 0.08, H / 2, z), (0.16, H, 0.3), "vault/steel-dark"))
+        lv.add(block("Wall Rib East", (CX1 - 0.08, H / 2, z), (0.16, H, 0.3), "vault/steel-dark"))
+        lv.add(block("Ceiling Rib", (0, H - 0.1, z), (CX1 - CX0, 0.2, 0.3), "vault/steel-dark", collide=False))
     for i, (name, model_name, pos, rot) in enumerate(KEYS):
         for o in key_slot(lv, i, name, model_name, pos, rot):
             lv.add(o)
@@ -101,22 +103,22 @@ def build():
     lv.add(entrance(lv))
     lv.add(vault_door())
     # The vault: shelves of gold and the loot.
-    for o in room("Vault", VX0, VX1, VZ0, VZ1, 0.0, 2.8, "vault/floor", "vault/steel", "vault/steel-dark", skip=("south",)):
+    for o in room("Vault", VX0, VZ0, VX1, VZ1, 2.8, "vault/steel", "vault/floor", "vault/steel-dark", y0=0.0, skip="S"):
         lv.add(o)
-    for o in wall_z("Vault Wall South", VZ0 - 0.1, VX0 - 0.2, VX1 + 0.2, 0.0, 2.8, "vault/steel", [(0.0, 1.1, DOOR_Y + 1.05)]):
+    for o in wall("Vault Wall South", "x", VZ0 - 0.1, VX0 - 0.2, VX1 + 0.2, 0.0, 2.8, "vault/steel", [(0.0, 1.1, DOOR_Y + 1.05)]):
         lv.add(o)
     for side in (-1, 1):
         for y in (0.6, 1.3):
-            lv.add(box("Vault Shelf", (side * (VX1 - 0.3), y, 17.2), (0.5, 0.05, 4.0), "vault/steel-dark"))
-        lv.add(box("Gold Bars", (side * (VX1 - 0.3), 0.7, 16.4), (0.3, 0.12, 0.8), "vault/gold", collide=False))
-        lv.add(box("Gold Bars", (side * (VX1 - 0.3), 1.4, 18.0), (0.3, 0.12, 1.0), "vault/gold", collide=False))
+            lv.add(block("Vault Shelf", (side * (VX1 - 0.3), y, 17.2), (0.5, 0.05, 4.0), "vault/steel-dark"))
+        lv.add(block("Gold Bars", (side * (VX1 - 0.3), 0.7, 16.4), (0.3, 0.12, 0.8), "vault/gold", collide=False))
+        lv.add(block("Gold Bars", (side * (VX1 - 0.3), 1.4, 18.0), (0.3, 0.12, 1.0), "vault/gold", collide=False))
     for i, (x, y, z, value) in enumerate([(-2.2, 0.625, 17.2, 120), (2.2, 0.625, 17.6, 120), (-2.2, 1.325, 16.6, 150),
                                           (2.2, 1.325, 16.4, 150), (0.0, 0.0, 19.0, 250), (-0.8, 0.0, 18.8, 200), (0.8, 0.0, 18.7, 200)]):
-        o = item(lv, "Treasure", f"treasure{i}", (x, y, z), (0, 90 if abs(x) > 1 else 180, 0))
+        o = item("Treasure", f"treasure{i}", (x, y, z), lv.uid(), rot=(0, 90 if abs(x) > 1 else 180, 0))
         o["overrides"][""]["ItemTreasure"] = {"value": value}
         lv.add(o)
-    lv.add(light("Vault Lights", (0.0, 2.5, 17.2), "#fff4dc", 1.6, 7.0, obj_id="vaultLights", active=False))
-    lv.add(light("Alarm Light", (0.0, 3.2, 12.0), "#ff2010", 1.6, 10.0, obj_id="alarmLight", active=False))
+    lv.add(point_light("Vault Lights", (0.0, 2.5, 17.2), 1.6, 7.0, color="#fff4dc", oid="vaultLights", active=False))
+    lv.add(point_light("Alarm Light", (0.0, 3.2, 12.0), 1.6, 10.0, color="#ff2010", oid="alarmLight", active=False))
     # Who is where: the vault tells the level when the player is inside it.
     lv.add({"name": "In Vault Volume", "position": [0, 1.0, 17.1], "components": [
         {"type": "BoxCollider", "size": [4.8, 2.0, 4.6], "isTrigger": True}, {"type": "TriggerSetInVault", "setTo": True}]})
@@ -128,18 +130,18 @@ def build():
         {"type": "BoxCollider", "size": [2.0, 2.0, 1.0], "isTrigger": True}, {"type": "UID", "id": lv.uid()},
         {"type": "TriggerLockVault", "vault": "openVolume"}]})
     # A locker and a tape recorder by the corridor; the way back up to the main hall.
-    lv.add(wardrobe("chamberCloset", (CX0 + 0.8, 0.0, 1.4), 90))
-    lv.add(box("Corridor Shelf", (0.75, 0.45, -2.0), (0.4, 0.9, 1.0), "vault/steel-dark"))
+    lv.add(closet("chamberCloset", (CX0 + 0.8, 0.0, 1.4), 90))
+    lv.add(block("Corridor Shelf", (0.75, 0.45, -2.0), (0.4, 0.9, 1.0), "vault/steel-dark"))
     lv.add(tape_recorder("corridorRecorder", (0.75, 0.9, -2.0), -90))
-    lv.add(letter(lv, "vaultPage", (0.75, 0.9, -1.65), -90, unlockJournalPage=12))
-    lv.add(exit_door(lv, "hallDoor", (0.0, 0.0, -6.1), 0, 4, 5, 0, endgame=True))
+    lv.add(letter("vaultPage", (0.75, 0.9, -1.65), -90, lv.uid(), unlockJournalPage=12))
+    lv.add(exit_door("hallDoor", (0.0, 0.0, -6.1), 0, lv.uid(), 4, 5, canBeUsedInEndgame=True))
     # Hard white light down the chamber, a dim one in the corridor.
-    lv.add(lamp("Corridor Lamp", (0.0, 2.3, -3.0), 0.8, 5.5, WHITE, drop=0.3))
-    lv.add(light("Chamber Flood South", (0.0, 3.3, 3.0), WHITE, 1.4, 9.0))
-    lv.add(light("Chamber Flood North", (0.0, 3.3, 11.0), WHITE, 1.5, 9.0))
+    lv.add(pendant("Corridor Lamp", (0.0, 2.3 + 0.5, -3.0), 0.8, 5.5, color=WHITE, drop=0.3))
+    lv.add(point_light("Chamber Flood South", (0.0, 3.3, 3.0), 1.4, 9.0, color=WHITE))
+    lv.add(point_light("Chamber Flood North", (0.0, 3.3, 11.0), 1.5, 9.0, color=WHITE))
     for z in (3.0, 11.0):
-        lv.add(box("Flood Lamp", (0.0, H - 0.05, z), (1.2, 0.08, 0.3), "vault/lamp", collide=False))
-    lv.add(ambience("vaultHum", (0.0, 2.0, 7.0), "sounds/ambient_drone_loop.ogg", 0.5))
+        lv.add(block("Flood Lamp", (0.0, H - 0.05, z), (1.2, 0.08, 0.3), "vault/lamp", collide=False))
+    lv.add(ambience("sounds/ambient_drone_loop.ogg", 0.5, oid="vaultHum", pos=(0.0, 2.0, 7.0), spatial=True))
     lv.add(spawn("spawnFromHall", (0.0, 0.0, -5.2), 0))
     lv.add(rig((0.0, 0.0, -5.2), 0))
     points = [("pathCorridor", (0.0, 0.0, -2.0)), ("pathChamberSouth", (-2.5, 0.0, 2.0)), ("pathChamberEast", (2.5, 0.0, 6.0)),
@@ -147,7 +149,7 @@ def build():
     for pid, pos in points:
         lv.add(path_point(pid, pos))
     lv.add(ruveva((2.6, 0.0, 9.0), 200))
-    lv.add(controller("Vault", ["spawnFromHall"], [p for p, _ in points], ["vaultHum"], vault=True))
+    lv.add(level("Vault", ["spawnFromHall"], [p for p, _ in points], fade=["vaultHum"], isVaultLevel=True))
     lv.write()
     write_walkthrough(9, "Vault", [
         {"action": "tap", "object": "corridorRecorder", "note": "save before the keys"},

@@ -8,7 +8,11 @@ level's Ruveva sleeps until the water is gone.
 """
 import math
 
-from kit import *
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "levels"))
+from kit import *  # noqa: E402,F403
 
 H = 4.0
 X0, X1, Z0, Z1 = 0.0, 14.0, 0.0, 10.0           # the pump hall
@@ -26,26 +30,24 @@ def hall_floor():
     t = 0.2
     parts = [((X0 - t, PX0), (Z0 - t, Z1 + t)), ((PX1, X1 + t), (Z0 - t, Z1 + t)),
              ((PX0, PX1), (Z0 - t, PZ0)), ((PX0, PX1), (PZ1, Z1 + t))]
-    return [footsteps(box("Hall Floor", ((a + b) / 2, -0.15, (c + d) / 2), (b - a, 0.3, d - c), "waterworks/concrete-floor"),
+    return [footsteps(block("Hall Floor", ((a + b) / 2, -0.15, (c + d) / 2), (b - a, 0.3, d - c), "waterworks/concrete-floor"),
                       "waterworks/concrete-floor") for (a, b), (c, d) in parts]
 
 
 def pit():
-    out = [footsteps(box("Pit Floor", ((PX0 + PX1) / 2, PIT_FLOOR - 0.15, (PZ0 + PZ1) / 2), (PX1 - PX0 + 0.4, 0.3, PZ1 - PZ0 + 0.4),
-                         "waterworks/silt"), "waterworks/silt")]
+    out = [footsteps(block("Pit Floor", ((PX0 + PX1) / 2, PIT_FLOOR - 0.15, (PZ0 + PZ1) / 2), (PX1 - PX0 + 0.4, 0.3, PZ1 - PZ0 + 0.4), "waterworks/silt"), "waterworks/silt")]
     depth = -PIT_FLOOR
     y = PIT_FLOOR
-    out += wall_x("Pit Wall West", PX0 - 0.1, PZ0, PZ1, y, depth, "waterworks/concrete-dark")
-    out += wall_x("Pit Wall East", PX1 + 0.1, PZ0, PZ1, y, depth, "waterworks/concrete-dark")
-    out += wall_z("Pit Wall South", PZ0 - 0.1, PX0 - 0.2, PX1 + 0.2, y, depth, "waterworks/concrete-dark")
-    out += wall_z("Pit Wall North", PZ1 + 0.1, PX0 - 0.2, PX1 + 0.2, y, depth, "waterworks/concrete-dark")
+    out += wall("Pit Wall West", "z", PX0 - 0.1, PZ0, PZ1, y, depth, "waterworks/concrete-dark", ())
+    out += wall("Pit Wall East", "z", PX1 + 0.1, PZ0, PZ1, y, depth, "waterworks/concrete-dark", ())
+    out += wall("Pit Wall South", "x", PZ0 - 0.1, PX0 - 0.2, PX1 + 0.2, y, depth, "waterworks/concrete-dark", ())
+    out += wall("Pit Wall North", "x", PZ1 + 0.1, PX0 - 0.2, PX1 + 0.2, y, depth, "waterworks/concrete-dark", ())
     # Steps down the pit's west side, from the south rim to the floor, each block solid to the floor.
     for i in range(STEPS):
         top = -STEP_RISE * (i + 1)
         z = PZ0 + STEP_RUN * (i + 0.5)
         height = top - PIT_FLOOR
-        out.append(box("Pit Step", ((STAIR_X0 + STAIR_X1) / 2, PIT_FLOOR + height / 2, z), (STAIR_X1 - STAIR_X0, height, STEP_RUN),
-                       "waterworks/concrete", collide=False))
+        out.append(block("Pit Step", ((STAIR_X0 + STAIR_X1) / 2, PIT_FLOOR + height / 2, z), (STAIR_X1 - STAIR_X0, height, STEP_RUN), "waterworks/concrete", collide=False))
     # Feet and the navmesh walk the flight as one even slope laid along the steps' nosings.
     run, drop = STEP_RUN * STEPS, STEP_RISE * STEPS
     angle = math.degrees(math.atan2(drop, run))
@@ -53,7 +55,7 @@ def pit():
                 "components": [{"type": "BoxCollider", "size": r3((STAIR_X1 - STAIR_X0, 0.1, math.hypot(run, drop)))}]})
     footsteps(out[-1], "waterworks/concrete")
     # A tide line of rust and silt where the water stood for years.
-    out.append(box("Tide Line", ((PX0 + PX1) / 2 + 0.6, -0.72, PZ1 - 0.02), (PX1 - PX0 - 1.2, 0.12, 0.02), "waterworks/rust", collide=False))
+    out.append(block("Tide Line", ((PX0 + PX1) / 2 + 0.6, -0.72, PZ1 - 0.02), (PX1 - PX0 - 1.2, 0.12, 0.02), "waterworks/rust", collide=False))
     return out
 
 
@@ -79,18 +81,18 @@ def railings():
 def pipes():
     """Big mains along the walls, a pump and branch pipes dropping into the pit."""
     out = []
-    out.append(box("Main North", (7.0, 3.3, Z1 - 0.35), (0.5, 14.0, 0.5), "waterworks/pipe", collide=False, mesh="cylinder", rot=(0, 0, 90)))
-    out.append(box("Main West", (X0 + 0.35, 2.7, 5.0), (0.4, 10.0, 0.4), "waterworks/pipe-green", collide=False, mesh="cylinder", rot=(90, 0, 0)))
+    out.append(block("Main North", (7.0, 3.3, Z1 - 0.35), (0.5, 14.0, 0.5), "waterworks/pipe", mesh="cylinder", collide=False, rot=(0, 0, 90)))
+    out.append(block("Main West", (X0 + 0.35, 2.7, 5.0), (0.4, 10.0, 0.4), "waterworks/pipe-green", mesh="cylinder", collide=False, rot=(90, 0, 0)))
     for i, x in enumerate((5.0, 9.0)):
-        out.append(box(f"Drop Pipe {i + 1}", (x, -0.9, Z1 - 0.35), (0.3, 8.4, 0.3), "waterworks/pipe", collide=False, mesh="cylinder"))
+        out.append(block(f"Drop Pipe {i + 1}", (x, -0.9, Z1 - 0.35), (0.3, 8.4, 0.3), "waterworks/pipe", mesh="cylinder", collide=False))
     for i, x in enumerate((2.0, 12.0)):
-        out.append(box(f"Riser {i + 1}", (x, 2.0, Z1 - 0.35), (0.35, 4.0, 0.35), "waterworks/pipe", collide=False, mesh="cylinder"))
-        out.append(box(f"Flange {i + 1}", (x, 1.2, Z1 - 0.35), (0.5, 0.08, 0.5), "waterworks/rust", collide=False, mesh="cylinder"))
+        out.append(block(f"Riser {i + 1}", (x, 2.0, Z1 - 0.35), (0.35, 4.0, 0.35), "waterworks/pipe", mesh="cylinder", collide=False))
+        out.append(block(f"Flange {i + 1}", (x, 1.2, Z1 - 0.35), (0.5, 0.08, 0.5), "waterworks/rust", mesh="cylinder", collide=False))
     # The pump: a squat drum on a plinth in the hall's south-east corner.
-    out.append(box("Pump Plinth", (12.2, 0.2, 2.2), (2.0, 0.4, 1.6), "waterworks/concrete-dark"))
-    out.append(box("Pump Drum", (12.2, 0.95, 2.2), (1.1, 0.55, 1.1), "waterworks/pipe-green", mesh="cylinder", rot=(0, 0, 90)))
-    out.append(box("Pump Motor", (12.2, 1.0, 1.3), (0.7, 0.7, 0.6), "waterworks/grate"))
-    out.append(box("Pump Outlet", (12.2, 2.5, 2.2), (0.3, 2.2, 0.3), "waterworks/pipe", collide=False, mesh="cylinder"))
+    out.append(block("Pump Plinth", (12.2, 0.2, 2.2), (2.0, 0.4, 1.6), "waterworks/concrete-dark"))
+    out.append(block("Pump Drum", (12.2, 0.95, 2.2), (1.1, 0.55, 1.1), "waterworks/pipe-green", mesh="cylinder", rot=(0, 0, 90)))
+    out.append(block("Pump Motor", (12.2, 1.0, 1.3), (0.7, 0.7, 0.6), "waterworks/grate"))
+    out.append(block("Pump Outlet", (12.2, 2.5, 2.2), (0.3, 2.2, 0.3), "waterworks/pipe", mesh="cylinder", collide=False))
     return out
 
 
@@ -119,9 +121,8 @@ def valve(lv):
 
 def build():
     lv = Level(7, "waterworks", "Waterworks")
-    lv.add(lighting(0.055, "#181a1c"))
-    for o in room("Pump Hall", X0, X1, Z0, Z1, 0.0, H, "waterworks/concrete-floor", "waterworks/concrete", "waterworks/concrete",
-                  openings={"south": [(2.0, 1.1, 2.2)], "east": [(7.5, 1.4, 2.4)]}):
+    lv.add(lighting("#05070c", 0.055, "#181a1c", cell=0.2, climb=0.35))
+    for o in room("Pump Hall", X0, Z0, X1, Z1, H, "waterworks/concrete", "waterworks/concrete-floor", "waterworks/concrete", {"S": [(2.0, 1.1, 2.2)], "E": [(7.5, 1.4, 2.4)]}, y0=0.0):
         if o["name"] != "Pump Hall Floor":
             lv.add(o)
     for o in hall_floor() + pit() + railings() + pipes() + valve(lv):
@@ -141,34 +142,33 @@ def build():
         {"name": "Chain", "position": [0, 0.1, -0.04], "rotation": [0, 0, 35], "scale": [0.9, 0.03, 0.03], "components": [renderer("box", "fixtures/iron", static=False)]},
         {"name": "Danger Plate", "position": [0, 0.2, -0.05], "scale": [0.4, 0.25, 0.01], "components": [renderer("box", "waterworks/hazard", static=False)]}]})
     # At the bottom: the drain grate and the Key of Knowledge on the sluice ledge.
-    lv.add(box("Drain Grate", (8.2, PIT_FLOOR + 0.01, 7.6), (1.2, 0.02, 1.2), "waterworks/grate", collide=False))
-    lv.add(box("Sluice Ledge", (8.2, PIT_FLOOR + 0.45, PZ1 - 0.3), (1.4, 0.9, 0.6), "waterworks/concrete"))
-    lv.add(item(lv, "KeyOfKnowledge", "keyOfKnowledge", (8.2, PIT_FLOOR + 0.9, PZ1 - 0.3), (0, 180, 0)))
+    lv.add(block("Drain Grate", (8.2, PIT_FLOOR + 0.01, 7.6), (1.2, 0.02, 1.2), "waterworks/grate", collide=False))
+    lv.add(block("Sluice Ledge", (8.2, PIT_FLOOR + 0.45, PZ1 - 0.3), (1.4, 0.9, 0.6), "waterworks/concrete"))
+    lv.add(item("KeyOfKnowledge", "keyOfKnowledge", (8.2, PIT_FLOOR + 0.9, PZ1 - 0.3), lv.uid(), rot=(0, 180, 0)))
     # The control room east of the hall: a desk with the tape recorder, a locker to hide in.
-    for o in room("Control Room", X1 + 0.2, X1 + 5.5, 4.0, 10.0, 0.0, 3.0, "waterworks/concrete-floor", "waterworks/concrete",
-                  "waterworks/concrete", skip=("west",)):
+    for o in room("Control Room", X1 + 0.2, 4.0, X1 + 5.5, 10.0, 3.0, "waterworks/concrete", "waterworks/concrete-floor", "waterworks/concrete", y0=0.0, skip="W"):
         lv.add(o)
-    lv.add(furniture("Control Desk", "table", (X1 + 3.8, 0, 9.3), 0, (1.2, 0.75, 0.8)))
-    lv.add(furniture("Control Chair", "chair", (X1 + 3.8, 0, 8.6), 180, (0.46, 0.96, 0.44)))
+    lv.add(model("Control Desk", "table", (X1 + 3.8, 0, 9.3), 0, size=(1.2, 0.75, 0.8)))
+    lv.add(model("Control Chair", "chair", (X1 + 3.8, 0, 8.6), 180, size=(0.46, 0.96, 0.44)))
     lv.add(tape_recorder("controlRecorder", (X1 + 3.5, 0.75, 9.35), 180))
-    lv.add(furniture("Filing Drawers", "drawers", (X1 + 5.0, 0, 5.2), -90, (0.94, 0.88, 0.5)))
-    lv.add(box("Pipe Run Control", (X1 + 2.8, 2.7, 9.85), (0.2, 5.2, 0.2), "waterworks/pipe-green", collide=False, mesh="cylinder", rot=(0, 0, 90)))
-    lv.add(box("Gauge Panel", (X1 + 5.45, 1.6, 7.0), (0.08, 1.0, 1.8), "waterworks/grate"))
+    lv.add(model("Filing Drawers", "drawers", (X1 + 5.0, 0, 5.2), -90, size=(0.94, 0.88, 0.5)))
+    lv.add(block("Pipe Run Control", (X1 + 2.8, 2.7, 9.85), (0.2, 5.2, 0.2), "waterworks/pipe-green", mesh="cylinder", collide=False, rot=(0, 0, 90)))
+    lv.add(block("Gauge Panel", (X1 + 5.45, 1.6, 7.0), (0.08, 1.0, 1.8), "waterworks/grate"))
     for i, z in enumerate((6.5, 7.0, 7.5)):
-        lv.add(box(f"Gauge {i + 1}", (X1 + 5.39, 1.75, z), (0.22, 0.02, 0.22), "fixtures/letter-paper", collide=False, mesh="cylinder", rot=(0, 0, 90)))
-    lv.add(letter(lv, "valvePage", (X1 + 4.1, 0.755, 9.2), 15, unlockJournalPage=5))
-    lv.add(wardrobe("controlCloset", (X1 + 1.5, 0, 4.8), 0))
-    lv.add(wardrobe("hallCloset", (1.2, 0, Z1 - 1.6), 90))
+        lv.add(block(f"Gauge {i + 1}", (X1 + 5.39, 1.75, z), (0.22, 0.02, 0.22), "fixtures/letter-paper", mesh="cylinder", collide=False, rot=(0, 0, 90)))
+    lv.add(letter("valvePage", (X1 + 4.1, 0.755, 9.2), 15, lv.uid(), unlockJournalPage=5))
+    lv.add(closet("controlCloset", (X1 + 1.5, 0, 4.8), 0))
+    lv.add(closet("hallCloset", (1.2, 0, Z1 - 1.6), 90))
     lv.add(tape_recorder("hallRecorder", (13.0, 0.4, 2.9), 0))
     # The door back up to the living quarters.
-    lv.add(exit_door(lv, "quartersDoor", (2.0, 0.0, Z0 - 0.1), 0, 5, 1, 0, endgame=True))
+    lv.add(exit_door("quartersDoor", (2.0, 0.0, Z0 - 0.1), 0, lv.uid(), 5, 1, canBeUsedInEndgame=True))
     # Light: caged work lamps in pools, a cold one over the pit, the control room's desk lamp.
-    lv.add(lamp("Work Lamp Door", (2.2, 3.2, 1.6), 1.0, 7.0))
-    lv.add(lamp("Work Lamp Valve", (12.0, 3.2, 8.2), 1.1, 7.0))
-    lv.add(light("Pit Light", (7.0, 2.6, 5.3), "#a8c0c8", 1.0, 9.0))
-    lv.add(light("Pit Bottom Glow", (8.2, -3.0, 7.0), "#6a8a8a", 0.8, 5.0))
-    lv.add(light("Control Lamp", (X1 + 3.8, 1.5, 9.0), WARM, 1.0, 6.0))
-    lv.add(ambience("waterHum", (7.0, 1.0, 5.0), "sounds/ambient_drone_loop.ogg", 0.5))
+    lv.add(pendant("Work Lamp Door", (2.2, 3.2 + 0.7, 1.6), 1.0, 7.0, drop=0.5))
+    lv.add(pendant("Work Lamp Valve", (12.0, 3.2 + 0.7, 8.2), 1.1, 7.0, drop=0.5))
+    lv.add(point_light("Pit Light", (7.0, 2.6, 5.3), 1.0, 9.0, color="#a8c0c8"))
+    lv.add(point_light("Pit Bottom Glow", (8.2, -3.0, 7.0), 0.8, 5.0, color="#6a8a8a"))
+    lv.add(point_light("Control Lamp", (X1 + 3.8, 1.5, 9.0), 1.0, 6.0))
+    lv.add(ambience("sounds/ambient_drone_loop.ogg", 0.5, oid="waterHum", pos=(7.0, 1.0, 5.0), spatial=True))
     # Arrival, the sleeping Ruveva and its rounds.
     lv.add(spawn("spawnFromQuarters", (2.0, 0.0, 0.9), 0))
     lv.add(rig((2.0, 0.0, 0.9), 0))
@@ -177,7 +177,7 @@ def build():
     for pid, pos in points:
         lv.add(path_point(pid, pos))
     lv.add(ruveva((X1 + 4.5, 0.0, 5.0), -90, active=False))
-    lv.add(controller("Waterworks", ["spawnFromQuarters"], [p for p, _ in points], ["waterHum"]))
+    lv.add(level("Waterworks", ["spawnFromQuarters"], [p for p, _ in points], fade=["waterHum"]))
     lv.write()
     write_walkthrough(7, "Waterworks", [
         {"action": "use", "object": "pipeValve", "item": "Valve", "note": "the water drains, the gate goes, the Ruveva wakes"},

@@ -1,7 +1,7 @@
 """Scene 3, the basement: a brick passage from the cellar door, the boiler room with the fuse
 box, storage shelves, a workshop commode holding the Lobby Key and the stairs door up to the hall.
 Before the fuse lever only an emergency lamp burns; the lever lights the rest."""
-from housekit import (leave, Uids, block, chest_of_drawers, closet, crate, deco, exit_door, group, item, level, lighting,
+from kit import (leave, Uids, block, chest_of_drawers, closet, crate, deco, exit_door, group, item, level, lighting,
                       path_point, pendant, point_light, rig, room, ruveva, services, shelf, spawn, table,
                       tape_recorder, ambience, door_gap)
 

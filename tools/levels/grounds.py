@@ -3,9 +3,9 @@ tool shed with its workbench, the family grave and the cellar door in the house'
 import math
 import random
 
-from housekit import (leave, footsteps, MOON, Uids, model, block, closet, crate, deco, door, exit_door, group, item, level, lighting,
+from kit import (leave, footsteps, MOON, Uids, model, block, closet, crate, deco, door, exit_door, group, item, level, lighting,
                       path_point, point_light, radio_talk, rig, ruveva, services, spawn, table, tape_recorder,
-                      wall_x, window, ambience)
+                      wall, window, ambience)
 
 SCENE = 2
 
@@ -59,7 +59,7 @@ def house_front(u):
     """The house seen from the garden: stone front with windows, porch, slate roof, cellar door."""
     out = []
     z = 20.0
-    out += wall_x("House Front", -16, 16, z, 0, 7.5, 0.4, "stone", [(0, 1.8, 2.6), (11, 1.1, 2.2)])
+    out += wall("House Front", "x", z, -16, 16, 0, 7.5, "stone", [(0, 1.8, 2.6), (11, 1.1, 2.2)], 0.4)
     out.append(block("House Body", (0, 3.75, 27.6), (32, 7.5, 14.8), "stone"))
     out.append(block("Cellar Stair Fill W", (-2.95, 3.75, 20.6), (26.1, 7.5, 0.8), "stone"))
     out.append(block("Cellar Stair Fill E", (13.9, 3.75, 20.6), (4.2, 7.5, 0.8), "stone"))
@@ -94,8 +94,8 @@ def shed(u):
     """A plank tool shed west of the path: open doorway east, workbench inside, tools on the wall."""
     x0, x1, z0, z1, h = -16.0, -11.0, -6.5, -1.5, 2.5
     out = [block("Shed Floor", (-13.5, 0.05, -4), (5.2, 0.1, 5.2), "floorboards")]
-    out += wall_x("Shed Wall S", x0, x1, z0, 0, h, 0.12, "crate")
-    out += wall_x("Shed Wall N", x0, x1, z1, 0, h, 0.12, "crate")
+    out += wall("Shed Wall S", "x", z0, x0, x1, 0, h, "crate", (), 0.12)
+    out += wall("Shed Wall N", "x", z1, x0, x1, 0, h, "crate", (), 0.12)
     out.append(block("Shed Wall W", (x0, h / 2, -4), (0.12, h, 5.0), "crate"))
     out.append(block("Shed Wall E S", (x1, h / 2, -5.45), (0.12, h, 2.1), "crate"))
     out.append(block("Shed Wall E N", (x1, h / 2, -2.55), (0.12, h, 2.1), "crate"))

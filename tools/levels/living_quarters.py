@@ -2,7 +2,7 @@
 to the north, the kitchen and the nursery to the south, and the waterworks door at its west end.
 Dynamite (kitchen), the Lighter (bedside drawer), the letter with the library code (sitting room)
 and the security tablet (kitchen table)."""
-from housekit import (leave, Uids, model, bed, block, chair, chest_of_drawers, closet, crate, deco, door, exit_door, group, item,
+from kit import (leave, Uids, model, bed, block, chair, chest_of_drawers, closet, crate, deco, door, exit_door, group, item,
                       letter, level, lighting, path_point, pendant, point_light, portrait, rig, room, rug, ruveva,
                       sconce, services, shelf, spawn, table, table_lamp, tape_recorder, window, ambience, door_gap)
 

@@ -1,7 +1,7 @@
 """Scene 4, the main hall: a two-storey lobby with the front double door, a staircase up to a
 gallery under the attic hatch, portraits, and doors to the living quarters, the library (keypad),
 the basement and the vault chamber. The endgame plays out here."""
-from housekit import (leave, Uids, model, ruveva_figure, block, chest_of_drawers, closet, deco, exit_door, group, item, letter, level,
+from kit import (leave, Uids, model, ruveva_figure, block, chest_of_drawers, closet, deco, exit_door, group, item, letter, level,
                       lighting, path_point, pendant, point_light, portrait, rig, room, ruveva, sconce, services,
                       spawn, table, tape_recorder, window, ambience, door_gap, rug, chair)
 

@@ -9,7 +9,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-import housekit  # noqa: E402
+import kit  # noqa: E402
 
 LEVELS = [(2, "grounds", "grounds", "grounds"), (3, "basement", "basement", "basement"),
           (4, "main-hall", "main_hall", "main hall"), (5, "living-quarters", "living_quarters", "living quarters")]
@@ -21,9 +21,9 @@ def main():
         if only and index not in only:
             continue
         objects, walk = importlib.import_module(module).build()
-        print(housekit.write_scene(index, slug, title, objects))
+        print(kit.write_scene(index, slug, title, objects))
         level = next(c["levelName"] for o in objects for c in o.get("components", []) if c["type"] == "LevelController")
-        housekit.write_walkthrough(index, level, walk)
+        kit.write_walkthrough(index, level, walk)
 
 
 if __name__ == "__main__":

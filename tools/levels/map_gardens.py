@@ -3,69 +3,69 @@ house's back porch; a gazebo stands where the paths cross, a hedge maze fills th
 fountain and a well the south-east, the family graves and the tool shed the north."""
 import math
 
-from scene_kit import (blocker, box_between, crate, deco, hanging_lamp, lantern_post, model, moonlight, page,
-                       pages_level, room, sconce, security, solid, stairs, tree, wall_run, wardrobe)
+from kit import (block, blocker, box_between, closet, crate, deco, lantern_post,
+                 model, moonlight, page, pages_level, pendant, room, sconce, security, stairs, tree,
+                 wall)
 
 HEDGE = 2.4
 
 
 def hedge(name, x0, z0, x1, z1):
-    return box_between(name, (x0, 0, z0), (x1, HEDGE, z1), "hedge")
+    return [box_between(name, (x0, 0, z0), (x1, HEDGE, z1), "hedge")]
 
 
 def grounds():
-    out = box_between("Lawn", (-26, -0.3, -24), (26, 0, 28), "grass")
-    out += deco("Path North South", (0, 0.01, 1), (2.4, 0.02, 44), "gravel")
-    out += deco("Path East West", (0, 0.012, 2), (40, 0.02, 2.2), "gravel")
-    out += deco("Path To Shed", (8.5, 0.011, 15), (13, 0.02, 1.6), "gravel")
+    out = [box_between("Lawn", (-26, -0.3, -24), (26, 0, 28), "grass")]
+    out.append(deco("Path North South", (0, 0.01, 1), (2.4, 0.02, 44), "gravel"))
+    out.append(deco("Path East West", (0, 0.012, 2), (40, 0.02, 2.2), "gravel"))
+    out.append(deco("Path To Shed", (8.5, 0.011, 15), (13, 0.02, 1.6), "gravel"))
     out += hedge("Hedge West", -24.8, -22.8, -24, 26)
     out += hedge("Hedge East", 24, -22.8, 24.8, 26)
     out += hedge("Hedge South West", -24.8, -22.8, -1.4, -22)
     out += hedge("Hedge South East", 1.4, -22.8, 24.8, -22)
     for i, x in enumerate((-1.2, -0.8, -0.4, 0.0, 0.4, 0.8, 1.2)):
-        out += deco("Gate Bar %d" % (i + 1), (x, 1.3, -22.4), (0.04, 2.6, 0.04), "iron", mesh="cylinder")
-    out += blocker("Gate", (0, 1.3, -22.4), (2.8, 2.6, 0.2))
-    out += deco("Gate Rail", (0, 2.2, -22.4), (2.8, 0.06, 0.05), "iron")
+        out.append(deco("Gate Bar %d" % (i + 1), (x, 1.3, -22.4), (0.04, 2.6, 0.04), "iron", mesh="cylinder"))
+    out.append(blocker("Gate", (0, 1.3, -22.4), (2.8, 2.6, 0.2)))
+    out.append(deco("Gate Rail", (0, 2.2, -22.4), (2.8, 0.06, 0.05), "iron"))
     for i, (x, z) in enumerate(((-18, -1), (-10, 6), (-4, 14), (6, 11), (18, -2), (9, -16), (-8.5, -1.5), (20, 8),
                                 (-21, 21), (9, 21))):
-        out += tree("Tree %d" % (i + 1), x, z, height=3.0 + (i % 3) * 0.5, crown=2.6 + (i % 2) * 0.8)
+        out.append(tree("Tree %d" % (i + 1), x, z, height=3.0 + (i % 3) * 0.5, crown=2.6 + (i % 2) * 0.8))
     return out
 
 
 def house_wall():
-    out = wall_run("House Wall", "x", 26, -24, 24, 0, 8.5, "brick")
-    out += deco("House Eaves", (0, 8.7, 25.5), (48.5, 0.3, 1.4), "roof-tiles")
+    out = wall("House Wall", "x", 26, -24, 24, 0, 8.5, "brick")
+    out.append(deco("House Eaves", (0, 8.7, 25.5), (48.5, 0.3, 1.4), "roof-tiles"))
     for i, x in enumerate((-18, -12, -6, 6, 12, 18)):
         for j, y in enumerate((2.0, 5.6)):
             lit = (i + j) % 4 == 1
-            out += deco("Window %d %d" % (i + 1, j + 1), (x, y, 25.88), (1.1, 1.7, 0.04),
-                        "window-lit" if lit else "window-dark")
-            out += deco("Window Sill %d %d" % (i + 1, j + 1), (x, y - 0.9, 25.8), (1.3, 0.1, 0.2), "stone")
-    out += deco("Back Door", (0, 1.4, 25.88), (1.1, 2.1, 0.05), "dark-wood")
+            out.append(deco("Window %d %d" % (i + 1, j + 1), (x, y, 25.88), (1.1, 1.7, 0.04), "window-lit" if lit else "window-dark"))
+            out.append(deco("Window Sill %d %d" % (i + 1, j + 1), (x, y - 0.9, 25.8), (1.3, 0.1, 0.2), "stone"))
+    out.append(deco("Back Door", (0, 1.4, 25.88), (1.1, 2.1, 0.05), "dark-wood"))
     out += stairs("Porch Step", 0, 23.0, 4.0, 2, material="stone")
-    out += box_between("Porch", (-2.2, 0, 23.56), (2.2, 0.36, 25.9), "stone")
-    out += solid("Porch Bench", (-1.5, 0.58, 25.45), (1.2, 0.44, 0.45), "dark-wood")
+    out.append(box_between("Porch", (-2.2, 0, 23.56), (2.2, 0.36, 25.9), "stone"))
+    out.append(block("Porch Bench", (-1.5, 0.58, 25.45), (1.2, 0.44, 0.45), "dark-wood"))
     for x in (-2.0, 2.0):
-        out += solid("Porch Post %+d" % x, (x, 1.9, 23.75), (0.16, 3.1, 0.16), "dark-wood")
-    out += deco("Porch Roof", (0, 3.5, 24.8), (4.6, 0.15, 2.6), "roof-tiles")
-    out += sconce("Porch Lamp", (1.0, 2.3, 25.86), (0, -1), 0.9, 7)
-    out += wardrobe("Garden Cabinet", 5.5, 25.08, (0, -1))
+        out.append(block("Porch Post %+d" % x, (x, 1.9, 23.75), (0.16, 3.1, 0.16), "dark-wood"))
+    out.append(deco("Porch Roof", (0, 3.5, 24.8), (4.6, 0.15, 2.6), "roof-tiles"))
+    out.append(sconce("Porch Lamp", (1.0, 2.3, 25.86), 180, 0.9, 7))
+    out.append(closet("Garden Cabinet", (5.5, 0, 25.08), 180))
     return out
 
 
 def gazebo():
-    out = deco("Gazebo Floor", (0, 0.09, 2), (6.0, 0.18, 6.0), "floorboards", mesh="cylinder")
-    out += blocker("Gazebo Floor Core", (0, 0.09, 2), (4.2, 0.18, 4.2))
+    out = [deco("Gazebo Floor", (0, 0.09, 2), (6.0, 0.18, 6.0), "floorboards", mesh="cylinder")]
+    out.append(blocker("Gazebo Floor Core", (0, 0.09, 2), (4.2, 0.18, 4.2)))
     for i in range(8):
         a = math.radians(22.5 + 45 * i)
         x, z = 2.7 * math.sin(a), 2 + 2.7 * math.cos(a)
-        out += solid("Gazebo Pillar %d" % (i + 1), (x, 1.6, z), (0.18, 2.9, 0.18), "porcelain", mesh="cylinder")
-    out += deco("Gazebo Roof", (0, 3.1, 2), (6.6, 0.2, 6.6), "roof-tiles", mesh="cylinder")
-    out += deco("Gazebo Roof Middle", (0, 3.35, 2), (4.2, 0.3, 4.2), "roof-tiles", mesh="cylinder")
-    out += deco("Gazebo Roof Top", (0, 3.65, 2), (1.8, 0.35, 1.8), "roof-tiles", mesh="cylinder")
-    out += solid("Gazebo Bench West", (-1.7, 0.4, 2), (0.45, 0.44, 1.6), "dark-wood")
-    out += solid("Gazebo Bench East", (1.7, 0.4, 2), (0.45, 0.44, 1.6), "dark-wood")
-    out += hanging_lamp("Gazebo Lantern", 0, 2, 3.0, drop=0.6, intensity=1.1, light_range=9)
+        out.append(block("Gazebo Pillar %d" % (i + 1), (x, 1.6, z), (0.18, 2.9, 0.18), "porcelain", mesh="cylinder"))
+    out.append(deco("Gazebo Roof", (0, 3.1, 2), (6.6, 0.2, 6.6), "roof-tiles", mesh="cylinder"))
+    out.append(deco("Gazebo Roof Middle", (0, 3.35, 2), (4.2, 0.3, 4.2), "roof-tiles", mesh="cylinder"))
+    out.append(deco("Gazebo Roof Top", (0, 3.65, 2), (1.8, 0.35, 1.8), "roof-tiles", mesh="cylinder"))
+    out.append(block("Gazebo Bench West", (-1.7, 0.4, 2), (0.45, 0.44, 1.6), "dark-wood"))
+    out.append(block("Gazebo Bench East", (1.7, 0.4, 2), (0.45, 0.44, 1.6), "dark-wood"))
+    out.append(pendant("Gazebo Lantern", (0, 3.0, 2), 1.1, 9, drop=0.7))
     return out
 
 
@@ -75,25 +75,25 @@ def maze():
     out += hedge("Maze Row 1", -24, -9.4, -9.2, -8.6)
     out += hedge("Maze Row 2", -21.2, -14.4, -6.8, -13.6)
     out += hedge("Maze Row 3", -24, -18.9, -9.2, -18.1)
-    out += solid("Maze Bench", (-21.5, 0.22, -21.5), (1.6, 0.44, 0.5), "stone")
-    out += lantern_post("Maze Lamp", -12, -16, 0.8, 7)
-    out += lantern_post("Maze Gate Lamp", -5.2, -5.2, 0.9, 8)
+    out.append(block("Maze Bench", (-21.5, 0.22, -21.5), (1.6, 0.44, 0.5), "stone"))
+    out.append(lantern_post("Maze Lamp", -12, -16, 0.8, 7))
+    out.append(lantern_post("Maze Gate Lamp", -5.2, -5.2, 0.9, 8))
     return out
 
 
 def fountain_and_well():
-    out = deco("Fountain Basin", (10, 0.25, -6), (3.6, 0.5, 3.6), "stone", mesh="cylinder")
-    out += blocker("Fountain Core", (10, 0.25, -6), (2.6, 0.5, 2.6))
-    out += deco("Fountain Water", (10, 0.42, -6), (3.2, 0.02, 3.2), "water", mesh="cylinder")
-    out += solid("Fountain Column", (10, 0.9, -6), (0.4, 1.8, 0.4), "stone", mesh="cylinder")
-    out += deco("Fountain Bowl", (10, 1.8, -6), (1.2, 0.15, 1.2), "stone", mesh="cylinder")
-    out += solid("Fountain Bench", (10, 0.22, -9.3), (1.8, 0.44, 0.5), "stone")
-    out += lantern_post("Fountain Lamp", 7.4, -8.6, 0.9, 8)
-    out += solid("Well", (14, 0.4, -17), (1.4, 0.8, 1.4), "stone")
-    out += deco("Well Water", (14, 0.81, -17), (1.1, 0.01, 1.1), "water")
+    out = [deco("Fountain Basin", (10, 0.25, -6), (3.6, 0.5, 3.6), "stone", mesh="cylinder")]
+    out.append(blocker("Fountain Core", (10, 0.25, -6), (2.6, 0.5, 2.6)))
+    out.append(deco("Fountain Water", (10, 0.42, -6), (3.2, 0.02, 3.2), "water", mesh="cylinder"))
+    out.append(block("Fountain Column", (10, 0.9, -6), (0.4, 1.8, 0.4), "stone", mesh="cylinder"))
+    out.append(deco("Fountain Bowl", (10, 1.8, -6), (1.2, 0.15, 1.2), "stone", mesh="cylinder"))
+    out.append(block("Fountain Bench", (10, 0.22, -9.3), (1.8, 0.44, 0.5), "stone"))
+    out.append(lantern_post("Fountain Lamp", 7.4, -8.6, 0.9, 8))
+    out.append(block("Well", (14, 0.4, -17), (1.4, 0.8, 1.4), "stone"))
+    out.append(deco("Well Water", (14, 0.81, -17), (1.1, 0.01, 1.1), "water"))
     for x in (13.35, 14.65):
-        out += deco("Well Post %+.1f" % x, (x, 1.5, -17), (0.1, 1.4, 0.1), "dark-wood")
-    out += deco("Well Roof", (14, 2.25, -17), (1.6, 0.1, 1.8), "roof-tiles", rotation=(0, 0, 0))
+        out.append(deco("Well Post %+.1f" % x, (x, 1.5, -17), (0.1, 1.4, 0.1), "dark-wood"))
+    out.append(deco("Well Roof", (14, 2.25, -17), (1.6, 0.1, 1.8), "roof-tiles", rot=(0, 0, 0)))
     return out
 
 
@@ -102,25 +102,24 @@ def graves():
     for name, lo, hi in (("South", (-19, 0, 11.95), (-13, 0.8, 12.05)), ("North", (-19, 0, 17.95), (-13, 0.8, 18.05)),
                          ("West", (-19.05, 0, 12), (-18.95, 0.8, 18)), ("East A", (-13.05, 0, 12), (-12.95, 0.8, 14.2)),
                          ("East B", (-13.05, 0, 15.8), (-12.95, 0.8, 18))):
-        out += box_between("Grave Fence " + name, lo, hi, "iron")
+        out.append(box_between("Grave Fence " + name, lo, hi, "iron"))
     for i, x in enumerate((-18.0, -14.0)):
-        out += model("Grave %d" % (i + 1), "grave", x, 15.6, yaw=180)
-    out += solid("Grave Slab", (-16, 0.18, 15.2), (1.0, 0.36, 2.0), "stone")
-    out += solid("Slab Headstone", (-16, 0.5, 16.5), (0.8, 1.0, 0.18), "stone")
-    out += lantern_post("Grave Lamp", -12, 11, 0.8, 7)
+        out.append(model("Grave %d" % (i + 1), "grave", (x, 0, 15.6), 180))
+    out.append(block("Grave Slab", (-16, 0.18, 15.2), (1.0, 0.36, 2.0), "stone"))
+    out.append(block("Slab Headstone", (-16, 0.5, 16.5), (0.8, 1.0, 0.18), "stone"))
+    out.append(lantern_post("Grave Lamp", -12, 11, 0.8, 7))
     return out
 
 
 def shed():
-    out = room("Shed", 14, 12, 20, 18, height=2.6, floor="floorboards", wall="crate", ceiling="dark-wood",
-               gaps={"W": [(15, 1.4, 2.1)]})
-    out += deco("Shed Roof", (17, 2.95, 15), (6.8, 0.15, 6.8), "roof-tiles", rotation=(0, 0, 6))
-    out += model("Workbench", "workbench", 17, 17.5, yaw=180)
-    out += crate("Shed Crate", 14.6, 0, 12.6, 0.7)
-    out += crate("Shed Crate Top", 14.6, 0.7, 12.6, 0.5, rot=20)
-    out += wardrobe("Shed Tool Cabinet", 19.08, 14.0, (-1, 0))
-    out += hanging_lamp("Shed Bulb", 17, 15, 2.6, drop=0.5, intensity=0.8, light_range=5)
-    out += lantern_post("Shed Path Lamp", 12, 13.5, 0.8, 7)
+    out = room("Shed", 14, 12, 20, 18, 2.6, "crate", "floorboards", "dark-wood", gaps={"W": [(15, 1.4, 2.1)]}, centred=True)
+    out.append(deco("Shed Roof", (17, 2.95, 15), (6.8, 0.15, 6.8), "roof-tiles", rot=(0, 0, 6)))
+    out.append(model("Workbench", "workbench", (17, 0, 17.5), 180))
+    out.append(crate("Shed Crate", (14.6, 0, 12.6), 0.7))
+    out.append(crate("Shed Crate Top", (14.6, 0.7, 12.6), 0.5, rot=20))
+    out.append(closet("Shed Tool Cabinet", (19.08, 0, 14.0), -90))
+    out.append(pendant("Shed Bulb", (17, 2.6, 15), 0.8, 5, drop=0.6))
+    out.append(lantern_post("Shed Path Lamp", 12, 13.5, 0.8, 7))
     return out
 
 
@@ -137,11 +136,11 @@ def scene():
     body += security(21, (25.5, -23.5), (-25.5, 27.5), [
         ("House East", (10, 4.5, 25.7), 200), ("House West", (-10, 4.5, 25.7), 160),
         ("Shed", (13.85, 2.4, 11.85), 225), ("Gazebo", (0, 2.8, 2), 180)])
-    body += crate("Barrow Crate", 21.5, 0, 20.5, 0.5, rot=15)
-    body += moonlight("Moonlight", intensity=0.5)
-    body += deco("Moon", (-14, 26, 30), (2.2, 2.2, 2.2), "moon", mesh="sphere")
+    body.append(crate("Barrow Crate", (21.5, 0, 20.5), 0.5, rot=15))
+    body.append(moonlight("Moonlight", intensity=0.5))
+    body.append(deco("Moon", (-14, 26, 30), (2.2, 2.2, 2.2), "moon", mesh="sphere"))
     for uid, x, y, z, yaw in PAGES:
-        body += page(uid, x, y, z, yaw)
+        body.append(page(uid, x, y, z, yaw))
     lighting = {"fogColor": "#070b14", "fogDensity": 0.055, "ambientLight": "#1e2430", "skyColor": "#060a16",
                 "horizonColor": "#0e1626", "groundColor": "#05070a"}
     return pages_level("pages: gardens", "Gardens", 2, (0, 0, -19.5), 0, PATH, (-19, 23.5, 120), lighting, body,
