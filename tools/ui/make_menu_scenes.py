@@ -243,22 +243,39 @@ def online_template():
 # ---- the title screen ----
 
 def corridor():
-    def box(name, pos, scale, material):
+    """The hall behind the title: wallpaper over wainscoting, a parquet floor, sconces' pools of
+    light along it and a red one further off, before a shut door, where the Ruveva shows for a blink."""
+    def box(name, pos, scale, material, mesh="box"):
         return {"name": name, "position": pos, "scale": scale, "components": [
-            {"type": "MeshRenderer", "mesh": "box", "materials": ["materials/%s.json" % material], "isStatic": True}]}
-    return {"name": "Corridor", "id": "background", "children": [
-        box("Floor", [0, -0.25, 6], [4, 0.5, 24], "testlevel-floor"),
-        box("Wall West", [-2.25, 1.5, 6], [0.5, 3, 24], "testlevel-wall"),
-        box("Wall East", [2.25, 1.5, 6], [0.5, 3, 24], "testlevel-wall"),
-        box("Ceiling", [0, 3.25, 6], [5, 0.5, 24], "testlevel-ceiling"),
-        box("Far Door", [0, 1.1, 17.7], [1.2, 2.2, 0.1], "testlevel-stair"),
-        {"name": "Lamp", "position": [0, 2.7, 1], "components": [
-            {"type": "Light", "lightType": "Point", "color": "#ffcf8a", "intensity": 1.1, "range": 7}]},
-        {"name": "Far Lamp", "position": [0, 2.6, 15], "components": [
-            {"type": "Light", "lightType": "Point", "color": "#b03020", "intensity": 0.8, "range": 5}]},
-        {"name": "Ruveva", "id": "ruveva", "active": False, "position": [0.5, 1.2, 11], "scale": [0.55, 2.35, 0.5],
-         "components": [{"type": "MeshRenderer", "mesh": "capsule", "materials": ["materials/testlevel-monster.json"]}]},
-    ]}
+            {"type": "MeshRenderer", "mesh": mesh, "materials": ["materials/%s.json" % material], "isStatic": True}]}
+    parts = [
+        box("Floor", [0, -0.25, 6], [4, 0.5, 24], "house/parquet"),
+        box("Runner", [0, 0.005, 6], [1.3, 0.01, 22], "house/rug"),
+        box("Ceiling", [0, 3.25, 6], [5, 0.5, 24], "house/ceiling"),
+        box("Far Wall", [0, 1.5, 18.0], [4, 3, 0.5], "house/wallpaper-red"),
+        {"name": "Far Door", "position": [0, 0, 17.74], "rotation": [0, 180, 0], "components": [
+            {"type": "ModelInstance", "model": "models/door.glb", "isStatic": True}]},
+        {"name": "Lamp", "position": [0, 2.4, 1], "components": [
+            {"type": "Light", "lightType": "Point", "color": "#ffcf8a", "intensity": 1.6, "range": 8}]},
+        {"name": "Mid Lamp", "position": [0, 2.4, 7.5], "components": [
+            {"type": "Light", "lightType": "Point", "color": "#ffcf8a", "intensity": 0.6, "range": 5}]},
+        {"name": "Far Lamp", "position": [0, 2.4, 11.5], "components": [
+            {"type": "Light", "lightType": "Point", "color": "#b03020", "intensity": 1.6, "range": 6}]},
+        {"name": "Ruveva", "id": "ruveva", "active": False, "position": [0.45, 0, 8.6], "rotation": [0, 195, 0], "components": [
+            {"type": "ModelInstance", "model": "models/ruveva.glb"},
+            {"type": "Animator", "controller": "anim/ruveva.controller.json"}]},
+    ]
+    for side in (-1, 1):
+        parts += [box("Wall", [side * 2.25, 1.5, 6], [0.5, 3, 24], "house/wallpaper-red"),
+                  box("Wainscot", [side * 1.99, 0.5, 6], [0.03, 1.0, 24], "house/wainscot"),
+                  box("Dado Rail", [side * 1.97, 1.02, 6], [0.05, 0.05, 24], "house/dark-wood")]
+    for z, bulb in ((1, "house/lamp-shade"), (7.5, "house/lamp-shade"), (11.5, "house/bulb-red")):
+        for side in (-1, 1):
+            parts += [box("Sconce", [side * 1.95, 2.05, z], [0.06, 0.22, 0.06], "house/brass", "cylinder"),
+                      box("Sconce Shade", [side * 1.9, 2.25, z], [0.16, 0.14, 0.16], bulb, "cylinder")]
+    parts += [box("Portrait Frame", [-1.96, 1.75, 7], [0.05, 0.9, 0.7], "house/gilt"),
+              box("Portrait", [-1.93, 1.75, 7], [0.02, 0.78, 0.58], "house/canvas-b")]
+    return {"name": "Corridor", "id": "background", "children": parts}
 
 
 MAPS = [("Main Hall", 9, [0.12, 0.08, 0.04, 1]), ("Gardens", 10, [0.04, 0.09, 0.05, 1]),
@@ -373,7 +390,7 @@ def title_scene():
         # state holds the live record of the story.
         obj("Story Save", [{"type": "SaveState", "loadGameStart": False}]),
         obj("Online Games", [{"type": "GooglePlayController", "handleMainMenu": "menu"}]),
-        obj("Lighting", [{"type": "SceneLighting", "fog": True, "fogColor": "#06070a", "fogDensity": 0.09,
+        obj("Lighting", [{"type": "SceneLighting", "fog": True, "fogColor": "#06070a", "fogDensity": 0.06,
                           "ambientLight": "#1a1816"}]),
         {"name": "Camera", "id": "camera", "position": [0, 1.6, -3.5], "rotation": [4, 0, 0], "components": [
             {"type": "Camera", "clearFlags": "SolidColor", "backgroundColor": "#06070a", "fieldOfView": 60,
