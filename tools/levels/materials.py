@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Every level's surface materials, as lit (or unlit, additive) materials over the engine's
-generated textures (wood, wallpaper, stone, plaster, tiles, dirt, grass, paper, noise): the
+generated textures (wood, wallpaper, stone, plaster, tiles, shingles, dirt, grass, paper, noise): the
 house's shared ones (assets/materials/house/: desaturated browns, greens and greys, a few glowing
 ones for lamps and lit windows), the story levels' own ones beside them, and the library's,
 waterworks', attic's, vault's and dream's. Deterministic; run by tools/levels/build-all.sh.
@@ -42,7 +42,7 @@ MATERIALS = {
     "house/gravel": material("lit", "#7a7268", texture="gen/dirt", tiling=1.5),
     "house/earth": material("lit", "#4e3e2e", texture="gen/dirt", tiling=0.8),
     "house/bark": material("lit", "#3e3024", texture="gen/wood", tiling=2.0),
-    "house/roof-tiles": material("lit", "#4a3c38", texture="gen/tiles", tiling=1.5),
+    "house/roof-tiles": material("lit", "#8a6a60", texture="gen/shingles", tiling=1.0),
     "house/water": material("lit", "#1e2e34", texture="gen/noise", tiling=0.5, emission="#060c10"),
     "house/window-dark": material("lit", "#1a2230", emission="#0c1622"),
     "house/window-lit": material("unlit", "#e8b060"),
@@ -55,8 +55,8 @@ MATERIALS = {
     "house/tiles-kitchen": material("lit", "#c8c0b0", texture="gen/tiles", tiling=0.8, highlight="#ffd9a0"),
     "house/stone-floor": material("lit", "#807a72", texture="gen/stone", tiling=0.4, highlight="#ffd9a0"),
     "house/concrete": material("lit", "#7a7872", texture="gen/noise", tiling=0.3, highlight="#ffd9a0"),
-    "house/headstone": material("lit", "#9a968e", texture="gen/stone", tiling=1.2, highlight="#ffd9a0"),
-    "house/slate": material("lit", "#3e4248", texture="gen/tiles", tiling=0.8, highlight="#ffd9a0"),
+    "house/headstone": material("lit", "#9a968e", texture="textures/house/weathered-stone.json", tiling=0.8, highlight="#ffd9a0"),
+    "house/slate": material("lit", "#6a7078", texture="gen/shingles", tiling=0.8, highlight="#ffd9a0"),
     "house/leaves": material("lit", "#24341e", texture="gen/grass", tiling=0.8, highlight="#ffd9a0"),
     "house/rust": material("lit", "#5a3a28", texture="gen/noise", tiling=1.0, highlight="#ffd9a0"),
     "house/pipe": material("lit", "#6a6e70", texture="gen/noise", tiling=1.0, highlight="#ffd9a0"),

@@ -138,14 +138,35 @@ Shade Tiles(const GeneratedTextureSpec& s) {
     };
 }
 
+// Roof slates or shingles: overlapping courses, each slate offset half a slate from the course
+// below, tinted on its own, with a shadow under the lower edge where the next course laps it.
+Shade Shingles(const GeneratedTextureSpec& s) {
+    const int courses = Cells(s.scale, 8);
+    return [=](float u, float v) {
+        const float cv = v * courses;
+        const int course = static_cast<int>(cv);
+        const float fv = cv - course;
+        const float su = u * courses * 0.5f + (course % 2) * 0.5f;
+        const int slate = static_cast<int>(su);
+        const float fu = su - slate;
+        const int wrap = std::max(1, courses / 2);
+        const float tint = 0.75f + 0.4f * Hash(slate % wrap, course, s.seed);
+        Color c = Mix(s.colorB, s.colorA, 0.55f + 0.45f * Fbm(u, v, 16, 3, s.seed)) * tint;
+        c *= 0.6f + 0.4f * std::min(1.0f, fv * 4.0f);  // the lap's shadow along the course's lower edge
+        if (std::min(fu, 1.0f - fu) < 0.02f) c = s.colorB * 0.5f;
+        c.a = 1.0f;
+        return c;
+    };
+}
+
 struct Generator {
     const char* name;
     Color a, b;
     std::function<Shade(const GeneratedTextureSpec&)> make;
 };
 
-const std::array<Generator, 11>& Generators() {
-    static const std::array<Generator, 11> table{{
+const std::array<Generator, 12>& Generators() {
+    static const std::array<Generator, 12> table{{
         {"wood", {0.55f, 0.38f, 0.24f, 1}, {0.30f, 0.19f, 0.11f, 1}, Wood},
         {"wallpaper", {0.52f, 0.46f, 0.36f, 1}, {0.30f, 0.18f, 0.16f, 1}, Wallpaper},
         {"stone", {0.55f, 0.53f, 0.50f, 1}, {0.30f, 0.29f, 0.28f, 1}, Stone},
@@ -157,6 +178,7 @@ const std::array<Generator, 11>& Generators() {
          [](const GeneratedTextureSpec& s) { return Blotchy(s, 128, 0.08f); }},
         {"dirt", {0.40f, 0.31f, 0.22f, 1}, {0.20f, 0.15f, 0.10f, 1}, Noise},
         {"tiles", {0.80f, 0.78f, 0.74f, 1}, {0.25f, 0.25f, 0.25f, 1}, Tiles},
+        {"shingles", {0.42f, 0.44f, 0.47f, 1}, {0.16f, 0.17f, 0.19f, 1}, Shingles},
         {"white", {1, 1, 1, 1}, {1, 1, 1, 1}, nullptr},
         {"black", {0, 0, 0, 1}, {0, 0, 0, 1}, nullptr},
     }};
