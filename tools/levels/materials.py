@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Every level's surface materials, as lit (or unlit, additive) materials over the engine's
-generated textures (wood, wallpaper, stone, plaster, tiles, shingles, dirt, grass, paper, noise): the
+generated textures (wood, wallpaper, stone, plaster, tiles, shingles, plates, dirt, grass, paper, noise): the
 house's shared ones (assets/materials/house/: desaturated browns, greens and greys, a few glowing
 ones for lamps and lit windows), the story levels' own ones beside them, and the library's,
 waterworks', attic's, vault's and dream's. Deterministic; run by tools/levels/build-all.sh.
@@ -136,9 +136,9 @@ MATERIALS = {
     "attic/wick": lit("#d04020", emission="#802010"),
     "attic/flash": {"shader": "additive", "colors": {"_Color": "#ffb060"}},
     # Vault chamber: riveted steel in hard white light.
-    "vault/steel": lit("#8a9098", "gen/tiles", 0.5),
+    "vault/steel": lit("#8a9098", "gen/plates", 0.5),
     "vault/steel-dark": lit("#4a4e54", "gen/noise", 1.0),
-    "vault/floor": lit("#6a6e74", "gen/tiles", 0.6),
+    "vault/floor": lit("#6a6e74", "gen/plates", 1.0),
     "vault/grille": lit("#3a3e44", highlight="#ffd9a0"),
     "vault/plinth": lit("#5a5e64", "gen/noise", 1.0, highlight="#ffd9a0"),
     "vault/hologram": {"shader": "additive", "colors": {"_Color": "#3a7aff"}},

@@ -159,14 +159,37 @@ Shade Shingles(const GeneratedTextureSpec& s) {
     };
 }
 
+// Riveted steel: wide panels with dark seams, a row of rivet heads along each panel's edges, faint
+// brushing along the panel and stains.
+Shade Plates(const GeneratedTextureSpec& s) {
+    const int n = Cells(s.scale, 2);
+    return [=](float u, float v) {
+        const float pu = u * n, pv = v * n * 2.0f;
+        const int cu = static_cast<int>(pu), cv = static_cast<int>(pv);
+        const float fu = pu - cu, fv = pv - cv;
+        const float brushed = Fbm(u, v * 0.125f, 32, 2, s.seed);
+        Color c = Mix(s.colorB, s.colorA, 0.55f + 0.25f * brushed + 0.2f * Hash(cu, cv, s.seed)) *
+                  (0.85f + 0.25f * Fbm(u, v, 4, 3, s.seed + 5));
+        const float edge = std::min(std::min(fu, 1.0f - fu) * 2.0f, std::min(fv, 1.0f - fv));
+        if (edge < 0.012f) return Color(s.colorB.r * 0.4f, s.colorB.g * 0.4f, s.colorB.b * 0.4f, 1.0f);
+        // Rivets: small bright domes with a shadow, every eighth of a panel along its rim.
+        const float ru = std::fmod(fu * 8.0f, 1.0f) - 0.5f, rv = std::fmod(fv * 8.0f, 1.0f) - 0.5f;
+        const bool rim = std::min(fu, 1.0f - fu) < 0.0625f || std::min(fv, 1.0f - fv) < 0.0625f;
+        const float d = ru * ru + rv * rv;
+        if (rim && d < 0.06f) c = Mix(c, s.colorA * 1.2f, 1.0f - d / 0.06f);
+        c.a = 1.0f;
+        return c;
+    };
+}
+
 struct Generator {
     const char* name;
     Color a, b;
     std::function<Shade(const GeneratedTextureSpec&)> make;
 };
 
-const std::array<Generator, 12>& Generators() {
-    static const std::array<Generator, 12> table{{
+const std::array<Generator, 13>& Generators() {
+    static const std::array<Generator, 13> table{{
         {"wood", {0.55f, 0.38f, 0.24f, 1}, {0.30f, 0.19f, 0.11f, 1}, Wood},
         {"wallpaper", {0.52f, 0.46f, 0.36f, 1}, {0.30f, 0.18f, 0.16f, 1}, Wallpaper},
         {"stone", {0.55f, 0.53f, 0.50f, 1}, {0.30f, 0.29f, 0.28f, 1}, Stone},
@@ -179,6 +202,7 @@ const std::array<Generator, 12>& Generators() {
         {"dirt", {0.40f, 0.31f, 0.22f, 1}, {0.20f, 0.15f, 0.10f, 1}, Noise},
         {"tiles", {0.80f, 0.78f, 0.74f, 1}, {0.25f, 0.25f, 0.25f, 1}, Tiles},
         {"shingles", {0.42f, 0.44f, 0.47f, 1}, {0.16f, 0.17f, 0.19f, 1}, Shingles},
+        {"plates", {0.62f, 0.64f, 0.66f, 1}, {0.22f, 0.23f, 0.25f, 1}, Plates},
         {"white", {1, 1, 1, 1}, {1, 1, 1, 1}, nullptr},
         {"black", {0, 0, 0, 1}, {0, 0, 0, 1}, nullptr},
     }};

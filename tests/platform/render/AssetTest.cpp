@@ -56,7 +56,7 @@ TEST_F(AssetTest, missing_assets_are_drawn_magenta_and_logged_by_name) {
 }
 
 TEST_F(AssetTest, generated_textures_tile_and_differ_by_kind) {
-    const char* kinds[] = {"wood", "wallpaper", "stone", "grass", "noise", "plaster", "tiles", "paper", "shingles"};
+    const char* kinds[] = {"wood", "wallpaper", "stone", "grass", "noise", "plaster", "tiles", "paper", "shingles", "plates"};
     std::vector<Color> centres;
     for (const char* kind : kinds) {
         auto tex = rt.assets().Load<Texture>(std::string("gen/") + kind);
