@@ -19,7 +19,7 @@ def shell():
     out = [box_between("Attic Floor", (X0, -0.3, -HALF), (X1, 0, HALF), "floorboards")]
     length = math.hypot(HALF, RIDGE - KNEE) + 0.3
     for side in (-1, 1):
-        out.append(block("Roof %+d" % side, ((X0 + X1) / 2, (RIDGE + KNEE) / 2 + 0.12, side * HALF / 2), (X1 - X0 + 0.4, 0.2, length), "roof-tiles", rot=(side * SLOPE, 0, 0)))
+        out.append(block("Roof %+d" % side, ((X0 + X1) / 2, (RIDGE + KNEE) / 2 + 0.12, side * HALF / 2), (X1 - X0 + 0.4, 0.2, length), "attic/roof", rot=(side * SLOPE, 0, 0)))  # the boards under the slates
         out.append(box_between("Knee Wall %+d" % side, (X0, 0, side * HALF - 0.1), (X1, KNEE, side * HALF + 0.1), "beam"))
         for i in range((X1 - X0) // 2 + 1):
             x = X0 + 1 + i * 2
