@@ -119,12 +119,15 @@ def write(path, parts):
         for corners, n, uvs in faces:
             idx = []
             for (x, y, z), (u, v) in zip(corners, uvs):
-                # OBJ is right-handed: the loader mirrors z back.
+                # OBJ is right-handed: the loader mirrors z back and turns the winding with it.
                 lines.append("v %.5f %.5f %.5f" % (x, y, -z))
                 lines.append("vt %.3f %.3f" % (u, v))
                 lines.append("vn %.4f %.4f %.4f" % (n[0], n[1], -n[2]))
                 idx.append(vi)
                 vi += 1
+            # A plain OBJ face, counter-clockwise seen from the front: the corners run the other
+            # way round from the engine's (the first kept, so the loader's fan is the same).
+            idx = idx[:1] + idx[:0:-1]
             lines.append("f " + " ".join("%d/%d/%d" % (i, i, i) for i in idx))
     with open(path, "w") as f:
         f.write("\n".join(lines) + "\n")

@@ -66,7 +66,7 @@ bool MeshLoader::ParseObj(const std::string& text, Mesh& out, std::string& error
         if (kind == "v" || kind == "vn") {
             Vec3 p;
             if (!(in >> p.x >> p.y >> p.z)) return fail("expected three numbers");
-            p.z = -p.z;  // right-handed file, left-handed world
+            p.z = -p.z;  // right-handed file, left-handed world (the faces' winding turns with it)
             (kind == "v" ? positions : normals).push_back(p);
         } else if (kind == "vt") {
             Vec2 t;
@@ -96,7 +96,9 @@ bool MeshLoader::ParseObj(const std::string& text, Mesh& out, std::string& error
                 face.push_back(it->second);
             }
             if (face.size() < 3) return fail("a face needs three corners");
-            for (std::size_t k = 1; k + 1 < face.size(); ++k) out.indices.insert(out.indices.end(), {face[0], face[k], face[k + 1]});
+            // The mirror turns the file's winding over; swapping two corners turns it back.
+            for (std::size_t k = 1; k + 1 < face.size(); ++k)
+                out.indices.insert(out.indices.end(), {face[0], face[k + 1], face[k]});
         }
     }
     if (out.indices.empty()) return fail("no faces");

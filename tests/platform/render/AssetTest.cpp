@@ -150,6 +150,29 @@ TEST_F(AssetTest, obj_files_read_with_submeshes_and_mirrored_z) {
     EXPECT_NE(error.find("line 2"), std::string::npos);
 }
 
+// A plain OBJ face, counter-clockwise seen from the side its normal points to (+z in the file),
+// faces the engine's -z after the mirror: its winding and its normal agree, given or computed.
+TEST_F(AssetTest, obj_faces_keep_their_front_through_the_mirror) {
+    const char* quad = "v 0 0 0\nv 1 0 0\nv 1 1 0\nv 0 1 0\n";
+    const std::string cases[] = {
+        std::string(quad) + "vn 0 0 1\nf 1//1 2//1 3//1 4//1\n",  // normals in the file
+        std::string(quad) + "f 1 2 3 4\n",                        // normals from the faces
+    };
+    for (const std::string& obj : cases) {
+        Mesh mesh;
+        std::string error;
+        ASSERT_TRUE(MeshLoader::ParseObj(obj, mesh, error)) << error;
+        ASSERT_EQ(mesh.indices.size(), 6u);
+        for (std::size_t k = 0; k < mesh.indices.size(); k += 3) {
+            const Vertex& a = mesh.vertices[mesh.indices[k]];
+            const Vec3 b = mesh.vertices[mesh.indices[k + 1]].position;
+            const Vec3 c = mesh.vertices[mesh.indices[k + 2]].position;
+            EXPECT_NEAR(a.normal.z, -1.0f, 1e-5f) << obj;
+            EXPECT_GT(glm::dot(glm::cross(b - a.position, c - a.position), a.normal), 0.0f) << obj << " triangle " << k / 3;
+        }
+    }
+}
+
 TEST(GameAssetTest, every_material_of_the_game_loads) {
     Runtime rt;  // the game's own assets folder
     RenderSystem::AddHeadless(rt);
