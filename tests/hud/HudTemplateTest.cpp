@@ -1,16 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "audio/AudioComponents.h"
 #include "audio/AudioController.h"
-#include "hud/HudComponents.h"
+#include "game/GameSetup.h"
 #include "hud/UiController.h"
 #include "hud/UiEntering.h"
 #include "hud/UiTransition.h"
 #include "hud/UiVitals.h"
-#include "journal/JournalComponents.h"
 #include "localization/GlobalStringDatabase.h"
-#include "localization/LocalizationComponents.h"
-#include "menus/MenuComponents.h"
 #include "platform/app/EngineServices.h"
 #include "platform/data/SceneLoader.h"
 #include "platform/input/Input.h"
@@ -21,9 +17,6 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/UiRect.h"
 #include "player/LeftJoystick.h"
-#include "player/PlayerComponents.h"
-#include "security/SecurityComponents.h"
-#include "story/StoryComponents.h"
 
 namespace rv {
 namespace {
@@ -36,14 +29,7 @@ struct HudTemplate {
 
     HudTemplate() {
         pf::EngineServices::InstallHeadless(rt);
-        RegisterLocalizationComponents();
-        RegisterAudioComponents();
-        RegisterHudComponents();
-        RegisterStoryComponents();    // the HUD holds the radio
-        RegisterJournalComponents();  // and the scrapbook screen
-        RegisterMenuComponents();
-        RegisterPlayerComponents();
-        RegisterSecurityComponents();  // the HUD holds the tablet
+        GameSetup::RegisterGameComponents();  // the HUD holds the radio, the scrapbook and the tablet
         input = dynamic_cast<pf::ScriptedInputSource*>(&pf::Input::CurrentOrNull()->source());
         rt.world().CreateObject("Strings").AddComponent<GlobalStringDatabase>();
         rt.Frame(0.0);

@@ -2,14 +2,10 @@
 
 #include <cstdlib>
 
-#include "audio/AudioComponents.h"
-#include "hud/HudComponents.h"
+#include "game/GameSetup.h"
 #include "hud/UiController.h"
 #include "hud/UiVitals.h"
-#include "journal/JournalComponents.h"
 #include "localization/GlobalStringDatabase.h"
-#include "localization/LocalizationComponents.h"
-#include "menus/MenuComponents.h"
 #include "platform/app/EngineServices.h"
 #include "platform/audio/AudioModule.h"
 #include "platform/data/SceneLoader.h"
@@ -21,9 +17,6 @@
 #include "platform/ui/Font.h"
 #include "platform/ui/UiRect.h"
 #include "platform/ui/UiSystem.h"
-#include "player/PlayerComponents.h"
-#include "security/SecurityComponents.h"
-#include "story/StoryComponents.h"
 #include "support/Screenshot.h"
 
 namespace rv {
@@ -68,14 +61,7 @@ struct OnScreen {
                                                     pf::InputOptions{pf::InputModeChoice::Touch, false}));
         rt.AddSubsystem(std::make_unique<pf::UiSystem>());
         pf::InstallAudio(rt, pf::AudioBackendKind::Null);
-        RegisterAudioComponents();
-        RegisterLocalizationComponents();
-        RegisterHudComponents();
-        RegisterStoryComponents();    // the HUD holds the radio
-        RegisterJournalComponents();  // and the scrapbook screen
-        RegisterMenuComponents();
-        RegisterPlayerComponents();
-        RegisterSecurityComponents();  // the HUD holds the tablet
+        GameSetup::RegisterGameComponents();  // the HUD holds the radio, the scrapbook and the tablet
         strings = &rt.world().CreateObject("Strings").AddComponent<GlobalStringDatabase>();
         strings->translationSafeFont = pf::Font::Default();
         auto& camera = rt.world().CreateObject("Camera").AddComponent<pf::Camera>();
