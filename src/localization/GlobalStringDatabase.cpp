@@ -86,6 +86,26 @@ void GlobalStringDatabase::SetExtraTextOnUi(pf::Text& element, int index) const 
     ApplyFontRule(element);
 }
 
+const StringEntry* GlobalStringDatabase::GetLineByIndex(int index) const {
+    const StringEntry* entry = GetByIndex(index);
+    return entry ? entry : GetExtraByIndex(index);
+}
+
+std::string GlobalStringDatabase::GetLineString(int index) const {
+    if (!IsKnownLanguage(currentLanguage)) return {};
+    const StringEntry* entry = GetLineByIndex(index);
+    if (!entry) {
+        pf::Log::Error("No spoken line with string id " + std::to_string(index) + " in either string table");
+        return {};
+    }
+    return *ColumnOf(*entry, currentLanguage);
+}
+
+void GlobalStringDatabase::SetLineTextOnUi(pf::Text& element, int index) const {
+    element.SetText(GetLineString(index));
+    ApplyFontRule(element);
+}
+
 void GlobalStringDatabase::SetTextOnUi(pf::Text& element, int index) const {
     element.SetText(GetString(index));
     ApplyFontRule(element);

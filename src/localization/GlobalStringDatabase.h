@@ -45,6 +45,12 @@ public:
     std::string GetExtraString(int index) const;
     // Puts a row of the second table on the element, with the same font rule.
     void SetExtraTextOnUi(pf::Text& element, int index) const;
+    // A spoken line (radio talk, dialogue): its row of the first table, or of the second where the
+    // first has none. The lines written after the first table was closed live in the second, under
+    // ids the first never uses (315 on), so the two never shadow each other.
+    const StringEntry* GetLineByIndex(int index) const;
+    std::string GetLineString(int index) const;
+    void SetLineTextOnUi(pf::Text& element, int index) const;
 
     // Puts the row's text on the element; outside English also the translation-safe font. In
     // English the element keeps whatever font it has.

@@ -7,6 +7,7 @@
 #include "platform/math/Mathf.h"
 #include "platform/time/Time.h"
 #include "player/PlayerController.h"
+#include "story/UiRadio.h"
 
 namespace rv {
 
@@ -29,6 +30,7 @@ pf::Sequence TriggerOpenVault::DoorSequenceFull() {
     if (PlayerController::main) PlayerController::main->isEndgame = true;
     SetAllActive(activateOnStart, true);
     if (movementSound) movementSound->Play();
+    Say(openTalk);
 
     // The door is not snapped open at the end: the curve's last frames leave it where it is.
     phase_ = Phase::Opening;
@@ -43,6 +45,7 @@ pf::Sequence TriggerOpenVault::DoorSequenceFull() {
     for (int timer = kCountdownSeconds; !lockCalled;) {
         --timer;
         if (UiController::ui && UiController::ui->uiVitals) UiController::ui->uiVitals->UpdateVaultTimer(timer);
+        if (timer == warningSecondsLeft && PlayerInVault()) Say(warningTalk);
         co_await pf::WaitSeconds{1.0f};
         if (timer <= 0) break;
     }
@@ -63,8 +66,14 @@ pf::Sequence TriggerOpenVault::DoorSequenceFull() {
     TrapPlayerInside();
 }
 
+void TriggerOpenVault::Say(int talk) {
+    if (talk >= 0 && UiController::ui && UiController::ui->uiRadio) UiController::ui->uiRadio->Talk(talk, nullptr);
+}
+
+bool TriggerOpenVault::PlayerInVault() { return LevelController::main && LevelController::main->playerInVault; }
+
 void TriggerOpenVault::TrapPlayerInside() {
-    if (!LevelController::main || !LevelController::main->playerInVault || !AiController::ai) return;
+    if (!PlayerInVault() || !AiController::ai) return;
     AiController::ai->SetRuvevaAwareOfPlayer();
     if (AiController::ai->ruveva) AiController::ai->ruveva->overrideSpeed = kTrappedHuntSpeed;
 }
@@ -83,6 +92,9 @@ void TriggerOpenVault::DescribeFields(pf::FieldTable<TriggerOpenVault>& t) {
     t.Field("activateOnExit", &TriggerOpenVault::activateOnExit);
     t.Field("movementSound", &TriggerOpenVault::movementSound);
     t.Field("lockCalled", &TriggerOpenVault::lockCalled);
+    t.Field("openTalk", &TriggerOpenVault::openTalk);
+    t.Field("warningTalk", &TriggerOpenVault::warningTalk);
+    t.Field("warningSecondsLeft", &TriggerOpenVault::warningSecondsLeft);
 }
 
 }  // namespace rv

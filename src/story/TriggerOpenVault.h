@@ -30,6 +30,11 @@ public:
     std::vector<pf::Ref<pf::SceneObject>> activateOnExit;   // switched on when the time runs out
     pf::Ref<pf::AudioSource> movementSound;                 // the rumble of each movement
     bool lockCalled = false;                                // the countdown was ended early
+    // The accomplice's radio: a conversation as the door starts to open, and a warning to a player
+    // still inside the vault when the count shows `warningSecondsLeft` (-1: none).
+    int openTalk = -1;
+    int warningTalk = -1;
+    int warningSecondsLeft = 30;
 
     void TriggerActivate() override;
     void Lock() { lockCalled = true; }
@@ -45,6 +50,8 @@ private:
     pf::Sequence DoorSequenceFull();
     void MoveDoor(float t, const pf::Vec3& from, const pf::Vec3& to, float degreesPerSecond);
     void TrapPlayerInside();
+    static void Say(int talk);
+    static bool PlayerInVault();
     static void SetAllActive(const std::vector<pf::Ref<pf::SceneObject>>& objects, bool active);
 
     Phase phase_ = Phase::Idle;

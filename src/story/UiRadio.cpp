@@ -147,7 +147,7 @@ pf::Sequence UiRadio::RadioTalk(std::shared_ptr<Conversation> talk) {
         const std::shared_ptr<pf::AudioClip>& clip = clips[i];
         if (radioTalkSource && clip) radioTalkSource->PlayOneShot(clip);
         if (textDialogueDisplay && GlobalStringDatabase::main)
-            GlobalStringDatabase::main->SetTextOnUi(*textDialogueDisplay, chunk.stringIndexes[i]);
+            GlobalStringDatabase::main->SetLineTextOnUi(*textDialogueDisplay, chunk.stringIndexes[i]);
         float remaining = (clip ? clip->length() : 0.0f) + chunk.delayBetweenTalks;
         while (remaining > 0.0f && !talk->superseded) {
             remaining -= pf::Time::deltaTime();

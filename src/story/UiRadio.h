@@ -19,7 +19,7 @@ class TriggerRadioTalk;
 
 // The HUD's radio, over which the accomplice speaks: a conversation (a DialogueChunk picked by
 // index) switches the radio on with a click, speaks its voiced lines with their subtitles from
-// the string table and switches off again. Each line stays up for its clip's length plus the
+// the string tables and switches off again. Each line stays up for its clip's length plus the
 // chunk's pause. The voice of a line is the clip of its string id in the language current when
 // the conversation starts (English where that language has none).
 //

@@ -28,6 +28,12 @@ const std::string& Column(const StringEntry& e, Language language) {
     }
 }
 
+bool IsKnown(Language language) {
+    for (Language known : kAllLanguages)
+        if (known == language) return true;
+    return false;
+}
+
 std::vector<int> Range(int first, int last) {
     std::vector<int> ids;
     for (int id = first; id <= last; ++id) ids.push_back(id);
@@ -138,6 +144,44 @@ TEST(StringTable, an_unknown_id_yields_nothing_and_says_so) {
     EXPECT_EQ(db.GetByIndex(999), nullptr);
     EXPECT_EQ(db.GetString(999), "");
     EXPECT_TRUE(cap.ContainsError("999"));
+}
+
+TEST(StringTable, the_second_table_holds_every_id_once_and_translates_every_row) {
+    pf::Runtime rt;
+    GlobalStringDatabase& db = MakeDatabase(rt);
+    std::set<int> ids;
+    for (const StringEntry& e : db.extraEntries) {
+        EXPECT_TRUE(ids.insert(e.index).second) << "id " << e.index << " twice: the later row is never shown";
+        for (Language language : kAllLanguages)
+            EXPECT_FALSE(Column(e, language).empty()) << "id " << e.index << ", language " << static_cast<int>(language);
+    }
+}
+
+// A spoken line is its first-table row, or its second-table row where the first has none.
+TEST(StringTable, a_spoken_line_is_found_in_either_table_and_the_first_wins) {
+    struct Case {
+        Language language;
+        int id;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {Language::English, 302, "Now find a way into the house..."},
+        {Language::French, 314, "Pardonne-moi."},
+        {Language::English, 318, "That's one key in. Three to go."},
+        {Language::Russian, 326, "Проснись... Проснись!"},
+        {Language::Spanish, 9, "SALA PRINCIPAL"},  // both tables have a 9: the first's is the line
+        {Language::English, 399, ""},
+        {static_cast<Language>(7), 318, ""},
+    };
+    pf::Runtime rt;
+    GlobalStringDatabase& db = MakeDatabase(rt);
+    for (const Case& c : cases) {
+        db.currentLanguage = c.language;
+        pf::LogCapture cap;
+        EXPECT_EQ(db.GetLineString(c.id), c.expected) << "id " << c.id << ", language " << static_cast<int>(c.language);
+        const bool known = IsKnown(c.language);
+        EXPECT_EQ(cap.ContainsError(std::to_string(c.id)), known && c.expected.empty()) << "only a missing row is an error";
+    }
 }
 
 TEST(StringTable, the_first_row_of_an_id_wins) {

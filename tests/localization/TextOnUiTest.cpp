@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "localization/GlobalStringDatabase.h"
 #include "platform/runtime/Runtime.h"
@@ -98,8 +99,10 @@ TEST_F(TextOnUi, the_adv_form_joins_prefix_row_and_postfix) {
     }
 }
 
-TEST_F(TextOnUi, the_safe_font_draws_every_letter_of_the_table) {
-    for (const StringEntry& e : db->entries) {
+TEST_F(TextOnUi, the_safe_font_draws_every_letter_of_both_tables) {
+    std::vector<StringEntry> rows = db->entries;
+    rows.insert(rows.end(), db->extraEntries.begin(), db->extraEntries.end());
+    for (const StringEntry& e : rows) {
         for (const std::string* column : {&e.english, &e.spanish, &e.french, &e.portuguese, &e.russian}) {
             for (char32_t cp : pf::DecodeUtf8(*column)) {
                 if (cp == U'\n') continue;

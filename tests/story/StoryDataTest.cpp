@@ -36,9 +36,19 @@ using rvtest::HeadlessGame;
 
 namespace fs = std::filesystem;
 
+// Spoken lines (radio talk and dialogue) are the rows with these ids in either string table.
 constexpr int kFirstRadioRow = 301;
-constexpr int kLastRadioRow = 314;
+constexpr int kLastRadioRow = 399;
 const char* const kLanguages[] = {"en", "es", "fr", "pt", "ru"};
+constexpr double kFrame = 1.0 / 60.0;
+
+// Every spoken row of the two tables.
+std::vector<int> SpokenRows(const rv::GlobalStringDatabase& db) {
+    std::vector<int> ids;
+    for (int id = kFirstRadioRow; id <= kLastRadioRow; ++id)
+        if (db.GetLineByIndex(id)) ids.push_back(id);
+    return ids;
+}
 
 class StoryData : public ::testing::Test {
 protected:
@@ -64,8 +74,10 @@ protected:
 TEST_F(StoryData, every_radio_row_has_a_spoken_clip_in_each_of_the_five_languages) {
     auto& db = rt_.world().CreateObject("Strings").AddComponent<rv::GlobalStringDatabase>();
     rt_.Frame(1.0 / 60);
-    for (int id = kFirstRadioRow; id <= kLastRadioRow; ++id) {
-        ASSERT_FALSE(db.GetString(id).empty()) << id;
+    const std::vector<int> spoken = SpokenRows(db);
+    EXPECT_GE(spoken.size(), 26u) << "the first table's 14 and the lines written since";
+    for (int id : spoken) {
+        ASSERT_FALSE(db.GetLineString(id).empty()) << id;
         for (const char* language : kLanguages) {
             const std::string path = "sounds/voice/" + std::string(language) + "/" + std::to_string(id) + ".ogg";
             SCOPED_TRACE(path);
@@ -80,6 +92,7 @@ TEST_F(StoryData, every_radio_row_has_a_spoken_clip_in_each_of_the_five_language
 }
 
 TEST_F(StoryData, the_conversations_the_code_and_the_volumes_use_exist_and_those_that_must_end_are_played) {
+    auto& db = rt_.world().CreateObject("Strings").AddComponent<rv::GlobalStringDatabase>();
     rv::UiRadio* radio = ShippedRadio();
     ASSERT_NE(radio, nullptr);
     // A copy: the HUD goes with the first scene loaded below.
@@ -87,14 +100,18 @@ TEST_F(StoryData, the_conversations_the_code_and_the_volumes_use_exist_and_those
     ASSERT_GE(chunks.size(), 25u);
     for (const auto& chunk : chunks) {
         for (int id : chunk.stringIndexes) {
-            EXPECT_GE(id, kFirstRadioRow) << "a radio line outside the radio rows";
+            EXPECT_GE(id, kFirstRadioRow) << "a radio line outside the spoken rows";
             EXPECT_LE(id, kLastRadioRow);
+            EXPECT_NE(db.GetLineByIndex(id), nullptr) << "a radio line with no row: " << id;
         }
         EXPECT_EQ(chunk.omitOverride, !chunk.stringIndexes.empty()) << "a played conversation says something";
     }
-    // The code's own talks: house power, the vault warning, the endgame, the first chat.
-    for (int index : {0, 13, 23, 24}) EXPECT_TRUE(chunks[static_cast<std::size_t>(index)].omitOverride) << index;
-    for (int index : {10, 11, 12}) EXPECT_LT(index, static_cast<int>(chunks.size()));
+    // The code's own talks: house power, the four keys placed, the endgame, the first chat.
+    for (int index : {0, 10, 11, 12, 13, 23, 24})
+        EXPECT_TRUE(chunks[static_cast<std::size_t>(index)].omitOverride) << index;
+    const auto played = [&](int index) {
+        return index >= 0 && index < static_cast<int>(chunks.size()) && chunks[static_cast<std::size_t>(index)].omitOverride;
+    };
 
     // Every volume's conversation exists and ends (a dream's scene goes off only at the end).
     int volumes = 0;
@@ -107,8 +124,63 @@ TEST_F(StoryData, the_conversations_the_code_and_the_volumes_use_exist_and_those
             ASSERT_LT(talk->talkIndex, static_cast<int>(chunks.size()));
             EXPECT_TRUE(chunks[static_cast<std::size_t>(talk->talkIndex)].omitOverride) << talk->name();
         }
+        // The vault's own talks, where it has them.
+        for (rv::TriggerOpenVault* vault : AllOf<rv::TriggerOpenVault>()) {
+            for (int talk : {vault->openTalk, vault->warningTalk}) {
+                if (talk == -1) continue;
+                EXPECT_TRUE(played(talk)) << vault->name() << " talk " << talk;
+            }
+        }
     }
     EXPECT_GT(volumes, 0);
+}
+
+// Every conversation of the shipped radio, spoken through the HUD's own radio panel in English and
+// in Russian: while a line's voice plays, its subtitle shows that row in the language; each line
+// is heard for its clip's length, in order; afterwards the subtitle is gone.
+TEST_F(StoryData, every_conversation_shows_each_subtitle_while_its_voice_plays) {
+    auto& db = rt_.world().CreateObject("Strings").AddComponent<rv::GlobalStringDatabase>();
+    rv::UiRadio* radio = ShippedRadio();
+    ASSERT_NE(radio, nullptr);
+    ASSERT_TRUE(radio->radioTalkSource && radio->textDialogueDisplay);
+    pf::AudioSource& voice = *radio->radioTalkSource;
+    pf::Text& subtitle = *radio->textDialogueDisplay;
+    rt_.Frame(kFrame);
+    const auto showing = [&] { return subtitle.object().activeInHierarchy() ? subtitle.text() : std::string(); };
+    int conversations = 0;
+    for (rv::Language language : {rv::Language::English, rv::Language::Russian}) {
+        db.currentLanguage = language;
+        for (std::size_t index = 0; index < radio->chunks.size(); ++index) {
+            const rv::UiRadio::DialogueChunk chunk = radio->chunks[index];
+            if (!chunk.omitOverride) continue;
+            SCOPED_TRACE("conversation " + std::to_string(index) + ", language " +
+                         std::to_string(static_cast<int>(language)));
+            ++conversations;
+            const auto clips = radio->LineClips(chunk);
+            radio->Talk(static_cast<int>(index), nullptr);
+            std::vector<int> heard;  // the lines whose voice was heard, in order
+            std::vector<double> seconds;
+            for (int frame = 0; frame < 60 * 60 && radio->runningConversations() > 0; ++frame) {
+                rt_.Frame(kFrame);
+                if (!voice.isPlaying()) continue;
+                const int line = chunk.stringIndexes[static_cast<std::size_t>(radio->current)];
+                ASSERT_EQ(showing(), db.GetLineString(line)) << "line " << line;
+                if (heard.empty() || heard.back() != line) {
+                    heard.push_back(line);
+                    seconds.push_back(0.0);
+                }
+                seconds.back() += kFrame;
+            }
+            EXPECT_EQ(radio->runningConversations(), 0);
+            EXPECT_EQ(heard, chunk.stringIndexes);
+            for (std::size_t i = 0; i < clips.size() && i < seconds.size(); ++i) {
+                ASSERT_TRUE(clips[i]) << "no voice for line " << chunk.stringIndexes[i];
+                EXPECT_NEAR(seconds[i], clips[i]->length(), 2.5 * kFrame) << "line " << chunk.stringIndexes[i];
+            }
+            EXPECT_EQ(showing(), "");
+        }
+    }
+    EXPECT_GE(conversations, 2 * 14);
 }
 
 TEST_F(StoryData, stings_and_endgame_figures_stand_only_in_levels_that_do_not_dream_of_their_own) {

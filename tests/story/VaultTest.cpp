@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
+#include <string>
 
 #include "StoryWorld.h"
 #include "hud/UiVitals.h"
 #include "levels/LevelController.h"
+#include "localization/GlobalStringDatabase.h"
 #include "monster/AiController.h"
 #include "monster/Ruveva.h"
 #include "platform/audio/AudioTestKit.h"
@@ -13,6 +16,7 @@
 #include "story/TriggerLockVault.h"
 #include "story/TriggerOpenVault.h"
 #include "story/TriggerSetInVault.h"
+#include "story/UiRadio.h"
 
 namespace rvtest {
 namespace {
@@ -64,6 +68,22 @@ protected:
         s.Volume<rv::TriggerSetInVault>("In Vault", kInVault + Vec3(0.0f, 1.0f, 0.0f), 0, Vec3(2.0f)).setTo = true;
         s.Volume<rv::TriggerSetInVault>("Outside", kDoorway + Vec3(0.0f, 1.0f, -2.5f), 0, Vec3(2.0f, 2.0f, 1.0f)).setTo = false;
         s.Step(2);
+    }
+    // Opens the vault with the player at the door, or inside it, and runs until the door starts to
+    // close: each subtitle the radio showed with the vault timer at its first frame.
+    std::map<std::string, std::string> RadioWhileOpen(bool inside) {
+        s.w().rt().world().CreateObject("Strings").AddComponent<rv::GlobalStringDatabase>();
+        s.radio->voiceFolder = "no-voices-here";
+        vault->openTalk = s.AddTalk({322}, true, 1.0f);
+        vault->warningTalk = s.AddTalk({323}, true, 1.0f);
+        std::map<std::string, std::string> shown;
+        s.PlaceAt(kDoorway);
+        if (inside) s.PlaceAt(kInVault);
+        while (vault->phase() != Phase::Closing) {
+            s.Step(1);
+            if (!s.Subtitle().empty()) shown.emplace(s.Subtitle(), Timer());
+        }
+        return shown;
     }
     std::string Timer() const { return timer->object().activeInHierarchy() ? timer->text() : ""; }
     // Runs until the vault reaches `phase`; the seconds it took.
@@ -132,6 +152,21 @@ TEST_F(Vault, a_player_shut_inside_is_hunted_at_speed_one_hundred) {
     RunUntil(Phase::Done);
     EXPECT_TRUE(ai->forceToTrackPlayer);
     EXPECT_EQ(ruveva->overrideSpeed, 100.0f);
+}
+
+TEST_F(Vault, the_radio_speaks_as_the_door_opens_and_warns_a_player_inside_at_thirty_seconds) {
+    const auto shown = RadioWhileOpen(true);
+    const std::string opened = rv::GlobalStringDatabase::main->GetLineString(322);
+    const std::string warning = rv::GlobalStringDatabase::main->GetLineString(323);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown.at(opened), "") << "while the door opens, before the count";
+    EXPECT_EQ(shown.at(warning), "00:30");
+}
+
+TEST_F(Vault, a_player_outside_the_vault_is_not_told_to_get_out) {
+    const auto shown = RadioWhileOpen(false);
+    EXPECT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown.count(rv::GlobalStringDatabase::main->GetLineString(322)), 1u);
 }
 
 TEST_F(Vault, the_in_vault_volumes_follow_the_player_and_change_nothing_outside_a_vault_level) {

@@ -3,7 +3,8 @@
 The house's corridor as a nightmare remembers it: walls that lean, doors standing free in the
 floor, a table and chairs hanging from the ceiling, the corridor running on into red fog. Halfway
 along, a volume starts the dream proper: figures of the Ruveva stand round the player while the
-accomplice's voice says what it will say at the end, then the player wakes in the living quarters.
+accomplice's voice tells them never to look away and to wake, with a word of what it will say at the
+end; then the player wakes in the living quarters.
 """
 import os
 import sys
@@ -68,7 +69,7 @@ def build():
     lv.add({"name": "Dream Volume", "id": "dreamVolume", "tag": "Trigger", "position": [0, 1.0, 13.0], "components": [
         {"type": "BoxCollider", "size": [2.8, 2.0, 1.0], "isTrigger": True},
         {"type": "UID", "id": lv.uid()},
-        {"type": "TriggerDreamSequence", "talkIndex": 20, "activateSound": "sounds/sting.ogg", "endSound": "sounds/radio_off.ogg",
+        {"type": "TriggerDreamSequence", "talkIndex": 22, "activateSound": "sounds/sting.ogg", "endSound": "sounds/radio_off.ogg",
          "sequence": "dreamScene", "dreamWallsToRemove": ["doorWall"], "loadLevelOnEnd": True}]})
     lv.add(point_light("Dream Glow Near", (0.0, 2.6, 2.0), 1.1, 7.0, color="#c04070"))
     lv.add(point_light("Dream Glow Far", (0.0, 2.6, 16.0), 1.0, 8.0, color="#7030a0"))
@@ -81,8 +82,12 @@ def build():
         lv.add(path_point(pid, pos))
     lv.add(ruveva((0.0, 0.0, 19.8), 180, active=False))
     lv.add(level("", ["spawnDream"], [p for p, _ in points], 30.0, fade=["dreamDrone"], ignoreSettingSkybox=True, useDreamFx=True))
+    # The accomplice's voice finds the player a step into the dream; the line is short so it has
+    # ended before a player walking straight on reaches the dream volume.
+    lv.add(radio_talk("Dream Call", (0, 1.0, 1.5), (2.8, 2.0, 1.0), lv.uid(), 21, "dreamCall"))
     lv.write()
     write_walkthrough(11, "Dream", [
+        {"action": "talk", "object": "dreamCall", "note": "a step in, the accomplice's voice asks where the player is"},
         {"action": "wait", "object": "dreamVolume", "seconds": 15,
          "note": "walk down the corridor; the dream closes in, lets go, and the player wakes in the living quarters (5, spawn 6)"}])
 

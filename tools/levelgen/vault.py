@@ -66,7 +66,8 @@ def entrance(lv):
                 {"type": "UID", "id": lv.uid()},
                 {"type": "TriggerOpenVault", "activateOnStart": ["vaultLights", "lockVolume"], "mainDoor": "vaultDoor",
                  "targetPos": [1.75, 0.55, 0.0], "movementCurve": {"keys": [[0, 0], [1, 1]]},
-                 "activateOnExit": ["alarmLight"], "movementSound": "vaultDoorSeat"}]}]
+                 "activateOnExit": ["alarmLight"], "movementSound": "vaultDoorSeat",
+                 "openTalk": 14, "warningTalk": 15, "warningSecondsLeft": 30}]}]
     return {"name": "Vault Entrance", "id": "vaultEntrance", "active": False, "children": kids}
 
 

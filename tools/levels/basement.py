@@ -2,7 +2,7 @@
 box, storage shelves, a workshop commode holding the Lobby Key and the stairs door up to the hall.
 Before the fuse lever only an emergency lamp burns; the lever lights the rest."""
 from kit import (leave, Uids, block, chest_of_drawers, closet, crate, deco, exit_door, group, item, level, lighting,
-                      path_point, pendant, point_light, rig, room, ruveva, services, shelf, spawn, table,
+                      path_point, pendant, point_light, radio_talk, rig, room, ruveva, services, shelf, spawn, table,
                       tape_recorder, ambience, door_gap)
 
 SCENE = 3
@@ -90,6 +90,8 @@ def build():
     objs.append(closet("cellarCloset", (-5.35, 0, -4.9), 90))
     objs.append(crate("Recorder Crate", (1.9, 0, -5.4), 0.6, 4))
     objs.append(tape_recorder("recorderCellar", (1.9, 0.6, -5.4), 10, u.next()))
+    # At the end of the dark passage the accomplice asks for the power and warns the player.
+    objs.append(radio_talk("Cellar Chat", (0, 1, -7.0), (2.0, 2, 1.0), u.next(), 1, "cellarChat"))
     # Before the fuse: one caged emergency lamp in the passage and the boiler's glow.
     objs.append(point_light("Emergency Lamp", (0, 2.3, -7.0), 1.0, 8, "#ff9a60"))
     objs.append(point_light("Emergency Lamp Store", (-3.0, 2.35, 4.8), 0.6, 6, "#ff9a60"))
@@ -105,7 +107,8 @@ def build():
     objs.append(level("The Basement", ["spawnSteps", "spawnStairs"], ["path%d" % i for i in range(len(pts))], 32))
     objs.append(ruveva((3.5, 0, 8.2), 180))
     objs.append(rig((0, 0, -10.6)))
-    walk = [{"action": "tap", "object": "recorderCellar", "note": "save on the tape recorder by the passage"},
+    walk = [{"action": "talk", "object": "cellarChat", "note": "the end of the passage: the accomplice asks for the power"},
+            {"action": "tap", "object": "recorderCellar", "note": "save on the tape recorder by the passage"},
             {"action": "lever", "object": "fuseLever", "note": "the fuse box by the boiler: the lamps come on"},
             {"action": "use", "object": "commode_drawer1", "note": "the middle drawer of the commode by the stairs"},
             {"action": "pickup", "object": "lobbyKey", "item": "Lobby Key"},

@@ -230,18 +230,20 @@ def build():
     objs.append(deco("Gate Lantern Glass", (1.75, 2.9, -19.7), (0.16, 0.24, 0.16), "bulb", "cylinder"))
     objs.append(crate("Recorder Crate", (-10.2, 0, -6.6), 0.55, 8))
     objs.append(tape_recorder("recorderShed", (-10.2, 0.55, -6.6), 200, u.next()))
-    objs.append(radio_talk("First Radio Chat", (0, 1, -15.5), (6, 2, 1.5), u.next(), 24, "firstRadioChat"))
+    # The radio greets the player by itself at the gate; crossing the lawn in front of the house,
+    # the accomplice says how to get in (the front is bolted, the cellar is not).
+    objs.append(radio_talk("House Front Chat", (0, 1, 6), (32, 2, 1.5), u.next(), 2, "houseFrontChat"))
     objs += [spawn("spawnGate", (0, 0, -18.6), 0), spawn("spawnCellar", (11, 0, 18.4), 180)]
     pts = [(-18, 0, 13), (-8, 0, 16), (8, 0, 12), (18, 0, -8), (-17, 0, -14), (4, 0, -9), (-9, 0, 0), (9, 0, 5)]
     objs += [path_point("path%d" % i, p) for i, p in enumerate(pts)]
     objs.append(level("The Grounds", ["spawnGate", "spawnCellar"], ["path%d" % i for i in range(len(pts))], 70))
     objs.append(ruveva((-18, 0, 22), 140))
     objs.append(rig((0, 0, -18.6)))
-    walk = [{"action": "talk", "object": "firstRadioChat", "note": "the accomplice's first chat, a few steps in"},
-            {"action": "tap", "object": "recorderShed", "note": "save on the tape recorder by the shed"},
+    walk = [{"action": "tap", "object": "recorderShed", "note": "save on the tape recorder by the shed"},
             {"action": "pickup", "object": "brokenShovel", "item": "Broken Shovel", "note": "by the west flower bed"},
             {"action": "use", "object": "workbench", "item": "Broken Shovel", "note": "the shed's workbench mends it: Shovel"},
             {"action": "use", "object": "grave", "item": "Shovel", "note": "the fresh grave; the Ruveva hunts from now on"},
             {"action": "pickup", "object": "keyOfLife", "item": "Key of Life"},
+            {"action": "talk", "object": "houseFrontChat", "note": "the lawn before the house: the accomplice names the way in"},
             dict({"action": "door", "object": "cellarDoor", "note": "the cellar door in the house front"}, **leave(3, 0))]
     return objs, walk

@@ -289,7 +289,7 @@ def main_panel():
     rows = [
         # The tagline rides above the main panel, so a language chosen later reaches it too.
         label("Tagline", "It only moves while nobody is looking.", 26,
-              rect((0.5, 1), (0.5, 1), (0.5, 0), (0, 90), (680, 40)), 19, True, font=BODY, color=DIM),
+              rect((0.5, 1), (0.5, 1), (0.5, 0), (0, 90), (680, 40)), 25, True, font=BODY, color=DIM),
         button("Story", "STORY MODE", column_rect(row(0), w), [call("menu", "MainMenu.StartGame")], 3, oid="storyOnly"),
         obj("Story And New Game", [column_rect(row(0), w)], [
             button("Story", "STORY MODE", rect((0, 0), (0, 1), (0, 0.5), (0, 0), (330, 0)),

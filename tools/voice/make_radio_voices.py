@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Speaks the accomplice's radio lines into assets/sounds/voice/<lang>/<string id>.ogg.
 
-The lines are read from the game's string table (src/localization/GlobalStringDatabaseTable.cpp),
-the same rows the subtitles show, so voice and subtitle always say the same thing. Each line is
+The lines are read from the game's two string tables (src/localization/GlobalStringDatabaseTable.cpp
+and, for the lines written later, GlobalStringDatabaseExtraTable.cpp), the same rows the subtitles
+show, so voice and subtitle always say the same thing. Every row of either table with an id in the
+spoken range (301-399) is voiced; the first table's row wins where both have an id, as in the game. Each line is
 spoken by espeak-ng in the accomplice's voice for its language, then sox makes it a radio: a
 little overdrive, a band-pass of about 300-3400 Hz, a bed of static under the words and a click
 as the talk button is pressed. Clips are mono 16 kHz Ogg Vorbis at low quality (they are small).
@@ -20,11 +22,13 @@ import sys
 import tempfile
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
-TABLE = os.path.join(ROOT, "src", "localization", "GlobalStringDatabaseTable.cpp")
+TABLES = [os.path.join(ROOT, "src", "localization", name)
+          for name in ("GlobalStringDatabaseTable.cpp", "GlobalStringDatabaseExtraTable.cpp")]
 OUT = os.path.join(ROOT, "assets", "sounds", "voice")
 
-# The table's radio and dialogue rows.
-RADIO_IDS = range(301, 315)
+# The ids of radio and dialogue lines; the first table's own radio rows must all be there.
+SPOKEN_IDS = range(301, 400)
+FIRST_TABLE_RADIO_IDS = range(301, 315)
 # Column order of the table, with the voice folder and espeak-ng voice of each language. The
 # accomplice speaks with the "m3" variant (a lower, rougher man) in every language, so the voice
 # stays his across languages and is unlike espeak-ng's default reader.
@@ -32,7 +36,7 @@ LANGUAGES = [("en", "en-us+m3"), ("es", "es+m3"), ("fr", "fr+m3"), ("pt", "pt-br
 RATE = 16000
 SPEED = 150  # words per minute
 
-CALL = re.compile(r'MakeNewString\(\s*(\d+)\s*,((?:\s*"(?:[^"\\]|\\.)*"\s*,?\s*)+)\)', re.S)
+CALL = re.compile(r'(?:MakeNewString|Row)\(\s*(\d+)\s*,((?:\s*"(?:[^"\\]|\\.)*"\s*,?\s*)+)\)', re.S)
 LITERAL = re.compile(r'"((?:[^"\\]|\\.)*)"')
 
 
@@ -55,10 +59,12 @@ def split_arguments(text):
     return args
 
 
-def read_rows(path=TABLE):
-    """{string id: [english, spanish, french, portuguese, russian]} of the whole table."""
-    with open(path, encoding="utf-8") as f:
-        source = f.read()
+def read_rows(paths=TABLES):
+    """{string id: [english, spanish, french, portuguese, russian]} of the tables, in order."""
+    source = ""
+    for path in paths:
+        with open(path, encoding="utf-8") as f:
+            source += f.read()
     rows = {}
     for m in CALL.finditer(source):
         # Arguments are separated by commas; literals side by side join, as in C++.
@@ -101,11 +107,12 @@ def main():
     parser.add_argument("--list", action="store_true", help="print the rows and stop")
     args = parser.parse_args()
     rows = read_rows()
-    missing = [i for i in RADIO_IDS if i not in rows]
+    missing = [i for i in FIRST_TABLE_RADIO_IDS if i not in rows]
     if missing:
         raise SystemExit("the string table lacks radio rows %s" % missing)
+    spoken = [i for i in SPOKEN_IDS if i in rows]
     if args.list:
-        for i in RADIO_IDS:
+        for i in spoken:
             print(i, " | ".join(rows[i]))
         return
     for tool in ("espeak-ng", "sox", "soxi"):
@@ -114,10 +121,10 @@ def main():
     with tempfile.TemporaryDirectory() as work:
         for column, (folder, voice) in enumerate(LANGUAGES):
             os.makedirs(os.path.join(OUT, folder), exist_ok=True)
-            for i in RADIO_IDS:
+            for i in spoken:
                 text = rows[i][column] or rows[i][0]
                 speak(text, voice, os.path.join(OUT, folder, "%d.ogg" % i), work)
-            print("voiced", len(RADIO_IDS), "lines in", folder)
+            print("voiced", len(spoken), "lines in", folder)
 
 
 if __name__ == "__main__":
