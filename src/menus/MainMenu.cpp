@@ -30,9 +30,14 @@ void MainMenu::Show(const pf::Ref<pf::SceneObject>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
 
-void MainMenu::Click() {
-    if (mainSource && clickSound) mainSource->PlayOneShot(clickSound);
+void MainMenu::PlayPress(const std::shared_ptr<pf::AudioClip>& sound) {
+    const std::shared_ptr<pf::AudioClip>& clip = sound ? sound : clickSound;
+    if (mainSource && clip) mainSource->PlayOneShot(clip);
 }
+
+void MainMenu::Click() { PlayPress(clickSound); }
+void MainMenu::ConfirmClick() { PlayPress(confirmSound); }
+void MainMenu::BackClick() { PlayPress(backSound); }
 
 // ---- start-up and sign-in ----
 
@@ -100,7 +105,7 @@ void MainMenu::GotoLanguage() {
 }
 
 void MainMenu::SetLanguage(int setTo) {
-    Click();
+    ConfirmClick();
     if (GameSettings::main) {
         GameSettings::main->SetLanguage(setTo);
         GameSettings::main->UpdateLanguage();
@@ -122,7 +127,7 @@ void MainMenu::ShowStoryButtons() {
 
 void MainMenu::StartGame() {
     if (leaving_) return;
-    Click();
+    ConfirmClick();
     StartSequence(StartTheGame(HasStorySave() ? SceneIndex::Continue : SceneIndex::NewStory));
     Show(mainMenu, false);
 }
@@ -135,7 +140,7 @@ void MainMenu::AskNewGame() {
 
 void MainMenu::ConfirmNewGame() {
     if (leaving_) return;
-    Click();
+    ConfirmClick();
     if (SaveState::main) SaveState::main->ClearSave();
     Show(newGameConfirmMenu, false);
     StartSequence(StartTheGame(SceneIndex::NewStory));
@@ -157,8 +162,9 @@ void MainMenu::GotoDeleteSaveMenu() {
 }
 
 void MainMenu::ClearSaveData() {
+    ConfirmClick();
     if (SaveState::main) SaveState::main->ClearSave();
-    GotoMain();
+    ReturnToMain();
 }
 
 // ---- pages mode ----
@@ -222,7 +228,7 @@ void MainMenu::PlayPages() {
         pf::Log::Error("There is no pages map " + std::to_string(currentPagesLevel) + " to play");
         return;
     }
-    Click();
+    ConfirmClick();
     Show(pagesMenu, false);
     Show(pagesPlayButton, false);
     StartSequence(PlayPagesTimed());
@@ -247,6 +253,11 @@ void MainMenu::GotoSettings() {
 }
 
 void MainMenu::GotoMain() {
+    BackClick();
+    ReturnToMain();
+}
+
+void MainMenu::ReturnToMain() {
     if (settingsUp) {
         if (GameSettings::main) GameSettings::main->SaveSettings();
         settingsUp = false;
@@ -256,7 +267,6 @@ void MainMenu::GotoMain() {
         Show(backgroundObject, true);
         inPagesMenu = false;
     }
-    Click();
     Show(deleteSaveMenu, false);
     Show(settingsMenu, false);
     Show(pagesMenu, false);
@@ -279,7 +289,7 @@ void MainMenu::LoadAchievements() {
 
 void MainMenu::GotoMainMenuFromReport() {
     if (leaving_) return;
-    Click();
+    BackClick();
     Show(reportMenu, false);
     StartSequence(ExitReport());
 }
@@ -364,6 +374,8 @@ void MainMenu::DescribeFields(pf::FieldTable<MainMenu>& t) {
     t.Field("ruvevaObject", &MainMenu::ruvevaObject);
     t.Field("crt", &MainMenu::crt);
     t.Field("clickSound", &MainMenu::clickSound);
+    t.Field("confirmSound", &MainMenu::confirmSound);
+    t.Field("backSound", &MainMenu::backSound);
     t.Field("mainSource", &MainMenu::mainSource);
     t.Field("toggleButtonNormal", &MainMenu::toggleButtonNormal);
     t.Field("toggleButtonSelected", &MainMenu::toggleButtonSelected);

@@ -38,7 +38,9 @@ public:
     pf::Ref<pf::Image> transitionImage;
     pf::Ref<pf::SceneObject> ruvevaObject;
     pf::Ref<CRTEffect> crt;
-    std::shared_ptr<pf::AudioClip> clickSound;
+    std::shared_ptr<pf::AudioClip> clickSound;    // a press that opens a panel or picks a map
+    std::shared_ptr<pf::AudioClip> confirmSound;  // one that commits: play, a language, yes (else the click)
+    std::shared_ptr<pf::AudioClip> backSound;     // one that goes back to the main panel (else the click)
     pf::Ref<pf::AudioSource> mainSource;
     pf::Color toggleButtonNormal{1.0f};
     pf::Color toggleButtonSelected{1.0f};
@@ -104,7 +106,13 @@ protected:
     void OnFrameTick() override;
 
 private:
+    // Each press plays exactly one of the three sounds on `mainSource`.
     void Click();
+    void ConfirmClick();
+    void BackClick();
+    void PlayPress(const std::shared_ptr<pf::AudioClip>& sound);
+    // The main panel again, every other panel closed (the settings saved on the way).
+    void ReturnToMain();
     static void Show(const pf::Ref<pf::SceneObject>& object, bool shown);
     bool HasStorySave() const;
     void ShowStoryButtons();

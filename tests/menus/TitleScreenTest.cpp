@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <map>
+#include <string>
+
 #include "MenuTestKit.h"
 #include "menus/GameSettings.h"
 #include "menus/MainMenu.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioTestKit.h"
 #include "persistence/SaveStateLight.h"
 #include "platform/log/Log.h"
 #include "platform/object/SceneManager.h"
@@ -211,6 +217,52 @@ TEST(TitleScreen, back_closes_the_panel_on_top_the_service_screen_first) {
     t.PressKey(pf::KeyCode::Escape);
     EXPECT_FALSE(t.Shown(kMenu + "Online Service Screens/Panel"));
     EXPECT_TRUE(t.Shown(kMenu + "Main Panel"));
+}
+
+// Each press on the title plays exactly one sound: the click to open a panel or pick a map, the
+// confirm sound to commit (play, yes), the back sound to return to the main panel (button or Back).
+TEST(TitleScreen, each_press_plays_one_sound_the_click_the_confirm_or_the_back) {
+    struct Press {
+        std::string button;  // empty: the phone's Back key
+        std::string sound;
+    };
+    const Press presses[] = {
+        {kMain + "Pages", "click"},
+        {kPages + "Gardens", "click"},
+        {kPages + "Back", "back"},
+        {kMain + "Settings", "click"},
+        {"", "back"},
+        {kMain + "Settings", "click"},
+        {kMenu + "Settings/Panel/Window/Left Button", "click"},  // CLEAR SAVE DATA
+        {kMenu + "Clear Save Panel/Yes", "confirm"},
+        {kMain + "Story", "confirm"},
+    };
+    TitleScreen t;
+    t.Open();
+    MainMenu& menu = *t.rt.world().FindComponent<MainMenu>();
+    EXPECT_TRUE(menu.clickSound && menu.confirmSound && menu.backSound) << "the title has all three";
+    ASSERT_TRUE(menu.mainSource);
+    // The three told apart by their lengths.
+    const std::map<std::string, float> lengths = {{"click", 0.1f}, {"confirm", 0.25f}, {"back", 0.4f}};
+    menu.clickSound = pf::test::MakeTone(lengths.at("click"));
+    menu.confirmSound = pf::test::MakeTone(lengths.at("confirm"));
+    menu.backSound = pf::test::MakeTone(lengths.at("back"));
+    for (const Press& p : presses) {
+        SCOPED_TRACE(p.button.empty() ? "Back key" : p.button);
+        t.Seconds(0.6);
+        ASSERT_EQ(menu.mainSource->playingOneShots(), 0);
+        if (p.button.empty())
+            t.PressKey(pf::KeyCode::Escape);
+        else
+            ASSERT_TRUE(t.Click(p.button));
+        EXPECT_EQ(menu.mainSource->playingOneShots(), 1) << "one sound per press";
+        double heard = p.button.empty() ? 2 * test::kFrame : 0.0;  // the key took two frames
+        while (menu.mainSource->playingOneShots() > 0 && heard < 1.0) {
+            t.Frames(1);
+            heard += test::kFrame;
+        }
+        EXPECT_NEAR(heard, lengths.at(p.sound), 0.05);
+    }
 }
 
 }  // namespace

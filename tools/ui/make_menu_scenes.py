@@ -369,7 +369,8 @@ def title_scene():
     menu = {"type": "MainMenu", "mainMenu": "mainPanel", "pagesMenu": "pagesPanel", "settingsMenu": "settings/panel",
             "deleteSaveMenu": "deletePanel", "languageMenu": "languagePanel", "pagesPlayButton": "playButton",
             "pagesBestTime": "bestTime", "transitionImage": "fade", "ruvevaObject": "ruveva", "crt": "camera",
-            "clickSound": "sounds/ui_click.ogg", "mainSource": "music",
+            "clickSound": "sounds/ui_click.ogg", "confirmSound": "sounds/ui_confirm.ogg",
+            "backSound": "sounds/ui_back.ogg", "mainSource": "music",
             "toggleButtonNormal": [1, 1, 1, 1], "toggleButtonSelected": [2.4, 1.1, 0.9, 1],
             "loadingGraphic": "loading", "settings": "settings",
             "pagesLevels": [{"backgroundDisplay": "preview%d" % (i + 1), "buttonDisplay": "map%d" % (i + 1)}
@@ -423,7 +424,8 @@ def report_scene():
                [call("menu", "MainMenu.LoadLeaderboard")], 7, oid="leaderboardButton", active=False, size=24),
     ], active=True, plate=False)
     menu = {"type": "MainMenu", "reportMenu": "reportPanel", "transitionImage": "fade",
-            "clickSound": "sounds/ui_click.ogg", "mainSource": "music"}
+            "clickSound": "sounds/ui_click.ogg", "confirmSound": "sounds/ui_confirm.ogg",
+            "backSound": "sounds/ui_back.ogg", "mainSource": "music"}
     report_menu = {"type": "ReportMenu", "lootText": "lootText", "cashText": "cashText",
                    "buttonLeaderboards": "leaderboardButton", "buttonExit": "exitButton",
                    "topScoreText": "topScoreText", "topScore": "topScore", "goldSource": "ticks",
