@@ -17,6 +17,7 @@
 #include "platform/render/Camera.h"
 #include "platform/time/Time.h"
 #include "player/PlayerController.h"
+#include "player/PlayerVitals.h"
 #include "world/InteractiveCloset.h"
 
 namespace rv {
@@ -157,6 +158,10 @@ void Ruveva::CheckGrabPlayer() {
     PlayerController* player = Player();
     if (!player) return;
     const float distance = glm::length(transform().position() - player->transform().position());
+    // Sanity gone, it was placed before the player; where its mesh kept it farther off (the
+    // player against a wall or on a prop), it seizes them all the same.
+    const PlayerVitals* vitals = player->playerVitalsComponent.get();
+    if (vitals && vitals->currentSanity <= 0.0f && !player->currentCloset) return GrabPlayer();
     if (distance >= kGrabDistance) return;
     if (!player->currentCloset || interestInPlayer > kClosetShieldInterest || TrackingForced()) GrabPlayer();
 }

@@ -99,6 +99,15 @@ TEST_F(Grab, sanity_gone_puts_it_in_front_and_its_next_tick_seizes_the_player_th
     EXPECT_EQ(ActiveScene(), 10);
 }
 
+TEST_F(Grab, sanity_gone_it_seizes_the_player_even_where_its_mesh_kept_it_out_of_reach) {
+    t.rig.vitals->UpdateSanity(0.1f);
+    t.rig.vitals->SubtractSanity(0.2f);
+    t.PlaceRuveva(Vec3(0.0f, 0.0f, 4.0f));  // the mesh holds it 4 m off, as a wall would
+    t.Step();
+    EXPECT_TRUE(t.ruveva->isGrabbingPlayer);
+    EXPECT_TRUE(t.rig.hub->beingGrabbedByRuveva);
+}
+
 TEST_F(Grab, a_seizure_runs_to_the_restart_even_when_the_ruvevas_object_is_switched_off) {
     t.PlaceRuveva(Vec3(0.0f, 0.0f, -1.5f));
     t.Step();
