@@ -13,6 +13,7 @@
 #include "platform/object/SceneObject.h"
 #include "platform/object/World.h"
 #include "platform/render/Camera.h"
+#include "platform/time/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
@@ -46,8 +47,10 @@ std::optional<BotEyes::Pose> BotEyes::pose() const {
     p.eye = p.feet;
     if (const pf::Camera* camera = pf::Camera::main()) p.eye = camera->transform().position();
     if (const PlayerLook* look = hub->playerLookComponent.get()) {
-        p.yaw = look->rotX;
-        p.pitch = look->rotY;
+        // A mouse motion not yet turned into view (no physics tick since) is where the view goes.
+        const float pending = PlayerLook::kTurnRate * pf::Time::fixedDeltaTime();
+        p.yaw = look->rotX + look->mouseTurnX * pending;
+        p.pitch = look->rotY + look->mouseTurnY * pending;
     }
     return p;
 }

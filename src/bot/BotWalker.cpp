@@ -59,17 +59,24 @@ bool BotWalker::Held(const pf::Vec3& at, float dt) {
     return stillFor_ > tuning_.stuckSeconds;
 }
 
-void BotWalker::WalkRelative(float viewYaw, float moveYaw, BotHands& hands) {
+void BotWalker::WalkRelative(float viewYaw, float moveYaw, BotHands& hands, bool run) {
     const float rel = BotEyes::TurnBetween(viewYaw, moveYaw);
     const float a = std::fabs(rel);
     hands.Hold(BotHands::Walk::Forward, a < 67.5f);
     hands.Hold(BotHands::Walk::Back, a > 112.5f);
     hands.Hold(BotHands::Walk::Right, rel > 22.5f && rel < 157.5f);
     hands.Hold(BotHands::Walk::Left, rel < -22.5f && rel > -157.5f);
-    hands.Run(false);
+    hands.Run(run);
 }
 
-bool BotWalker::Step(const BotEyes::Pose& pose, float dt, BotHands& hands, const pf::Vec3* watch) {
+bool BotWalker::Heading(const BotEyes::Pose& pose, const pf::Vec3& point, float cone) const {
+    const pf::Vec3 corner = corners_.empty() ? goal_ : corners_[std::min(next_, corners_.size() - 1)];
+    const float toCorner = BotEyes::YawTowards(pose.feet, corner);
+    return std::fabs(BotEyes::TurnBetween(toCorner, BotEyes::YawTowards(pose.feet, point))) < cone;
+}
+
+bool BotWalker::Step(const BotEyes::Pose& pose, float dt, BotHands& hands, const pf::Vec3* watch,
+                     const pf::Vec3* avoid) {
     if (BotEyes::FlatDistance(pose.feet, goal_) <= arrive_) {
         hands.ReleaseAll();
         return true;
@@ -106,14 +113,21 @@ bool BotWalker::Step(const BotEyes::Pose& pose, float dt, BotHands& hands, const
     }
     const pf::Vec3 corner = NextCorner(pose.feet);
     if (watch) {
-        // The watched point stays on screen, as near the way ahead as the view allows.
-        const float moveYaw = BotEyes::YawTowards(pose.feet, corner);
-        const float watchYaw = BotEyes::YawTowards(pose.eye, *watch);
-        const float off =
-            std::clamp(BotEyes::TurnBetween(watchYaw, moveYaw), -tuning_.watchOffset, tuning_.watchOffset);
-        hands.Turn(BotEyes::TurnBetween(pose.yaw, watchYaw + off),
-                   BotEyes::PitchTowards(pose.eye, *watch) - pose.pitch);
-        WalkRelative(pose.yaw, moveYaw, hands);
+        // The view is held where it is told (the Ruveva at its edge); the keys walk the path,
+        // running whichever way that is.
+        float moveYaw = BotEyes::YawTowards(pose.feet, corner);
+        if (avoid) {
+            // Past it along the tangent of a circle round it, on the side of the way ahead.
+            const float distance = BotEyes::FlatDistance(pose.feet, *avoid);
+            const float toward = BotEyes::YawTowards(pose.feet, *avoid);
+            const float off = BotEyes::TurnBetween(toward, moveYaw);
+            const float skirt = distance > tuning_.clearance
+                                    ? std::asin(tuning_.clearance / distance) * 57.29578f + 5.0f
+                                    : 100.0f;
+            if (std::fabs(off) < skirt) moveYaw = toward + (off >= 0.0f ? skirt : -skirt);
+        }
+        Face(pose, *watch, hands);
+        WalkRelative(pose.yaw, moveYaw, hands, true);
         return false;
     }
     const float turn = BotEyes::TurnBetween(pose.yaw, BotEyes::YawTowards(pose.feet, corner));
@@ -136,6 +150,11 @@ bool BotWalker::Aim(const BotEyes::Pose& pose, const pf::Vec3& point, float tole
     return false;
 }
 
+void BotWalker::Face(const BotEyes::Pose& pose, const pf::Vec3& point, BotHands& hands) {
+    hands.Turn(BotEyes::TurnBetween(pose.yaw, BotEyes::YawTowards(pose.eye, point)),
+               BotEyes::PitchTowards(pose.eye, point) - pose.pitch);
+}
+
 float BotWalker::PathLength(const pf::Vec3& from, const pf::Vec3& goal) {
     std::vector<pf::Vec3> corners;
     if (!PathCorners(from, goal, corners)) return glm::length(goal - from);
@@ -148,9 +167,10 @@ float BotWalker::PathLength(const pf::Vec3& from, const pf::Vec3& goal) {
     return length + glm::length(goal - at);
 }
 
-void BotWalker::BackAwayFrom(const BotEyes::Pose& pose, const pf::Vec3& point, BotHands& hands) {
-    Aim(pose, point, 2.0f, hands);
-    WalkRelative(pose.yaw, BotEyes::YawTowards(point, pose.feet), hands);
+void BotWalker::StepTowards(const BotEyes::Pose& pose, const pf::Vec3& goal, const pf::Vec3& lookAt,
+                            BotHands& hands) {
+    Face(pose, lookAt, hands);
+    WalkRelative(pose.yaw, BotEyes::YawTowards(pose.feet, goal), hands, true);
 }
 
 }  // namespace rv

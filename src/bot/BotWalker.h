@@ -18,7 +18,7 @@ public:
         float repathSeconds = 1.0f;
         float stuckSeconds = 1.5f;  // seconds without moving 0.25 m that count as held
         float sidestepSeconds = 0.6f;
-        float watchOffset = 22.0f;  // degrees the watched point may sit off the view's centre
+        float clearance = 2.7f;  // m kept from a point it skirts
     };
 
     BotWalker() = default;
@@ -27,21 +27,27 @@ public:
     void SetGoal(const pf::Vec3& goal, float arriveDistance);
     const pf::Vec3& goal() const { return goal_; }
     // One frame's walking; true once the bot stands within the arrival distance (keys released).
-    // With a point to watch it keeps that point on screen and walks sideways or backwards.
-    bool Step(const BotEyes::Pose& pose, float dt, BotHands& hands, const pf::Vec3* watch = nullptr);
+    // With a point to look at it centres the view there and walks sideways or backwards.
+    // With a point to `avoid` (a frozen Ruveva) it skirts round it at `clearance`.
+    bool Step(const BotEyes::Pose& pose, float dt, BotHands& hands, const pf::Vec3* watch = nullptr,
+              const pf::Vec3* avoid = nullptr);
+    // True when the way ahead leads within `cone` degrees of `point`.
+    bool Heading(const BotEyes::Pose& pose, const pf::Vec3& point, float cone) const;
     // Turns the view towards a point; true once it is centred within `tolerance` degrees.
     static bool Aim(const BotEyes::Pose& pose, const pf::Vec3& point, float tolerance, BotHands& hands);
+    // Turns the view straight at a point, as fast as a flick of the mouse goes.
+    static void Face(const BotEyes::Pose& pose, const pf::Vec3& point, BotHands& hands);
     // How far the path to `goal` is from `from` (the straight distance where no path exists).
     static float PathLength(const pf::Vec3& from, const pf::Vec3& goal);
-    // Backs away from a point while facing it.
-    static void BackAwayFrom(const BotEyes::Pose& pose, const pf::Vec3& point, BotHands& hands);
+    // Runs straight at a goal while the view is centred on `lookAt`.
+    static void StepTowards(const BotEyes::Pose& pose, const pf::Vec3& goal, const pf::Vec3& lookAt, BotHands& hands);
 
 private:
     void Repath(const pf::Vec3& from);
     pf::Vec3 NextCorner(const pf::Vec3& from);
     bool Held(const pf::Vec3& at, float dt);
     // Holds the walk keys that move the bot along `moveYaw` while it looks along its yaw.
-    static void WalkRelative(float viewYaw, float moveYaw, BotHands& hands);
+    static void WalkRelative(float viewYaw, float moveYaw, BotHands& hands, bool run = false);
 
     Tuning tuning_;
     pf::Vec3 goal_{0.0f};

@@ -92,7 +92,7 @@ void PagesRun::PlayMap(BotFrame& f) {
     }
     const auto watch = watch_.Frame(f, *pose);
     if (!hunting_ && !ChooseNextPage(*pose)) return;
-    switch (tap_.Frame(f, *pose, watch ? &*watch : nullptr, watch_.tooClose())) {
+    switch (tap_.Frame(f, *pose, watch ? &*watch : nullptr)) {
         case ReachAndTap::State::Gone:
             ++taken_;
             f.log.Milestone("item taken: page " + std::to_string(taken_) + "/" + std::to_string(kPagesPerMap));

@@ -6,8 +6,6 @@
 #include "platform/math/Mathf.h"
 #include "platform/physics/Collider.h"
 
-#include "platform/physics/Collider.h"
-
 namespace rv {
 
 void ReachAndTap::Start(pf::SceneObject& target) {
@@ -47,7 +45,7 @@ pf::Vec3 ReachAndTap::AimPoint() const {
     return collider ? collider->transform().TransformPoint(collider->center) : o->transform().position();
 }
 
-ReachAndTap::State ReachAndTap::Frame(BotFrame& f, const BotEyes::Pose& pose, const pf::Vec3* watch, bool backAway) {
+ReachAndTap::State ReachAndTap::Frame(BotFrame& f, const BotEyes::Pose& pose, const RuvevaWatch::View* ruveva) {
     const pf::SceneObject* o = target_.get();
     if (state_ == State::GaveUp || state_ == State::Gone) return state_;
     if (!o || !o->activeInHierarchy()) {
@@ -55,21 +53,37 @@ ReachAndTap::State ReachAndTap::Frame(BotFrame& f, const BotEyes::Pose& pose, co
         return state_ = State::Gone;
     }
     timer_ += f.dt;
-    if (watch && backAway) {
-        BotWalker::BackAwayFrom(pose, *watch, f.hands);
+    if (ruveva && ruveva->retreatTo) {
+        BotWalker::StepTowards(pose, *ruveva->retreatTo, ruveva->lookAt, f.hands);
         if (state_ == State::Aiming) state_ = State::Walking;
         return state_;
+    }
+    const pf::Vec3* lookAt = ruveva ? &ruveva->lookAt : nullptr;
+    const pf::Vec3* avoid = nullptr;
+    if (ruveva && BotEyes::FlatDistance(pose.feet, ruveva->ruveva) < tuning_.passWithin &&
+        walker_.Heading(pose, ruveva->ruveva, tuning_.passCone)) {
+        // The way leads past it: it stays in view, frozen, while the bot goes round it.
+        lookAt = &ruveva->seeAt;
+        avoid = &ruveva->ruveva;
     }
     switch (state_) {
         case State::Walking:
             if (timer_ > tuning_.walkTimeout) return state_ = State::GaveUp;
-            if (walker_.Step(pose, f.dt, f.hands, watch) || glm::length(AimPoint() - pose.eye) < EyeReach()) {
+            if (walker_.Step(pose, f.dt, f.hands, lookAt, avoid) || glm::length(AimPoint() - pose.eye) < EyeReach()) {
                 f.hands.ReleaseAll();
                 state_ = State::Aiming;
                 timer_ = 0.0f;
             }
             break;
         case State::Aiming:
+            if (ruveva && ruveva->hold) {
+                // No aim with the Ruveva this near: it is kept at the edge of the view.
+                f.hands.ReleaseAll();
+                BotWalker::Face(pose, ruveva->lookAt, f.hands);
+                state_ = State::Walking;
+                timer_ = 0.0f;
+                break;
+            }
             if (BotWalker::Aim(pose, AimPoint(), AimTolerance(pose), f.hands)) {
                 f.hands.Click();
                 state_ = State::Clicked;

@@ -1,6 +1,7 @@
 #pragma once
 #include "bot/BotRun.h"
 #include "bot/BotWalker.h"
+#include "bot/RuvevaWatch.h"
 #include "platform/object/Ref.h"
 #include "platform/object/SceneObject.h"
 
@@ -19,6 +20,8 @@ public:
         float settle = 0.4f;        // s after a click before it looks for the outcome
         int tries = 4;
         float walkTimeout = 90.0f;  // s to get within reach
+        float passWithin = 9.0f;    // m: a Ruveva this near on the way ahead is passed in view
+        float passCone = 70.0f;     // degrees off the way ahead that count as on it
     };
 
     ReachAndTap() = default;
@@ -27,9 +30,8 @@ public:
     void Start(pf::SceneObject& target);
     // One frame. Clicked: a click landed and settled (the caller judges the outcome and calls
     // Retry when nothing happened). Gone: the object went away (picked up, switched off).
-    // `watch`: a point to keep on screen on the way (the Ruveva), `backAway`: it is so close
-    // that the bot only backs away from it.
-    State Frame(BotFrame& f, const BotEyes::Pose& pose, const pf::Vec3* watch = nullptr, bool backAway = false);
+    // `ruveva`: how the view is to be held for the Ruveva this frame, if at all.
+    State Frame(BotFrame& f, const BotEyes::Pose& pose, const RuvevaWatch::View* ruveva = nullptr);
     void Retry();
     pf::SceneObject* target() const { return target_.get(); }
     State state() const { return state_; }

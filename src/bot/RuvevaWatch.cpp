@@ -1,36 +1,174 @@
 #include "bot/RuvevaWatch.h"
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "bot/BotHands.h"
+#include "monster/AiController.h"
+#include "monster/Ruveva.h"
+#include "platform/math/Mathf.h"
+#include "platform/nav/NavAgent.h"
+#include "platform/nav/NavWorld.h"
+#include "platform/render/Camera.h"
+
 namespace rv {
 
 namespace {
-constexpr float kChestHeight = 1.3f;
+
+constexpr float kLookAtDistance = 10.0f;  // m out along the view to the point it centres on
+constexpr float kLookHeight = 2.0f;       // m above its feet: just below its eyes
+constexpr float kMaxPitch = 30.0f;
+
+// Half the view's width in degrees, from the camera's height angle and shape.
+float HalfViewWidth() {
+    const pf::Camera* camera = pf::Camera::main();
+    const float fov = camera ? camera->fieldOfView : 60.0f;
+    const float aspect = camera ? camera->aspect() : 16.0f / 9.0f;
+    return std::atan(std::tan(fov * 0.5f * pf::Mathf::kDeg2Rad) * aspect) * pf::Mathf::kRad2Deg;
 }
 
-std::optional<pf::Vec3> RuvevaWatch::Frame(BotFrame& f, const BotEyes::Pose& pose) {
-    const auto ruveva = f.eyes.ruveva();
-    if (!enabled_ || !ruveva) {
-        watching_ = tooClose_ = false;
+}  // namespace
+
+float RuvevaWatch::TimeToReach(float gap, float speed, float topSpeed, float accel) {
+    if (gap <= 0.0f) return 0.0f;
+    topSpeed = std::max(topSpeed, 0.01f);
+    speed = std::clamp(speed, 0.0f, topSpeed);
+    if (accel <= 0.0f) return gap / std::max(speed, 0.01f);
+    const float rampTime = (topSpeed - speed) / accel;
+    const float rampGap = speed * rampTime + 0.5f * accel * rampTime * rampTime;
+    if (gap <= rampGap) return (-speed + std::sqrt(speed * speed + 2.0f * accel * gap)) / accel;
+    return rampTime + (gap - rampGap) / topSpeed;
+}
+
+std::optional<RuvevaWatch::Sight> RuvevaWatch::Look() {
+    const Ruveva* r = AiController::ai ? AiController::ai->ruveva.get() : nullptr;
+    if (!r || !r->object().activeInHierarchy() || r->isGrabbingPlayer) return std::nullopt;
+    Sight s;
+    s.position = r->transform().position();
+    s.speed = r->agent ? glm::length(r->agent->velocity()) : 0.0f;
+    const float pace = r->doDoubleSpeed ? r->speeds.seesPlayerDouble : r->speeds.seesPlayer;
+    s.topSpeed = (r->overrideSpeed != 0.0f ? r->overrideSpeed : pace) * r->speedMultiplier;
+    s.inSight = r->canSeePlayer;
+    s.frozen = r->isStill;
+    s.seen = r->isBeenLookedAt;
+    s.effigy = r->frozenByEffigy;
+    return s;
+}
+
+RuvevaWatch::Mode RuvevaWatch::Decide(const Sight& sight, const BotEyes::Pose& pose, float halfWidth, float frame,
+                                      float turnPerFrame) const {
+    if (sight.effigy) return Mode::Free;
+    const float distance = glm::length(sight.position - pose.feet);
+    const float gap = distance - tuning_.grab - tuning_.margin;
+    const float reach = TimeToReach(gap, sight.frozen ? 0.0f : sight.speed, sight.topSpeed, tuning_.accel);
+    // A flick: the turn that brings it inside the edge, and two frames before the view shows it.
+    const float off = std::fabs(BotEyes::TurnBetween(pose.yaw, BotEyes::YawTowards(pose.eye, sight.position)));
+    const float turn = std::max(0.0f, off - (halfWidth - tuning_.inset));
+    const float flick = (turn / std::max(turnPerFrame, 1.0f) + 2.0f) * frame;
+    if (!(sight.seen && sight.frozen)) {
+        if (reach < flick + tuning_.reserve) return Mode::Glance;
+        // Coming on fast from afar: frozen at a distance it needs longer to come back.
+        const float toStandoff = TimeToReach(distance - tuning_.standoff, sight.speed, sight.topSpeed, tuning_.accel);
+        if (distance > tuning_.standoff && sight.speed > 0.5f * sight.topSpeed && toStandoff < flick + tuning_.reserve)
+            return Mode::Glance;
+    }
+    const bool visible = sight.inSight && distance < tuning_.sightDistance;
+    if (visible || reach < tuning_.watchWithin) return Mode::Edge;
+    return Mode::Free;
+}
+
+float RuvevaWatch::EdgeYaw(const Sight& sight, const BotEyes::Pose& pose, float halfWidth, Mode mode) const {
+    const float toward = BotEyes::YawTowards(pose.eye, sight.position);
+    const float from = BotEyes::TurnBetween(toward, pose.yaw);
+    const float side = from >= 0.0f ? 1.0f : -1.0f;
+    if (mode == Mode::Glance) {
+        const float inside = halfWidth - tuning_.inset;
+        // Already well inside: the view stays where it is.
+        if (std::fabs(from) <= inside) return pose.yaw;
+        return toward + side * inside;
+    }
+    return toward + side * (halfWidth + tuning_.outset);
+}
+
+std::optional<pf::Vec3> RuvevaWatch::Retreat(const pf::Vec3& feet, const pf::Vec3& ruveva) {
+    sinceRetreat_ = 0.0f;
+    pf::NavWorld* nav = pf::NavWorld::Current();
+    pf::Vec3 from;
+    if (!nav || !nav->hasNavMesh() || !nav->SamplePosition(feet, 2.0f, from)) return std::nullopt;
+    const float away = BotEyes::YawTowards(ruveva, feet);
+    std::optional<pf::Vec3> best;
+    float bestScore = -1e9f;
+    std::vector<pf::Vec3> corners;
+    for (int i = 0; i < 36; ++i) {
+        // Straight back first, then ever wider to the sides (along a wall), never towards it;
+        // a short step where a long one meets a wall.
+        const int turn = i % 18;
+        const float yaw = (away + ((turn + 1) / 2) * (turn % 2 ? 15.0f : -15.0f)) * pf::Mathf::kDeg2Rad;
+        const float length = tuning_.retreatLength * (i < 18 ? 1.0f : 0.5f);
+        const pf::Vec3 wanted = feet + pf::Vec3(std::sin(yaw), 0.0f, std::cos(yaw)) * length;
+        pf::Vec3 spot;
+        if (!nav->SamplePosition(wanted, 1.5f, spot) || !nav->FindPath(from, spot, corners) || corners.empty()) continue;
+        float walk = 0.0f;
+        pf::Vec3 at = from;
+        for (const pf::Vec3& c : corners) walk += BotEyes::FlatDistance(at, c), at = c;
+        const float straight = BotEyes::FlatDistance(from, spot);
+        // A spot behind a wall, or short of the step, is worth less.
+        const float score = BotEyes::FlatDistance(spot, ruveva) - 2.0f * (walk - straight) - 0.1f * turn;
+        if (straight < 1.2f || score <= bestScore) continue;
+        bestScore = score;
+        // The first corner of the way there that is not underfoot.
+        best = spot;
+        for (const pf::Vec3& c : corners)
+            if (BotEyes::FlatDistance(from, c) > 0.5f) {
+                best = c;
+                break;
+            }
+    }
+    return best;
+}
+
+std::optional<RuvevaWatch::View> RuvevaWatch::Frame(BotFrame& f, const BotEyes::Pose& pose) {
+    const std::optional<Sight> sight = enabled_ ? Look() : std::nullopt;
+    if (!sight) {
+        mode_ = Mode::Free;
+        tooClose_ = announced_ = false;
         return std::nullopt;
     }
-    const float distance = BotEyes::FlatDistance(pose.feet, *ruveva);
-    if (!watching_ && distance < tuning_.near) f.log.Note("the Ruveva is close: keeping it in view");
-    watching_ = distance < (watching_ ? tuning_.far : tuning_.near);
-    tooClose_ = distance < tuning_.tooClose;
-    if (!watching_) {
-        glancing_ = false;
+    const float halfWidth = HalfViewWidth();
+    const float turnPerFrame = BotHands::kMaxPixelsPerFrame / BotHands::kPixelsPerDegree;
+    mode_ = Decide(*sight, pose, halfWidth, f.dt, turnPerFrame);
+    const float distance = glm::length(sight->position - pose.feet);
+    tooClose_ = !sight->effigy && distance < tuning_.tooClose;
+    if (mode_ == Mode::Free && !tooClose_) {
+        announced_ = false;
         return std::nullopt;
     }
-    phase_ += f.dt;
-    if (glancing_ && f.eyes.ruvevaSeen() && phase_ > tuning_.glance) {
-        glancing_ = false;
-        phase_ = 0.0f;
-    } else if (!glancing_) {
-        // Away for as long as it takes the Ruveva to come within reach, less the turn back.
-        const float away = (distance - tuning_.grab) / tuning_.rush - tuning_.turnTime;
-        if (phase_ > away) glancing_ = true, phase_ = 0.0f;
+    if (!announced_) f.log.Note("the Ruveva is near: keeping it at the edge of the view");
+    announced_ = true;
+    const float yaw = EdgeYaw(*sight, pose, halfWidth, mode_);
+    const pf::Vec3 eyes = sight->position + pf::Vec3(0.0f, kLookHeight, 0.0f);
+    const float pitch = std::clamp(BotEyes::PitchTowards(pose.eye, eyes), -kMaxPitch, kMaxPitch);
+    const float p = pitch * pf::Mathf::kDeg2Rad;
+    auto along = [&](float yawDegrees) {
+        const float y = yawDegrees * pf::Mathf::kDeg2Rad;
+        return pose.eye + pf::Vec3(std::sin(y) * std::cos(p), std::sin(p), std::cos(y) * std::cos(p)) * kLookAtDistance;
+    };
+    View view;
+    view.ruveva = sight->position;
+    view.lookAt = along(yaw);
+    view.seeAt = along(EdgeYaw(*sight, pose, halfWidth, Mode::Glance));
+    const float reach = TimeToReach(distance - tuning_.grab - tuning_.margin, sight->frozen ? 0.0f : sight->speed,
+                                    sight->topSpeed, tuning_.accel);
+    view.hold = mode_ == Mode::Glance || reach < tuning_.holdWithin;
+    sinceRetreat_ += f.dt;
+    if (tooClose_) {
+        if (!retreat_ || sinceRetreat_ > tuning_.retreatEvery) retreat_ = Retreat(pose.feet, sight->position);
+        view.retreatTo = retreat_;
+    } else {
+        retreat_.reset();
     }
-    if (!glancing_ && !tooClose_) return std::nullopt;
-    return *ruveva + pf::Vec3(0.0f, kChestHeight, 0.0f);
+    return view;
 }
 
 }  // namespace rv

@@ -5,40 +5,81 @@
 
 namespace rv {
 
-// Deals with the Ruveva the way a player does: it only moves while nobody looks at it, and
-// looking drains sanity, so once it comes close the bot glances at it (near the edge of the
-// view, with the way ahead in view, walking on sideways or backwards) to freeze it, then looks
-// away along its way for as long as the distance allows, and glances again. Right upon it, the
-// bot backs straight away from it. Switched off, it lets the Ruveva come (the die-once run).
+// Deals with the Ruveva the way a player does. It moves only while it is looked at and looking
+// drains sanity, but it starts from a standstill each time it is frozen: so the bot keeps it
+// just beyond the edge of the view while it walks on (backwards or sideways, running), and
+// flicks it into view for a moment -- one frozen tick -- whenever it could otherwise come within
+// reach before the next flick lands. Far off or out of sight, the view is the bot's own again.
 class RuvevaWatch {
 public:
     struct Tuning {
-        float near = 6.0f;      // m: closer than this, it keeps the Ruveva on screen
-        float far = 8.0f;       // m: this far, it stops watching
-        float tooClose = 2.1f;  // m: closer than this, it backs straight away from it
-        float glance = 0.25f;   // s of a glance once the Ruveva is on screen
-        float rush = 6.5f;      // m/s the Ruveva covers while unseen
-        float grab = 2.2f;      // m at which it seizes (with a margin)
-        float turnTime = 0.2f;  // s the view needs to come back to it
+        float grab = 1.9f;          // m at which it seizes
+        float margin = 0.6f;        // m kept beyond that
+        float accel = 12.0f;        // m/s/s it picks up speed from a standstill
+        float reserve = 0.1f;       // s kept in hand beyond the flick's own time
+        float holdWithin = 0.7f;    // s of reach within which no aim may take the view
+        float watchWithin = 3.0f;   // s of reach within which it watches at all
+        float inset = 9.0f;         // degrees inside the view's edge a flick brings it
+        float outset = 7.0f;        // degrees beyond the edge it is held between flicks
+        float tooClose = 2.7f;      // m: closer than this the bot steps straight back
+        float standoff = 5.0f;      // m: it is frozen here on a fast approach, and stepped back from within
+        float sightDistance = 22.0f;  // m beyond which nobody sees it
+        float retreatLength = 5.0f;   // m of a step back
+        float retreatEvery = 0.4f;    // s between choices of where to step back to
+    };
+
+    // What a player can tell of the Ruveva at a glance.
+    struct Sight {
+        pf::Vec3 position{0.0f};
+        float speed = 0.0f;     // m/s now
+        float topSpeed = 6.5f;  // m/s it can reach, its pace after the pages found
+        bool inSight = false;   // a clear line between it and the player
+        bool frozen = false;    // stands still, looked at
+        bool seen = false;      // the view holds it this tick
+        bool effigy = false;    // held by an effigy: harmless for now
+    };
+
+    enum class Mode { Free, Edge, Glance };
+
+    // How the view is to be held this frame, for the walker and the tap.
+    struct View {
+        pf::Vec3 lookAt{0.0f};                // the point to centre the view on
+        pf::Vec3 seeAt{0.0f};                 // the point to centre on to keep it in view, frozen
+        pf::Vec3 ruveva{0.0f};                // where it stands
+        bool hold = false;                    // no aiming elsewhere: it could be on the bot soon
+        std::optional<pf::Vec3> retreatTo;    // right upon it: step back to here, off its way
     };
 
     RuvevaWatch() = default;
     explicit RuvevaWatch(Tuning tuning) : tuning_(tuning) {}
 
     void SetEnabled(bool on) { enabled_ = on; }
-    // The point to keep on screen this frame (the Ruveva's chest), if any.
-    std::optional<pf::Vec3> Frame(BotFrame& f, const BotEyes::Pose& pose);
-    // True while it is too close to do anything but back away.
+    // The view for this frame, when the Ruveva needs minding.
+    std::optional<View> Frame(BotFrame& f, const BotEyes::Pose& pose);
     bool tooClose() const { return tooClose_; }
-    float tooCloseDistance() const { return tuning_.tooClose; }
+    Mode mode() const { return mode_; }
+
+    // Seconds until something at `speed` (m/s) that picks up `accel` up to `topSpeed` covers `gap`.
+    static float TimeToReach(float gap, float speed, float topSpeed, float accel);
+    // The mode for one frame: `halfWidth` is half the view's width in degrees, `frame` one
+    // frame's seconds, `turnPerFrame` the most degrees the view turns in a frame.
+    Mode Decide(const Sight& sight, const BotEyes::Pose& pose, float halfWidth, float frame, float turnPerFrame) const;
+    // The yaw that puts the Ruveva at the view's edge (inside for a flick, beyond when held), on
+    // the side the view is on now.
+    float EdgeYaw(const Sight& sight, const BotEyes::Pose& pose, float halfWidth, Mode mode) const;
 
 private:
+    static std::optional<Sight> Look();
+    // An open spot a few metres off, away from the Ruveva, reachable in a straight line.
+    std::optional<pf::Vec3> Retreat(const pf::Vec3& feet, const pf::Vec3& ruveva);
+
     Tuning tuning_;
     bool enabled_ = true;
-    bool watching_ = false;
-    bool glancing_ = false;
-    float phase_ = 0.0f;  // s into the current glance or look-away
     bool tooClose_ = false;
+    bool announced_ = false;
+    Mode mode_ = Mode::Free;
+    std::optional<pf::Vec3> retreat_;
+    float sinceRetreat_ = 1e9f;
 };
 
 }  // namespace rv

@@ -114,7 +114,7 @@ void StoryRun::PlayLevel(BotFrame& f) {
     const auto watch = watch_.Frame(f, *pose);
     if (!playing_) StartNextTarget(f);
     if (!playing_) return;
-    switch (target_.Frame(f, *pose, watch ? &*watch : nullptr, watch_.tooClose())) {
+    switch (target_.Frame(f, *pose, watch ? &*watch : nullptr)) {
         case TargetPlayer::Result::Done:
             ++levels_[scene_].next;
             playing_ = false;

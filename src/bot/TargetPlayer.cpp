@@ -40,7 +40,7 @@ bool TargetPlayer::HasItem(const std::string& item) const {
     return Inventory::main && Inventory::main->TryFindItem(item) != nullptr;
 }
 
-TargetPlayer::Result TargetPlayer::Frame(BotFrame& f, const BotEyes::Pose& pose, const pf::Vec3* watch, bool backAway) {
+TargetPlayer::Result TargetPlayer::Frame(BotFrame& f, const BotEyes::Pose& pose, const RuvevaWatch::View* ruveva) {
     timer_ += f.dt;
     switch (phase_) {
         case Phase::Find: {
@@ -64,7 +64,7 @@ TargetPlayer::Result TargetPlayer::Frame(BotFrame& f, const BotEyes::Pose& pose,
             return Result::Working;
         }
         case Phase::Reach:
-            return Reached(f, tap_.Frame(f, pose, watch, backAway));
+            return Reached(f, tap_.Frame(f, pose, ruveva));
         case Phase::Screen:
             return ScreenFrame(f);
         case Phase::Linger:

@@ -14,8 +14,8 @@ public:
     enum class Result { Working, Done, Failed };
 
     void Start(const Walkthrough::Target& target);
-    // `watch` and `backAway` as ReachAndTap takes them (the Ruveva on the way).
-    Result Frame(BotFrame& f, const BotEyes::Pose& pose, const pf::Vec3* watch = nullptr, bool backAway = false);
+    // `ruveva` as ReachAndTap takes it (the view held for the Ruveva on the way).
+    Result Frame(BotFrame& f, const BotEyes::Pose& pose, const RuvevaWatch::View* ruveva = nullptr);
     const std::string& failure() const { return failure_; }
     std::string describe() const;
 
