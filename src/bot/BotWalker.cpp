@@ -155,6 +155,26 @@ void BotWalker::Face(const BotEyes::Pose& pose, const pf::Vec3& point, BotHands&
                BotEyes::PitchTowards(pose.eye, point) - pose.pitch);
 }
 
+float BotWalker::PathCost(const pf::Vec3& from, const pf::Vec3& goal, const pf::Vec3& avoid, float clearance) {
+    std::vector<pf::Vec3> corners;
+    if (!PathCorners(from, goal, corners)) corners.clear();
+    corners.push_back(goal);
+    float cost = 0.0f;
+    pf::Vec3 at = from;
+    for (const pf::Vec3& c : corners) {
+        // Every half metre of the way that passes within the clearance costs as a long detour.
+        const float length = BotEyes::FlatDistance(at, c);
+        const int steps = std::max(1, static_cast<int>(length / 0.5f));
+        for (int i = 0; i < steps; ++i) {
+            const pf::Vec3 p = at + (c - at) * ((static_cast<float>(i) + 0.5f) / static_cast<float>(steps));
+            const float near = clearance - BotEyes::FlatDistance(p, avoid);
+            cost += (length / static_cast<float>(steps)) * (1.0f + (near > 0.0f ? 10.0f * near : 0.0f));
+        }
+        at = c;
+    }
+    return cost;
+}
+
 float BotWalker::PathLength(const pf::Vec3& from, const pf::Vec3& goal) {
     std::vector<pf::Vec3> corners;
     if (!PathCorners(from, goal, corners)) return glm::length(goal - from);

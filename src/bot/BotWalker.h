@@ -39,6 +39,9 @@ public:
     static void Face(const BotEyes::Pose& pose, const pf::Vec3& point, BotHands& hands);
     // How far the path to `goal` is from `from` (the straight distance where no path exists).
     static float PathLength(const pf::Vec3& from, const pf::Vec3& goal);
+    // The path's length, with every stretch that passes within `clearance` of `avoid` dearer the
+    // nearer it comes.
+    static float PathCost(const pf::Vec3& from, const pf::Vec3& goal, const pf::Vec3& avoid, float clearance);
     // Runs straight at a goal while the view is centred on `lookAt`.
     static void StepTowards(const BotEyes::Pose& pose, const pf::Vec3& goal, const pf::Vec3& lookAt, BotHands& hands);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 #include "core/SceneIndex.h"
 #include "items/ItemPage.h"
@@ -11,6 +12,9 @@ namespace rv {
 
 namespace {
 constexpr int kPagesPerMap = 8;
+constexpr float kRuvevaClearance = 5.0f;    // m: a way that passes nearer the Ruveva is dear
+constexpr float kReconsiderSeconds = 2.0f;
+constexpr float kSwitchMargin = 15.0f;      // m of way another page must save to be chosen
 }
 
 PagesRun::PagesRun(int map, bool dieOnce) : map_(map), mapScene_(SceneIndex::PagesMap(map)) {
@@ -60,22 +64,48 @@ std::vector<pf::SceneObject*> PagesRun::PagesLeft() {
     return pages;
 }
 
-bool PagesRun::ChooseNextPage(const BotEyes::Pose& pose) {
-    std::vector<pf::SceneObject*> pages = PagesLeft();
-    if (total_ == 0) total_ = static_cast<int>(pages.size());
+pf::SceneObject* PagesRun::BestPage(const BotEyes::Pose& pose, const std::optional<pf::Vec3>& ruveva,
+                                    float* cost) const {
     pf::SceneObject* best = nullptr;
-    float bestLength = std::numeric_limits<float>::max();
-    for (pf::SceneObject* page : pages) {
-        // A page given up on waits until the others are taken.
+    float bestCost = std::numeric_limits<float>::max();
+    for (pf::SceneObject* page : PagesLeft()) {
+        const pf::Vec3 at = page->transform().position();
+        // A page given up on waits until the others are taken; a way past the Ruveva is dear.
         const bool skipped = std::find(skipped_.begin(), skipped_.end(), page) != skipped_.end();
-        const float length =
-            BotWalker::PathLength(pose.feet, page->transform().position()) + (skipped ? 1000.0f : 0.0f);
-        if (length < bestLength) bestLength = length, best = page;
+        float c = ruveva ? BotWalker::PathCost(pose.feet, at, *ruveva, kRuvevaClearance)
+                         : BotWalker::PathLength(pose.feet, at);
+        if (skipped) c += 1000.0f;
+        if (c < bestCost) bestCost = c, best = page;
     }
+    if (cost) *cost = bestCost;
+    return best;
+}
+
+bool PagesRun::ChooseNextPage(BotFrame& f, const BotEyes::Pose& pose) {
+    if (total_ == 0) total_ = static_cast<int>(PagesLeft().size());
+    pf::SceneObject* best = BestPage(pose, f.eyes.ruveva(), nullptr);
     if (!best) return false;
     tap_.Start(*best);
+    watch_.SetGoal(best->transform().position());
     hunting_ = true;
+    sinceChoice_ = 0.0f;
     return true;
+}
+
+void PagesRun::Reconsider(BotFrame& f, const BotEyes::Pose& pose) {
+    // The Ruveva moves: now and then the way to each page is weighed again.
+    if ((sinceChoice_ += f.dt) < kReconsiderSeconds) return;
+    sinceChoice_ = 0.0f;
+    const auto ruveva = f.eyes.ruveva();
+    pf::SceneObject* current = tap_.target();
+    if (!ruveva || !current) return;
+    float bestCost = 0.0f;
+    pf::SceneObject* best = BestPage(pose, ruveva, &bestCost);
+    const float currentCost = BotWalker::PathCost(pose.feet, current->transform().position(), *ruveva, kRuvevaClearance);
+    if (!best || best == current || currentCost < bestCost + kSwitchMargin) return;
+    f.log.Note("the Ruveva is in the way: going for " + best->name() + " instead");
+    tap_.Start(*best);
+    watch_.SetGoal(best->transform().position());
 }
 
 void PagesRun::PlayMap(BotFrame& f) {
@@ -91,7 +121,8 @@ void PagesRun::PlayMap(BotFrame& f) {
         return;
     }
     const auto watch = watch_.Frame(f, *pose);
-    if (!hunting_ && !ChooseNextPage(*pose)) return;
+    if (!hunting_ && !ChooseNextPage(f, *pose)) return;
+    Reconsider(f, *pose);
     switch (tap_.Frame(f, *pose, watch ? &*watch : nullptr)) {
         case ReachAndTap::State::Gone:
             ++taken_;

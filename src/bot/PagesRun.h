@@ -25,7 +25,10 @@ public:
 private:
     void OnScene(BotFrame& f, int scene);
     void PlayMap(BotFrame& f);
-    bool ChooseNextPage(const BotEyes::Pose& pose);
+    bool ChooseNextPage(BotFrame& f, const BotEyes::Pose& pose);
+    void Reconsider(BotFrame& f, const BotEyes::Pose& pose);
+    // The page whose way is cheapest (dearer past the Ruveva), and that cost.
+    pf::SceneObject* BestPage(const BotEyes::Pose& pose, const std::optional<pf::Vec3>& ruveva, float* cost) const;
     static std::vector<pf::SceneObject*> PagesLeft();
 
     int map_;
@@ -36,6 +39,7 @@ private:
     RuvevaWatch watch_;
     std::vector<pf::SceneObject*> skipped_;
     bool hunting_ = false;
+    float sinceChoice_ = 0.0f;
     int taken_ = 0;
     int total_ = 0;
     bool died_ = false;

@@ -34,6 +34,13 @@ float ReachAndTap::AimTolerance(const BotEyes::Pose& pose) const {
     return std::clamp(std::atan2(tuning_.aimRadius, distance) * pf::Mathf::kRad2Deg, 0.2f, tuning_.aimTolerance);
 }
 
+bool ReachAndTap::AimKeeps(const BotEyes::Pose& pose, const RuvevaWatch::View& ruveva) const {
+    // Aimed at the object, would the view still hold the Ruveva (frozen all the while)?
+    const pf::Vec3 aim = AimPoint();
+    const float yaw = BotEyes::TurnBetween(BotEyes::YawTowards(pose.eye, aim), BotEyes::YawTowards(pose.eye, ruveva.eyes));
+    return std::fabs(yaw) < ruveva.keepWithin;
+}
+
 float ReachAndTap::EyeReach() const { return tuning_.eyeReach * (1.0f - 0.2f * static_cast<float>(tries_)); }
 
 pf::Vec3 ReachAndTap::AimPoint() const {
@@ -76,7 +83,7 @@ ReachAndTap::State ReachAndTap::Frame(BotFrame& f, const BotEyes::Pose& pose, co
             }
             break;
         case State::Aiming:
-            if (ruveva && ruveva->hold) {
+            if (ruveva && ruveva->hold && !AimKeeps(pose, *ruveva)) {
                 // No aim with the Ruveva this near: it is kept at the edge of the view.
                 f.hands.ReleaseAll();
                 BotWalker::Face(pose, ruveva->lookAt, f.hands);

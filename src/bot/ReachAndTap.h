@@ -39,6 +39,7 @@ public:
 private:
     pf::Vec3 AimPoint() const;
     float EyeReach() const;
+    bool AimKeeps(const BotEyes::Pose& pose, const RuvevaWatch::View& ruveva) const;
     float AimTolerance(const BotEyes::Pose& pose) const;
 
     Tuning tuning_;

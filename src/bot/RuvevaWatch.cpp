@@ -19,6 +19,9 @@ namespace {
 constexpr float kLookAtDistance = 10.0f;  // m out along the view to the point it centres on
 constexpr float kLookHeight = 2.0f;       // m above its feet: just below its eyes
 constexpr float kMaxPitch = 30.0f;
+constexpr float kClosingSmoothing = 0.25f;  // s over which the bot's own approach is averaged
+constexpr int kRetreatTurns = 17;          // directions tried for a step back
+constexpr float kRetreatSpread = 15.0f;    // degrees between them: 240 degrees in all
 
 // Half the view's width in degrees, from the camera's height angle and shape.
 float HalfViewWidth() {
@@ -61,7 +64,9 @@ RuvevaWatch::Mode RuvevaWatch::Decide(const Sight& sight, const BotEyes::Pose& p
     if (sight.effigy) return Mode::Free;
     const float distance = glm::length(sight.position - pose.feet);
     const float gap = distance - tuning_.grab - tuning_.margin;
-    const float reach = TimeToReach(gap, sight.frozen ? 0.0f : sight.speed, sight.topSpeed, tuning_.accel);
+    const float closing = sight.closing > 1.0f ? sight.closing : 0.0f;
+    const float reach =
+        TimeToReach(gap, (sight.frozen ? 0.0f : sight.speed) + closing, sight.topSpeed + closing, tuning_.accel);
     // A flick: the turn that brings it inside the edge, and two frames before the view shows it.
     const float off = std::fabs(BotEyes::TurnBetween(pose.yaw, BotEyes::YawTowards(pose.eye, sight.position)));
     const float turn = std::max(0.0f, off - (halfWidth - tuning_.inset));
@@ -100,25 +105,28 @@ std::optional<pf::Vec3> RuvevaWatch::Retreat(const pf::Vec3& feet, const pf::Vec
     std::optional<pf::Vec3> best;
     float bestScore = -1e9f;
     std::vector<pf::Vec3> corners;
-    for (int i = 0; i < 36; ++i) {
-        // Straight back first, then ever wider to the sides (along a wall), never towards it;
-        // a short step where a long one meets a wall.
-        const int turn = i % 18;
-        const float yaw = (away + ((turn + 1) / 2) * (turn % 2 ? 15.0f : -15.0f)) * pf::Mathf::kDeg2Rad;
-        const float length = tuning_.retreatLength * (i < 18 ? 1.0f : 0.5f);
-        const pf::Vec3 wanted = feet + pf::Vec3(std::sin(yaw), 0.0f, std::cos(yaw)) * length;
+    for (int i = 0; i < 2 * kRetreatTurns; ++i) {
+        // Round the bot but never towards the Ruveva; a short step where a long one meets a wall.
+        const int turn = i % kRetreatTurns;
+        const float yaw = away + (static_cast<float>(turn) - 0.5f * (kRetreatTurns - 1)) * kRetreatSpread;
+        const float length = tuning_.retreatLength * (i < kRetreatTurns ? 1.0f : 0.5f);
+        const float y = yaw * pf::Mathf::kDeg2Rad;
+        const pf::Vec3 wanted = from + pf::Vec3(std::sin(y), 0.0f, std::cos(y)) * length;
         pf::Vec3 spot;
-        if (!nav->SamplePosition(wanted, 1.5f, spot) || !nav->FindPath(from, spot, corners) || corners.empty()) continue;
+        // Only open floor: a spot the mesh moved far from where it was asked for is a wall.
+        if (!nav->SamplePosition(wanted, 1.0f, spot) || BotEyes::FlatDistance(spot, wanted) > 0.4f) continue;
+        if (!nav->FindPath(from, spot, corners) || corners.empty()) continue;
         float walk = 0.0f;
         pf::Vec3 at = from;
         for (const pf::Vec3& c : corners) walk += BotEyes::FlatDistance(at, c), at = c;
         const float straight = BotEyes::FlatDistance(from, spot);
-        // A spot behind a wall, or short of the step, is worth less.
-        const float score = BotEyes::FlatDistance(spot, ruveva) - 2.0f * (walk - straight) - 0.1f * turn;
-        if (straight < 1.2f || score <= bestScore) continue;
+        // Far from it, in a straight line, and on the way to where the bot is going.
+        float score = BotEyes::FlatDistance(spot, ruveva) - 2.0f * (walk - straight);
+        if (goal_) score -= 0.25f * BotEyes::FlatDistance(spot, *goal_);
+        if (score <= bestScore) continue;
         bestScore = score;
-        // The first corner of the way there that is not underfoot.
         best = spot;
+        // The first corner of the way there that is not underfoot.
         for (const pf::Vec3& c : corners)
             if (BotEyes::FlatDistance(from, c) > 0.5f) {
                 best = c;
@@ -131,13 +139,25 @@ std::optional<pf::Vec3> RuvevaWatch::Retreat(const pf::Vec3& feet, const pf::Vec
 std::optional<RuvevaWatch::View> RuvevaWatch::Frame(BotFrame& f, const BotEyes::Pose& pose) {
     const std::optional<Sight> sight = enabled_ ? Look() : std::nullopt;
     if (!sight) {
+        lastFeet_.reset();
         mode_ = Mode::Free;
         tooClose_ = announced_ = false;
         return std::nullopt;
     }
+    Sight seen = *sight;
+    if (lastFeet_ && f.dt > 0.0f) {
+        const pf::Vec3 step = pose.feet - *lastFeet_;
+        const pf::Vec3 toward = seen.position - pose.feet;
+        const float length = BotEyes::FlatDistance(seen.position, pose.feet);
+        const float now = length > 0.01f ? (step.x * toward.x + step.z * toward.z) / length / f.dt : 0.0f;
+        // Smoothed over a few frames: a stumble against a wall is no walk towards it.
+        closing_ += (now - closing_) * std::min(1.0f, f.dt / kClosingSmoothing);
+        seen.closing = closing_;
+    }
+    lastFeet_ = pose.feet;
     const float halfWidth = HalfViewWidth();
     const float turnPerFrame = BotHands::kMaxPixelsPerFrame / BotHands::kPixelsPerDegree;
-    mode_ = Decide(*sight, pose, halfWidth, f.dt, turnPerFrame);
+    mode_ = Decide(seen, pose, halfWidth, f.dt, turnPerFrame);
     const float distance = glm::length(sight->position - pose.feet);
     tooClose_ = !sight->effigy && distance < tuning_.tooClose;
     if (mode_ == Mode::Free && !tooClose_) {
@@ -156,6 +176,8 @@ std::optional<RuvevaWatch::View> RuvevaWatch::Frame(BotFrame& f, const BotEyes::
     };
     View view;
     view.ruveva = sight->position;
+    view.eyes = eyes;
+    view.keepWithin = halfWidth - tuning_.inset;
     view.lookAt = along(yaw);
     view.seeAt = along(EdgeYaw(*sight, pose, halfWidth, Mode::Glance));
     const float reach = TimeToReach(distance - tuning_.grab - tuning_.margin, sight->frozen ? 0.0f : sight->speed,

@@ -14,17 +14,17 @@ class RuvevaWatch {
 public:
     struct Tuning {
         float grab = 1.9f;          // m at which it seizes
-        float margin = 0.6f;        // m kept beyond that
+        float margin = 0.4f;        // m kept beyond that
         float accel = 12.0f;        // m/s/s it picks up speed from a standstill
-        float reserve = 0.1f;       // s kept in hand beyond the flick's own time
+        float reserve = 0.06f;      // s kept in hand beyond the flick's own time
         float holdWithin = 0.7f;    // s of reach within which no aim may take the view
         float watchWithin = 3.0f;   // s of reach within which it watches at all
         float inset = 9.0f;         // degrees inside the view's edge a flick brings it
         float outset = 7.0f;        // degrees beyond the edge it is held between flicks
         float tooClose = 2.7f;      // m: closer than this the bot steps straight back
-        float standoff = 5.0f;      // m: it is frozen here on a fast approach, and stepped back from within
+        float standoff = 4.5f;      // m: it is frozen here on a fast approach, and stepped back from within
         float sightDistance = 22.0f;  // m beyond which nobody sees it
-        float retreatLength = 5.0f;   // m of a step back
+        float retreatLength = 6.0f;   // m of a step back
         float retreatEvery = 0.4f;    // s between choices of where to step back to
     };
 
@@ -32,6 +32,7 @@ public:
     struct Sight {
         pf::Vec3 position{0.0f};
         float speed = 0.0f;     // m/s now
+        float closing = 0.0f;   // m/s the bot itself walks towards it
         float topSpeed = 6.5f;  // m/s it can reach, its pace after the pages found
         bool inSight = false;   // a clear line between it and the player
         bool frozen = false;    // stands still, looked at
@@ -46,6 +47,8 @@ public:
         pf::Vec3 lookAt{0.0f};                // the point to centre the view on
         pf::Vec3 seeAt{0.0f};                 // the point to centre on to keep it in view, frozen
         pf::Vec3 ruveva{0.0f};                // where it stands
+        pf::Vec3 eyes{0.0f};                  // the point of it that must be in view to freeze it
+        float keepWithin = 35.0f;             // degrees off the view's centre that still hold it
         bool hold = false;                    // no aiming elsewhere: it could be on the bot soon
         std::optional<pf::Vec3> retreatTo;    // right upon it: step back to here, off its way
     };
@@ -54,6 +57,8 @@ public:
     explicit RuvevaWatch(Tuning tuning) : tuning_(tuning) {}
 
     void SetEnabled(bool on) { enabled_ = on; }
+    // Where the bot is going: a step back leans that way.
+    void SetGoal(std::optional<pf::Vec3> goal) { goal_ = goal; }
     // The view for this frame, when the Ruveva needs minding.
     std::optional<View> Frame(BotFrame& f, const BotEyes::Pose& pose);
     bool tooClose() const { return tooClose_; }
@@ -79,6 +84,9 @@ private:
     bool announced_ = false;
     Mode mode_ = Mode::Free;
     std::optional<pf::Vec3> retreat_;
+    std::optional<pf::Vec3> goal_;
+    std::optional<pf::Vec3> lastFeet_;
+    float closing_ = 0.0f;
     float sinceRetreat_ = 1e9f;
 };
 
