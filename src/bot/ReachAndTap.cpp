@@ -34,6 +34,32 @@ float ReachAndTap::AimTolerance(const BotEyes::Pose& pose) const {
     return std::clamp(std::atan2(tuning_.aimRadius, distance) * pf::Mathf::kRad2Deg, 0.2f, tuning_.aimTolerance);
 }
 
+bool ReachAndTap::Passing(BotFrame& f, const BotEyes::Pose& pose, const RuvevaWatch::View* ruveva) {
+    const bool wanted = ruveva && BotEyes::FlatDistance(pose.feet, ruveva->ruveva) < tuning_.passWithin &&
+                        walker_.Heading(pose, ruveva->ruveva, tuning_.passCone);
+    if (!wanted) {
+        passFor_ = 0.0f;
+        return false;
+    }
+    if (passRest_ > 0.0f) {
+        passRest_ -= f.dt;
+        return false;
+    }
+    // Held in view for long without getting past (a wall in the way): the stare costs more than
+    // flicks, so it flicks for a while and the walk finds another way.
+    if (passFor_ == 0.0f || BotEyes::FlatDistance(pose.feet, passFrom_) > tuning_.passProgress) {
+        passFrom_ = pose.feet;
+        passFor_ = 0.0f;
+    }
+    passFor_ += f.dt;
+    if (passFor_ > tuning_.passPatience) {
+        passFor_ = 0.0f;
+        passRest_ = tuning_.passRest;
+        return false;
+    }
+    return true;
+}
+
 bool ReachAndTap::AimKeeps(const BotEyes::Pose& pose, const RuvevaWatch::View& ruveva) const {
     // Aimed at the object, would the view still hold the Ruveva (frozen all the while)?
     const pf::Vec3 aim = AimPoint();
@@ -67,8 +93,7 @@ ReachAndTap::State ReachAndTap::Frame(BotFrame& f, const BotEyes::Pose& pose, co
     }
     const pf::Vec3* lookAt = ruveva ? &ruveva->lookAt : nullptr;
     const pf::Vec3* avoid = nullptr;
-    if (ruveva && BotEyes::FlatDistance(pose.feet, ruveva->ruveva) < tuning_.passWithin &&
-        walker_.Heading(pose, ruveva->ruveva, tuning_.passCone)) {
+    if (Passing(f, pose, ruveva)) {
         // The way leads past it: it stays in view, frozen, while the bot goes round it.
         lookAt = &ruveva->seeAt;
         avoid = &ruveva->ruveva;

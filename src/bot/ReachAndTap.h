@@ -22,6 +22,9 @@ public:
         float walkTimeout = 90.0f;  // s to get within reach
         float passWithin = 9.0f;    // m: a Ruveva this near on the way ahead is passed in view
         float passCone = 70.0f;     // degrees off the way ahead that count as on it
+        float passProgress = 0.5f;  // m a pass must gain within its patience
+        float passPatience = 0.8f;  // s
+        float passRest = 1.5f;      // s of flicks after a pass that got nowhere
     };
 
     ReachAndTap() = default;
@@ -40,6 +43,8 @@ private:
     pf::Vec3 AimPoint() const;
     float EyeReach() const;
     bool AimKeeps(const BotEyes::Pose& pose, const RuvevaWatch::View& ruveva) const;
+    // The way leads past the Ruveva and passing it in view still gets the bot on.
+    bool Passing(BotFrame& f, const BotEyes::Pose& pose, const RuvevaWatch::View* ruveva);
     float AimTolerance(const BotEyes::Pose& pose) const;
 
     Tuning tuning_;
@@ -48,6 +53,9 @@ private:
     State state_ = State::GaveUp;
     int tries_ = 0;
     float timer_ = 0.0f;
+    pf::Vec3 passFrom_{0.0f};
+    float passFor_ = 0.0f;
+    float passRest_ = 0.0f;
 };
 
 }  // namespace rv

@@ -20,6 +20,7 @@ constexpr float kLookAtDistance = 10.0f;  // m out along the view to the point i
 constexpr float kLookHeight = 2.0f;       // m above its feet: just below its eyes
 constexpr float kMaxPitch = 30.0f;
 constexpr float kClosingSmoothing = 0.25f;  // s over which the bot's own approach is averaged
+constexpr float kCornered = 1.5f;           // m: no open step back this long, and the bot is cornered
 constexpr int kRetreatTurns = 17;          // directions tried for a step back
 constexpr float kRetreatSpread = 15.0f;    // degrees between them: 240 degrees in all
 
@@ -123,7 +124,7 @@ std::optional<pf::Vec3> RuvevaWatch::Retreat(const pf::Vec3& feet, const pf::Vec
         // Far from it, in a straight line, and on the way to where the bot is going.
         float score = BotEyes::FlatDistance(spot, ruveva) - 2.0f * (walk - straight);
         if (goal_) score -= 0.25f * BotEyes::FlatDistance(spot, *goal_);
-        if (score <= bestScore) continue;
+        if (straight < kCornered || score <= bestScore) continue;
         bestScore = score;
         best = spot;
         // The first corner of the way there that is not underfoot.

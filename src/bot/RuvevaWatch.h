@@ -17,7 +17,7 @@ public:
         float margin = 0.4f;        // m kept beyond that
         float accel = 12.0f;        // m/s/s it picks up speed from a standstill
         float reserve = 0.06f;      // s kept in hand beyond the flick's own time
-        float holdWithin = 0.7f;    // s of reach within which no aim may take the view
+        float holdWithin = 0.35f;   // s of reach within which no aim may take the view
         float watchWithin = 3.0f;   // s of reach within which it watches at all
         float inset = 9.0f;         // degrees inside the view's edge a flick brings it
         float outset = 7.0f;        // degrees beyond the edge it is held between flicks
