@@ -74,6 +74,8 @@ void AutoplayBot::Frame(pf::Runtime& rt, long long frame) {
     run_->Frame(f);
     if (run_->finished()) return End(rt, 0, "finished " + bot_.autoplay + Summary());
     if (!run_->failure().empty()) return End(rt, 1, run_->failure() + " (" + run_->where() + ")");
+    if (log_.deaths() >= kMaxDeaths)
+        return End(rt, 1, "gave up after " + std::to_string(log_.deaths()) + " deaths at " + run_->where());
     if (!soak_ && log_.sinceProgress() > kStuckSeconds)
         return End(rt, 1,
                    "stuck: no progress for " + std::to_string(static_cast<int>(kStuckSeconds / 60)) +

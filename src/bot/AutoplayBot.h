@@ -18,11 +18,12 @@ namespace rv {
 
 // The autoplay bot: plays a story, pages or soak run through the player's input, prints its
 // milestones and a summary, and gives the run's exit status: 0 only when the run finished (a
-// soak: when every frame kept the invariants and the memory stayed flat); 1 when it failed or
-// made no progress for ten game minutes, saying where it got stuck.
+// soak: when every frame kept the invariants and the memory stayed flat); 1 when it failed, made
+// no progress (a best not reached before) for ten game minutes or died 25 times, saying where.
 class AutoplayBot {
 public:
     static constexpr double kStuckSeconds = 600.0;
+    static constexpr int kMaxDeaths = 25;  // a run that dies this often is hopeless
 
     AutoplayBot(BotOptions bot, pf::AppOptions app);
     ~AutoplayBot();

@@ -10,6 +10,11 @@ void BotLog::Milestone(const std::string& what) {
     std::fflush(stdout);
 }
 
+void BotLog::Event(const std::string& what) const {
+    std::printf("[bot] %.1f s: %s\n", now_, what.c_str());
+    std::fflush(stdout);
+}
+
 void BotLog::Note(const std::string& what) const {
     std::printf("[bot] %.1f s: (%s)\n", now_, what.c_str());
     std::fflush(stdout);
@@ -17,7 +22,7 @@ void BotLog::Note(const std::string& what) const {
 
 void BotLog::Died() {
     ++deaths_;
-    Milestone("died (" + std::to_string(deaths_) + ")");
+    Event("died (" + std::to_string(deaths_) + ")");
 }
 
 }  // namespace rv

@@ -11,8 +11,11 @@ public:
     double now() const { return now_; }
     // A milestone: printed, and it counts as progress.
     void Milestone(const std::string& what);
+    // A milestone line that is no progress (a continue, a page taken again after a death).
+    void Event(const std::string& what) const;
     // A note that is no progress (a retry, a detour).
     void Note(const std::string& what) const;
+    // A death: printed and counted; it is no progress.
     void Died();
     int deaths() const { return deaths_; }
     double sinceProgress() const { return now_ - lastProgress_; }

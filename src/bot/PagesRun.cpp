@@ -29,13 +29,14 @@ std::string PagesRun::MapLabel(int map) {
 std::string PagesRun::where() const {
     std::string at = "scene " + std::to_string(scene_);
     if (scene_ == SceneIndex::Title) return at + ", waiting for " + menus_.waitingFor();
-    at += ", " + std::to_string(taken_) + "/" + std::to_string(kPagesPerMap) + " pages";
+    at += ", " + std::to_string(taken_) + "/" + std::to_string(kPagesPerMap) + " pages (best " + std::to_string(best_) + ")";
     if (const pf::SceneObject* page = tap_.target()) at += ", going for " + page->name();
     return at;
 }
 
 std::string PagesRun::summary() const {
-    return ", pages " + std::to_string(taken_) + "/" + std::to_string(kPagesPerMap);
+    std::string s = ", pages " + std::to_string(taken_) + "/" + std::to_string(kPagesPerMap);
+    return best_ > taken_ ? s + " (best " + std::to_string(best_) + ")" : s;
 }
 
 void PagesRun::OnScene(BotFrame& f, int scene) {
@@ -45,8 +46,12 @@ void PagesRun::OnScene(BotFrame& f, int scene) {
     if (scene == SceneIndex::Title) {
         menus_.Start({"PAGES MODE", MapLabel(map_), "PLAY"});
     } else if (scene == mapScene_) {
-        f.log.Milestone(std::string(died_ ? "continued in" : "level entered:") + " pages map " + std::to_string(map_) +
-                        " (scene " + std::to_string(scene) + ")");
+        const std::string line = std::string(died_ ? "continued in" : "level entered:") + " pages map " +
+                                 std::to_string(map_) + " (scene " + std::to_string(scene) + ")";
+        if (died_)
+            f.log.Event(line);
+        else
+            f.log.Milestone(line);
         died_ = false;
         taken_ = 0;
         total_ = 0;
@@ -126,7 +131,13 @@ void PagesRun::PlayMap(BotFrame& f) {
     switch (tap_.Frame(f, *pose, watch ? &*watch : nullptr)) {
         case ReachAndTap::State::Gone:
             ++taken_;
-            f.log.Milestone("item taken: page " + std::to_string(taken_) + "/" + std::to_string(kPagesPerMap));
+            // Progress is a count not reached before: pages taken again after a death are not.
+            if (taken_ > best_) {
+                best_ = taken_;
+                f.log.Milestone("item taken: page " + std::to_string(taken_) + "/" + std::to_string(kPagesPerMap));
+            } else {
+                f.log.Event("item taken: page " + std::to_string(taken_) + "/" + std::to_string(kPagesPerMap));
+            }
             hunting_ = false;
             break;
         case ReachAndTap::State::Clicked:

@@ -41,6 +41,7 @@ private:
     bool hunting_ = false;
     float sinceChoice_ = 0.0f;
     int taken_ = 0;
+    int best_ = 0;  // the most pages taken in one life
     int total_ = 0;
     bool died_ = false;
     bool finished_ = false;

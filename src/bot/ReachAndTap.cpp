@@ -109,10 +109,9 @@ ReachAndTap::State ReachAndTap::Frame(BotFrame& f, const BotEyes::Pose& pose, co
             break;
         case State::Aiming:
             if (ruveva && ruveva->hold && !AimKeeps(pose, *ruveva)) {
-                // No aim with the Ruveva this near: it is kept at the edge of the view.
+                // No aim with the Ruveva coming this near: a look freezes it first, then the aim.
                 f.hands.ReleaseAll();
-                BotWalker::Face(pose, ruveva->lookAt, f.hands);
-                state_ = State::Walking;
+                BotWalker::Face(pose, ruveva->seeAt, f.hands);
                 timer_ = 0.0f;
                 break;
             }
