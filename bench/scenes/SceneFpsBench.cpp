@@ -5,7 +5,10 @@
 //   LP_NUM_THREADS=2 xvfb-run -a -s '-screen 0 1280x720x24' taskset -c 0,1 bench_scenes [scene...]
 // Prints a markdown table: frame time percentiles, fps, CPU of all threads a frame, and per frame
 // the camera passes, image effect passes, draw calls, triangles and HUD quads.
-// SCENE_BENCH_SHOTS=folder writes each seen frame there.
+// After the timed frames a few more are drawn with the driver counting fragments: the pixels
+// shaded a frame and the overdraw (pixels that passed the depth test per screen pixel), which do
+// not swing with the machine's load. SCENE_BENCH_SHOTS=folder writes each seen frame there;
+// SCENE_BENCH_ASSETS=folder draws another assets folder (the shaders and scenes of a "before").
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -40,6 +43,7 @@ namespace fs = std::filesystem;
 constexpr double kFrame = 1.0 / 60.0;
 constexpr int kWarmFrames = 30;
 constexpr int kMeasuredFrames = 240;
+constexpr int kCountedFrames = 8;
 constexpr float kSeenBulge = 0.3f;  // the middle of the game's random swell
 
 struct Row {
@@ -49,6 +53,7 @@ struct Row {
     double p50 = 0, p90 = 0, p99 = 0, fps = 0;
     double cpuMs = 0;  // all threads' CPU a frame: two cores give 33 ms of it at 60 fps
     pf::RenderStats stats;
+    double fragments = -1, overdraw = -1;  // a frame, counted by the driver
 };
 
 // Turns the player's view onto the Ruveva's chest; false when the level has none or no player.
@@ -87,6 +92,22 @@ double Percentile(std::vector<double> v, double p) {
     return v[i];
 }
 
+// Averages the driver's fragment counts over a few frames drawn after the timed ones.
+template <class DrawFrame>
+void CountFragments(pf::RenderSystem& rs, DrawFrame& frame, Row& row) {
+    rs.SetCountFragments(true);
+    double shaded = 0, passed = 0;
+    for (int i = 0; i < kCountedFrames; ++i) {
+        frame();
+        shaded += static_cast<double>(rs.stats().fragmentsShaded);
+        passed += static_cast<double>(rs.stats().samplesPassed);
+    }
+    rs.SetCountFragments(false);
+    const double pixels = static_cast<double>(rs.screenSize().x) * rs.screenSize().y;
+    if (rs.stats().fragmentsShaded >= 0) row.fragments = shaded / kCountedFrames;
+    if (rs.stats().samplesPassed >= 0) row.overdraw = passed / kCountedFrames / pixels;
+}
+
 bool Measure(pf::Runtime& rt, int scene, bool seen, Row& row) {
     if (!rt.LoadSceneNow(scene)) return false;
     rt.RunFrames(5, kFrame);
@@ -112,6 +133,7 @@ bool Measure(pf::Runtime& rt, int scene, bool seen, Row& row) {
     row = Row{scene, seen, false, Percentile(ms, 0.5), Percentile(ms, 0.9), Percentile(ms, 0.99), kMeasuredFrames / total, 0.0,
               rs->stats()};
     row.cpuMs = (ProcessCpuSeconds() - cpuStart) * 1000.0 / kMeasuredFrames;
+    CountFragments(*rs, frame, row);
     row.ruvevaSeen = seen && rv::AiController::ai && rv::AiController::ai->ruveva && rv::AiController::ai->ruveva->isBeenLookedAt;
     if (const char* dir = std::getenv("SCENE_BENCH_SHOTS"); dir && seen)
         rs->SaveScreenshot((fs::path(dir) / ("scene-" + std::to_string(scene) + ".png")).string());
@@ -128,16 +150,17 @@ std::vector<int> DefaultScenes(pf::Runtime& rt) {
 }
 
 void PrintHeader() {
-    std::printf("| scene | Ruveva | p50 ms | p90 ms | p99 ms | fps | CPU ms | cameras | effect passes | draw calls | triangles | HUD quads |\n");
-    std::printf("|---|---|---|---|---|---|---|---|---|---|---|---|\n");
+    std::printf("| scene | Ruveva | p50 ms | p90 ms | p99 ms | fps | CPU ms | cameras | effect passes | draw calls | triangles | HUD quads | M fragments shaded | overdraw |\n");
+    std::printf("|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n");
     std::fflush(stdout);
 }
 
 void PrintRows(const std::vector<Row>& rows) {
     for (const Row& r : rows)
-        std::printf("| %d | %s | %.1f | %.1f | %.1f | %.0f | %.1f | %d | %d | %d | %d | %d |\n", r.scene,
+        std::printf("| %d | %s | %.1f | %.1f | %.1f | %.0f | %.1f | %d | %d | %d | %d | %d | %.2f | %.2f |\n", r.scene,
                     r.seen ? (r.ruvevaSeen ? "seen, bulge" : "bulge (not in view)") : "calm", r.p50, r.p90, r.p99, r.fps,
-                    r.cpuMs, r.stats.cameras, r.stats.effectPasses, r.stats.drawCalls, r.stats.triangles, r.stats.overlayQuads);
+                    r.cpuMs, r.stats.cameras, r.stats.effectPasses, r.stats.drawCalls, r.stats.triangles, r.stats.overlayQuads,
+                    r.fragments / 1e6, r.overdraw);
     std::fflush(stdout);
 }
 
@@ -156,6 +179,7 @@ int MeasureScene(int scene, bool listOnly, std::vector<int>& list) {
         options.width = 1280;
         options.height = 720;
         options.headless = listOnly;
+        if (const char* assets = std::getenv("SCENE_BENCH_ASSETS")) options.assetDir = assets;
         std::string error;
         if (!pf::EngineServices::Install(rt, options, error)) {
             std::fprintf(stderr, "%s\n", error.c_str());

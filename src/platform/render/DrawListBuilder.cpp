@@ -10,6 +10,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleBurst.h"
 #include "platform/render/RenderRegistry.h"
+#include "platform/render/SolidDetail.h"
 
 namespace pf {
 namespace {
@@ -128,7 +129,7 @@ void DrawListBuilder::Build(const CameraView& view, World& world, const StaticBa
         }
         const Mat4 model = r->transform().localToWorld();
         const bool mirrored = glm::determinant(Mat3(model)) < 0.0f;
-        const Mesh& mesh = StaticBatcher::Finer(*r->mesh, r->transform().lossyScale());
+        const Mesh& mesh = SolidDetail::For(*r->mesh, r->transform().lossyScale());
         for (std::size_t s = 0; s < r->mesh->submeshCount(); ++s) {
             if (batches.Holds(*r, s)) continue;
             const Material* m = r->materialFor(s);

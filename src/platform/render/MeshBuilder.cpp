@@ -74,14 +74,18 @@ std::shared_ptr<Mesh> MeshBuilder::Box() { return Box(IVec3(1)); }
 
 std::shared_ptr<Mesh> MeshBuilder::Box(IVec3 seg) {
     seg = glm::max(seg, IVec3(1));
+    const IVec2 side(seg.z, seg.y), front(seg.x, seg.y), top(seg.x, seg.z);
+    return Box(std::array<IVec2, 6>{side, side, front, front, top, top});
+}
+
+std::shared_ptr<Mesh> MeshBuilder::Box(const std::array<IVec2, 6>& faceSegments) {
+    static const Vec3 kNormals[6] = {{1, 0, 0}, {-1, 0, 0}, {0, 0, 1}, {0, 0, -1}, {0, 1, 0}, {0, -1, 0}};
+    static const Vec3 kUps[6] = {{0, 1, 0}, {0, 1, 0}, {0, 1, 0}, {0, 1, 0}, {0, 0, 1}, {0, 0, -1}};
     auto m = std::make_shared<Mesh>();
-    const Vec3 up(0, 1, 0), fwd(0, 0, 1);
-    AddFace(*m, Vec3(0.5f, 0, 0), Vec3(1, 0, 0), up, seg.z, seg.y);
-    AddFace(*m, Vec3(-0.5f, 0, 0), Vec3(-1, 0, 0), up, seg.z, seg.y);
-    AddFace(*m, Vec3(0, 0, 0.5f), Vec3(0, 0, 1), up, seg.x, seg.y);
-    AddFace(*m, Vec3(0, 0, -0.5f), Vec3(0, 0, -1), up, seg.x, seg.y);
-    AddFace(*m, up * 0.5f, up, fwd, seg.x, seg.z);
-    AddFace(*m, -up * 0.5f, -up, -fwd, seg.x, seg.z);
+    for (int f = 0; f < 6; ++f) {
+        const IVec2 seg = glm::max(faceSegments[f], IVec2(1));
+        AddFace(*m, kNormals[f] * 0.5f, kNormals[f], kUps[f], seg.x, seg.y);
+    }
     m->solidName = "box";
     return Finish(m);
 }
@@ -103,6 +107,7 @@ std::shared_ptr<Mesh> MeshBuilder::Quad() {
 std::shared_ptr<Mesh> MeshBuilder::Sphere(int segments, int rings) {
     auto m = std::make_shared<Mesh>();
     AddRoundBody(*m, segments, rings, 0.5f, 0.0f);
+    m->solidName = "sphere";
     return Finish(m);
 }
 
@@ -134,6 +139,7 @@ std::shared_ptr<Mesh> MeshBuilder::Cylinder(int segments) {
             else m->indices.insert(m->indices.end(), {center, ring + s + 1, ring + s});
         }
     }
+    m->solidName = "cylinder";
     return Finish(m);
 }
 

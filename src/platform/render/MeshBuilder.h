@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <memory>
 #include <string>
 
@@ -21,6 +22,9 @@ public:
     static std::shared_ptr<Mesh> Box();
     // A box whose faces are grids of this many cells along X, Y and Z (level walls lit per vertex).
     static std::shared_ptr<Mesh> Box(IVec3 segments);
+    // The box with its own grid per face (across, up), faces in the order +X, -X, +Z, -Z, +Y, -Y:
+    // only the faces a lamp lights need a fine one.
+    static std::shared_ptr<Mesh> Box(const std::array<IVec2, 6>& faceSegments);
     static std::shared_ptr<Mesh> Plane(IVec2 segments = IVec2(1, 1));
     static std::shared_ptr<Mesh> Quad();
     static std::shared_ptr<Mesh> Sphere(int segments = 24, int rings = 16);

@@ -16,6 +16,11 @@ struct RenderStats {
     int overlayQuads = 0;
     int culled = 0;
     int staticBatches = 0;
+    // Counted by the GL driver while fragment counting is on (SetCountFragments), else -1: pixels
+    // the fragment shaders ran for, and pixels that passed the depth test (the screen's size times
+    // the overdraw).
+    long long fragmentsShaded = -1;
+    long long samplesPassed = -1;
 };
 
 // The drawing half of the render system: the GL renderer in a window, or the null one headless.
@@ -49,6 +54,9 @@ public:
     // scale it up; the overlay stays sharp. Target textures keep their own size.
     virtual void SetRenderScale(float scale) { renderScale_ = scale < 0.25f ? 0.25f : (scale > 1.0f ? 1.0f : scale); }
     float renderScale() const { return renderScale_; }
+    // Counts the fragments each frame shades into its stats (benchmarks). Waiting for the count
+    // stalls the frame, so it is off while frames are timed; a backend that cannot count ignores it.
+    virtual void SetCountFragments(bool /*count*/) {}
 
     RenderStats& stats() { return stats_; }
 

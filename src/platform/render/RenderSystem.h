@@ -45,6 +45,7 @@ public:
     // The 3D picture's resolution as a fraction of the screen (see RenderBackend::SetRenderScale).
     void SetRenderScale(float scale) { backend_->SetRenderScale(scale); }
     float renderScale() const { return backend_->renderScale(); }
+    void SetCountFragments(bool count) { backend_->SetCountFragments(count); }
     // The render scale the graphics quality levels use: Low 0.5, the others 1. (Scaling up costs
     // a full-screen pass, so on software GL only halving the picture is a clear gain.)
     static float RenderScaleForQuality(int level) { return level <= 0 ? 0.5f : 1.0f; }

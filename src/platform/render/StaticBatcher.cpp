@@ -3,12 +3,14 @@
 #include <cmath>
 #include <map>
 #include <tuple>
+#include <vector>
 
 #include "platform/object/Transform.h"
 #include "platform/object/World.h"
-#include "platform/render/MeshBuilder.h"
+#include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderRegistry.h"
+#include "platform/render/SolidDetail.h"
 
 namespace pf {
 
@@ -34,23 +36,27 @@ void StaticBatcher::Clear() {
     builtFor_ = nullptr;
 }
 
-const Mesh& StaticBatcher::Finer(const Mesh& mesh, const Vec3& scale) {
-    const std::string& solid = mesh.solidName;
-    if (solid != "box" && solid != "plane") return mesh;
-    IVec3 seg = glm::clamp(IVec3(glm::ceil(glm::abs(scale) / kVertexSpacing)), IVec3(1), IVec3(64));
-    if (solid == "plane") seg.y = 1;
-    if (seg == IVec3(1)) return mesh;
-    static std::map<std::tuple<bool, int, int, int>, std::shared_ptr<Mesh>> cache;
-    auto& finer = cache[{solid == "box", seg.x, seg.y, seg.z}];
-    if (!finer) finer = solid == "box" ? MeshBuilder::Box(seg) : MeshBuilder::Plane(IVec2(seg.x, seg.z));
-    return *finer;
+namespace {
+
+// Every point and spot light of the world, whether on or not (a lamp switched on later, by the
+// fuse or a script, lights the same surfaces).
+std::vector<SolidDetail::Lamp> LampsOf(const World& world) {
+    std::vector<SolidDetail::Lamp> lamps;
+    for (const auto& o : world.objects())
+        if (o->isAlive())
+            for (const Light* l : o->GetComponents<Light>())
+                if (l->type != LightType::Directional) lamps.push_back({l->transform().position(), l->range});
+    return lamps;
 }
+
+}  // namespace
 
 void StaticBatcher::Rebuild(World& world) {
     using Key = std::tuple<const Material*, int, int, int>;
     std::map<Key, std::size_t> byKey;
     batches_.clear();
     members_.clear();
+    const std::vector<SolidDetail::Lamp> lamps = LampsOf(world);
     for (MeshRenderer* r : RenderRegistry::Get().renderers.items) {
         if (&r->world() != &world || !r->mesh) continue;
         const Mat4 model = r->transform().localToWorld();
@@ -58,6 +64,7 @@ void StaticBatcher::Rebuild(World& world) {
         const int cx = static_cast<int>(std::floor(c.x / kCellSize));
         const int cy = static_cast<int>(std::floor(c.y / kCellSize));
         const int cz = static_cast<int>(std::floor(c.z / kCellSize));
+        std::shared_ptr<const Mesh> detailed;
         for (std::size_t s = 0; s < r->mesh->submeshCount(); ++s) {
             if (!Batches(*r, s)) continue;
             const Material* m = r->materialFor(s);
@@ -70,7 +77,8 @@ void StaticBatcher::Rebuild(World& world) {
                 batches_.push_back(std::move(b));
                 it = byKey.emplace(key, batches_.size() - 1).first;
             }
-            batches_[it->second].mesh->Append(Finer(*r->mesh, r->transform().lossyScale()), model, s);
+            if (!detailed) detailed = SolidDetail::ForPlaced(r->mesh, model, lamps);
+            batches_[it->second].mesh->Append(*detailed, model, s);
             members_.insert(r);
         }
     }

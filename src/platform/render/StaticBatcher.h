@@ -14,8 +14,9 @@ class World;
 class MeshRenderer;
 
 // Merges the static renderers of a world into one mesh per material and 8 m cell, so a level of
-// many boxes costs a few draw calls and still culls by area. Rebuilt when the registry's static
-// version changes (a static renderer shown, hidden or given another material).
+// many boxes costs a few draw calls and still culls by area. Built-in solids take the detail the
+// level's lamps (on or off) give them (SolidDetail). Rebuilt when the registry's static version
+// changes (a static renderer shown, hidden or given another material).
 class StaticBatcher {
 public:
     struct Batch {
@@ -25,14 +26,10 @@ public:
     };
 
     static constexpr float kCellSize = 8.0f;
-    static constexpr float kVertexSpacing = 0.5f;
 
     // Rebuilds when needed; returns true when it did.
     bool Update(World& world);
     const std::vector<Batch>& batches() const { return batches_; }
-    // Surfaces are lit at their vertices, so a big built-in box or plane is drawn as a finer one
-    // with a vertex about every kVertexSpacing metres of its size; other meshes as they are.
-    static const Mesh& Finer(const Mesh& mesh, const Vec3& scale);
     // Whether a renderer can be drawn through a batch (static, opaque, with a mesh).
     static bool Batches(const MeshRenderer& renderer, std::size_t submesh);
     // Whether the current batches hold this renderer's submesh (a renderer made static after it

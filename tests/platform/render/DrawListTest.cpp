@@ -6,6 +6,7 @@
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/render/SolidDetail.h"
 
 namespace pf {
 namespace {
@@ -81,7 +82,8 @@ TEST_F(DrawListTest, static_level_geometry_merges_into_batches_by_material_and_a
     EXPECT_EQ(l.opaque.size(), 3u);
     std::size_t triangles = 0;
     for (const auto& b : batcher.batches()) triangles += b.mesh->triangleCount();
-    EXPECT_EQ(triangles, 15u * StaticBatcher::Finer(*box, Vec3(1.0f)).triangleCount());  // every box, finer
+    // Every box; no lamp reaches them, so each is as coarse as fog allows.
+    EXPECT_EQ(triangles, 15u * SolidDetail::For(*box, Vec3(1.0f), SolidDetail::kUnlitSpacing).triangleCount());
 
     far.SetVisible(false);  // hiding a static renderer rebuilds its batch
     EXPECT_TRUE(batcher.Update(rt.world()));
@@ -117,6 +119,34 @@ TEST_F(DrawListTest, each_surface_takes_the_four_lights_that_reach_it_most) {
     EXPECT_TRUE(has(Vec3(0, 2, 9)));
     EXPECT_FALSE(has(Vec3(1, 2, 5)));  // the faint one loses to the bright ones
     EXPECT_FALSE(has(Vec3(0, 1.5f, 5)));
+}
+
+TEST_F(DrawListTest, level_solids_take_a_fine_grid_only_on_the_faces_a_lamp_lights) {
+    // A 10 x 1 x 10 m slab of ground; the lamp stands 2 m above its middle, reaching 4 m.
+    const Mat4 ground = glm::scale(Mat4(1.0f), Vec3(10.0f, 1.0f, 10.0f));
+    const std::vector<SolidDetail::Lamp> above{{Vec3(0, 2.5f, 0), 4.0f}}, aside{{Vec3(30, 2.5f, 0), 4.0f}};
+    const auto lit = [](int across, int up) { return 2u * across * up; };  // triangles of a face grid
+    struct Case {
+        const char* what;
+        std::vector<SolidDetail::Lamp> lamps;
+        std::size_t triangles;
+    };
+    const Case cases[] = {
+        // the top a 20 x 20 grid; the sides (5.4 m from the lamp) and the bottom (the lamp is
+        // behind it) stay coarse
+        {"lamp above", above, lit(20, 20) + 4 * lit(10, 1) + lit(10, 10)},
+        {"lamp beside a side", {{Vec3(6, 0, 0), 2.0f}}, lit(10, 10) * 2 + 3 * lit(10, 1) + lit(20, 2)},
+        {"lamp out of reach", aside, lit(10, 10) * 2 + 4 * lit(10, 1)},
+        {"no lamps", {}, lit(10, 10) * 2 + 4 * lit(10, 1)},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SolidDetail::ForPlaced(box, ground, c.lamps)->triangleCount(), c.triangles) << c.what;
+
+    // Round solids: a star of 30 cm and a 3 cm railing bar need far fewer sides than a big dome.
+    const auto sphere = MeshBuilder::Sphere(), cylinder = MeshBuilder::Cylinder();
+    EXPECT_LT(SolidDetail::For(*sphere, Vec3(0.3f)).triangleCount() * 3, sphere->triangleCount());
+    EXPECT_LT(SolidDetail::For(*cylinder, Vec3(0.03f, 1.9f, 0.03f)).triangleCount() * 2, cylinder->triangleCount());
+    EXPECT_EQ(&SolidDetail::For(*sphere, Vec3(4.0f)), sphere.get());
 }
 
 TEST_F(DrawListTest, a_missing_mesh_draws_with_the_magenta_material) {

@@ -85,7 +85,13 @@ namespace pf::gl {
     X(PFNGLBINDRENDERBUFFERPROC, glBindRenderbuffer)                                            \
     X(PFNGLRENDERBUFFERSTORAGEPROC, glRenderbufferStorage)                                      \
     X(PFNGLFRAMEBUFFERRENDERBUFFERPROC, glFramebufferRenderbuffer)                              \
-    X(PFNGLBLITFRAMEBUFFERPROC, glBlitFramebuffer)
+    X(PFNGLBLITFRAMEBUFFERPROC, glBlitFramebuffer)                                              \
+    X(PFNGLGETSTRINGIPROC, glGetStringi)                                                        \
+    X(PFNGLGENQUERIESPROC, glGenQueries)                                                        \
+    X(PFNGLDELETEQUERIESPROC, glDeleteQueries)                                                  \
+    X(PFNGLBEGINQUERYPROC, glBeginQuery)                                                        \
+    X(PFNGLENDQUERYPROC, glEndQuery)                                                            \
+    X(PFNGLGETQUERYOBJECTUI64VPROC, glGetQueryObjectui64v)
 
 #define PF_GL_DECLARE(type, name) extern type name;
 PF_GL_FUNCTIONS(PF_GL_DECLARE)

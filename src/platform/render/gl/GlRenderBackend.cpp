@@ -38,6 +38,10 @@ IVec2 GlRenderBackend::BeginFrame() {
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    if (countFragments_) {
+        if (!counter_) counter_ = std::make_unique<GlFragmentCounter>();
+        counter_->Begin();
+    }
     return screen_;
 }
 
@@ -207,6 +211,7 @@ void GlRenderBackend::ReadBack() {
 }
 
 void GlRenderBackend::EndFrame() {
+    if (counter_) counter_->End(stats().fragmentsShaded, stats().samplesPassed);
     if (keepFrames_) ReadBack();
     // An offscreen surface's swap does not submit the frame: without this, frames pile up.
     glFlush();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/render/RenderBackend.h"
+#include "platform/render/gl/GlFragmentCounter.h"
 #include "platform/render/gl/GlOverlayPainter.h"
 #include "platform/render/gl/GlResources.h"
 #include "platform/render/gl/GlSceneDrawer.h"
@@ -37,6 +38,7 @@ public:
     void EndOverlay() override;
     void EndFrame() override;
     bool SaveScreenshot(const std::string& path, std::string& error) override;
+    void SetCountFragments(bool count) override { countFragments_ = count; }
 
     Window& window() { return *window_; }
     // The next frames are read back before they are shown, so SaveScreenshot has them.
@@ -81,6 +83,8 @@ private:
     GlRenderTarget* target_ = nullptr;   // where the current effect writes (nullptr: the window)
     GlRenderTarget* destination_ = nullptr;  // the camera's own destination (nullptr: the window)
 
+    std::unique_ptr<GlFragmentCounter> counter_;
+    bool countFragments_ = false;
     bool keepFrames_ = false;
     bool haveFrame_ = false;
     std::vector<std::uint8_t> frame_;

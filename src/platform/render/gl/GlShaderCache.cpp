@@ -28,7 +28,7 @@ bool GlShaderCache::Load(const std::filesystem::path& dir, std::string& error) {
         return false;
     }
     const ShaderProperty mainTex{"_MainTex", PropertyKind::Texture, Vec4(0.0f), "white"};
-    skyDesc_ = ShaderDesc{"sky", "fullscreen.vert", "sky.frag", {}};
+    skyDesc_ = ShaderDesc{"sky", "sky.vert", "sky.frag", {}};
     particleDesc_ = ShaderDesc{"particle", "particle.vert", "particle.frag", {mainTex}};
     overlayDesc_ = ShaderDesc{"overlay", "overlay.vert", "overlay.frag", {mainTex}};
     // The plain forms now, so a broken shader shows at start; the others when first drawn.
