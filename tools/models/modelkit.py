@@ -19,6 +19,7 @@ FPS = 30
 
 def reset():
     bpy.ops.wm.read_factory_settings(use_empty=True)
+    _materials.clear()  # the factory reset removed them: a script writing two models starts afresh
     scene = bpy.context.scene
     scene.render.fps = FPS
     return scene
