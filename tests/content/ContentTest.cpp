@@ -22,6 +22,7 @@
 #include "platform/object/World.h"
 #include "story/Trigger.h"
 #include "story/TriggerDreamSequence.h"
+#include "story/TriggerOpenVault.h"
 #include "story/TriggerRadioTalk.h"
 #include "story/UiRadio.h"
 #include "world/Door.h"
@@ -124,6 +125,9 @@ void GatherChanges(pf::World& world, const std::string& file, Content& c) {
     for (const auto* slot : SceneComponents<InteractiveQuestKeyPlacement>(world))
         c.itemNames.emplace_back(slot->requiredKey, Where(file, *slot));
     for (const auto* talk : SceneComponents<TriggerRadioTalk>(world)) c.talks.emplace_back(talk->talkIndex, Where(file, *talk));
+    for (const auto* vault : SceneComponents<TriggerOpenVault>(world))
+        for (int talk : {vault->openTalk, vault->warningTalk})
+            if (talk != -1) c.talks.emplace_back(talk, Where(file, *vault));
     // The quest props ask for their tools by the names the code gives them.
     const auto tool = [&](const char* name, const std::string& where) { c.itemNames.emplace_back(name, where); };
     for (const auto* p : SceneComponents<InteractiveQuestGardenWorkbench>(world))
