@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "localization/VoiceLine.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/data/FieldTable.h"
@@ -14,24 +15,26 @@
 
 namespace rv {
 
-// One spoken line of a cutscene: its subtitle comes from the string table.
+// One spoken line of a cutscene: its subtitle and its voice come from its string id.
 struct CutsceneDialogueChunk {
     std::string text;  // the writer's note; never shown
     int useTranslation = 0;
-    std::shared_ptr<pf::AudioClip> dialogueSound;
+    std::shared_ptr<pf::AudioClip> dialogueSound;  // for a line with no voice clip of its id
     float postDelay = 0.0f;
 
     static void DescribeFields(pf::FieldTable<CutsceneDialogueChunk>& t);
 };
 
 // The spoken lines of a cutscene with their subtitles: after `startDelay` each line shows its
-// subtitle while its clip plays, then the subtitle clears for the line's pause.
+// subtitle while its clip plays, then the subtitle clears for the line's pause. A line is spoken
+// in the language current when the cutscene starts (English where that language has no clip).
 class CutsceneDialogue : public pf::Component {
 public:
     std::vector<CutsceneDialogueChunk> chunks;
     float startDelay = 0.0f;
     pf::Ref<pf::AudioSource> speakSource;
     pf::Ref<pf::Text> uiText;
+    std::string voiceFolder = VoiceLine::kDefaultFolder;
 
     // Speaks the lines again from the start, stopping a run still under way.
     void StartSpeakLoop();
@@ -47,6 +50,7 @@ protected:
 
 private:
     pf::Sequence SpeakLoop();
+    std::shared_ptr<pf::AudioClip> VoiceOf(const CutsceneDialogueChunk& chunk) const;
     pf::SequenceHandle speak_;
     bool speaking_ = false;
 };

@@ -1,11 +1,10 @@
 #include "story/UiRadio.h"
 
 #include <algorithm>
-#include <filesystem>
 
 #include "levels/LevelController.h"
 #include "localization/GlobalStringDatabase.h"
-#include "platform/data/AssetCache.h"
+#include "localization/VoiceLine.h"
 #include "platform/log/Log.h"
 #include "platform/object/SceneManager.h"
 #include "platform/time/Time.h"
@@ -17,10 +16,7 @@ namespace {
 bool LevelHasName() { return LevelController::main && !LevelController::main->levelName.empty(); }
 }  // namespace
 
-std::string UiRadio::LanguageCode(int language) {
-    static const char* const kCodes[] = {"en", "es", "fr", "pt", "ru"};
-    return language >= 0 && language < 5 ? kCodes[language] : "en";
-}
+std::string UiRadio::LanguageCode(int language) { return VoiceLine::LanguageCode(language); }
 
 void UiRadio::OnFirstTick() {
     ShowSubtitle(false);
@@ -90,21 +86,14 @@ void UiRadio::RefreshInUse() {
 }
 
 std::shared_ptr<pf::AudioClip> UiRadio::VoiceClip(int stringIndex, const std::string& languageCode) const {
-    const std::string path = voiceFolder + "/" + languageCode + "/" + std::to_string(stringIndex) + ".ogg";
-    pf::AssetCache& assets = pf::AssetCache::Current();
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(assets.root() / path, ec)) return nullptr;
-    return assets.Load<pf::AudioClip>(path);
+    return VoiceLine::Clip(voiceFolder, stringIndex, languageCode);
 }
 
 std::vector<std::shared_ptr<pf::AudioClip>> UiRadio::LineClips(const DialogueChunk& chunk) const {
-    const int language = GlobalStringDatabase::main ? static_cast<int>(GlobalStringDatabase::main->currentLanguage) : 0;
-    const std::string code = LanguageCode(language);
+    const Language language = GlobalStringDatabase::main ? GlobalStringDatabase::main->currentLanguage : Language::English;
     std::vector<std::shared_ptr<pf::AudioClip>> clips;
     for (std::size_t i = 0; i < chunk.stringIndexes.size(); ++i) {
-        const int id = chunk.stringIndexes[i];
-        std::shared_ptr<pf::AudioClip> clip = VoiceClip(id, code);
-        if (!clip && code != "en") clip = VoiceClip(id, "en");
+        std::shared_ptr<pf::AudioClip> clip = VoiceLine::Spoken(voiceFolder, chunk.stringIndexes[i], language);
         if (!clip && i < chunk.dialogueSound.size()) clip = chunk.dialogueSound[i];
         clips.push_back(std::move(clip));  // none: the line is shown for its pause alone
     }

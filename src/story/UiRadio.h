@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/SceneIndex.h"
+#include "localization/VoiceLine.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/data/FieldTable.h"
@@ -59,7 +60,7 @@ public:
     std::vector<DialogueChunk> chunks;
     pf::Ref<TriggerRadioTalk> useCallback;  // the volume the newest conversation notifies at its end
     int current = 0;                        // index of the line being spoken
-    std::string voiceFolder = "sounds/voice";  // <folder>/<language code>/<string id>.ogg
+    std::string voiceFolder = VoiceLine::kDefaultFolder;  // <folder>/<language code>/<string id>.ogg
 
     // Plays conversation `index`, superseding any running one; `callback` (may be null) is told
     // when it ends. An index outside the list is logged and ignored.

@@ -5,6 +5,7 @@
 #include "core/Units.h"
 #include "game/GameSetup.h"
 #include "levels/CutsceneDialogue.h"
+#include "localization/VoiceLine.h"
 #include "levels/CutsceneEnding.h"
 #include "levels/CutsceneIngame.h"
 #include "levels/CutsceneIntro.h"
@@ -105,6 +106,7 @@ TEST(CutsceneDialogue, speaks_each_line_for_its_clip_then_pauses_and_translates_
     talk.uiText = &line;
     talk.speakSource = &world.CreateObject("Voice").AddComponent<pf::AudioSource>();
     talk.startDelay = 0.5f;
+    talk.voiceFolder = "no-voices-here";  // the tones below speak the lines
     talk.chunks = {
         {"never shown", 312, Clip(1.0f), 0.5f}, {"no clip", 313, nullptr, 0.0f}, {"", 314, Clip(0.5f), 0.0f}};
     s.Step(1);
@@ -125,6 +127,34 @@ TEST(CutsceneDialogue, speaks_each_line_for_its_clip_then_pauses_and_translates_
     s.Run(0.6f);
     EXPECT_EQ(line.text(), strings.GetString(312));
     EXPECT_EQ(line.font(), strings.translationSafeFont);
+    strings.currentLanguage = rv::Language::English;
+}
+
+// A line with a voice of its string id speaks that voice in the current language, for its length,
+// rather than the clip authored beside it.
+TEST(CutsceneDialogue, a_line_speaks_the_voice_of_its_id_in_the_current_language) {
+    StoryWorld s;
+    pf::World& world = s.w().rt().world();
+    rv::GlobalStringDatabase& strings = *rv::GlobalStringDatabase::main;
+    pf::Text& line = world.CreateObject("Line", s.hud.root).AddComponent<pf::Text>();
+    auto& talk = world.CreateObject("Talk").AddComponent<rv::CutsceneDialogue>();
+    talk.uiText = &line;
+    talk.speakSource = &world.CreateObject("Voice").AddComponent<pf::AudioSource>();
+    talk.chunks = {{"", 313, Clip(9.0f), 0.0f}};
+    s.Step(1);
+    for (rv::Language language : {rv::Language::English, rv::Language::Russian, rv::Language::Spanish}) {
+        SCOPED_TRACE(static_cast<int>(language));
+        const auto voice = rv::VoiceLine::Spoken(talk.voiceFolder, 313, language);
+        ASSERT_TRUE(voice);
+        strings.currentLanguage = language;
+        talk.StartSpeakLoop();
+        float shown = 0.0f;
+        for (s.Step(1); !line.text().empty() && shown < 9.0f; s.Step(1)) {
+            EXPECT_EQ(line.text(), strings.GetString(313));
+            shown += PlayerTestWorld::kStep;
+        }
+        EXPECT_NEAR(shown, voice->length(), 2.5f * PlayerTestWorld::kStep);
+    }
     strings.currentLanguage = rv::Language::English;
 }
 
