@@ -30,7 +30,7 @@ pf::Sequence TriggerOpenVault::DoorSequenceFull() {
     if (PlayerController::main) PlayerController::main->isEndgame = true;
     SetAllActive(activateOnStart, true);
     if (movementSound) movementSound->Play();
-    Say(openTalk);
+    Say(openTalk, false);
 
     // The door is not snapped open at the end: the curve's last frames leave it where it is.
     phase_ = Phase::Opening;
@@ -45,7 +45,7 @@ pf::Sequence TriggerOpenVault::DoorSequenceFull() {
     for (int timer = kCountdownSeconds; !lockCalled;) {
         --timer;
         if (UiController::ui && UiController::ui->uiVitals) UiController::ui->uiVitals->UpdateVaultTimer(timer);
-        if (timer == warningSecondsLeft && PlayerInVault()) Say(warningTalk);
+        if (timer == warningSecondsLeft && PlayerInVault()) Say(warningTalk, true);
         co_await pf::WaitSeconds{1.0f};
         if (timer <= 0) break;
     }
@@ -66,8 +66,10 @@ pf::Sequence TriggerOpenVault::DoorSequenceFull() {
     TrapPlayerInside();
 }
 
-void TriggerOpenVault::Say(int talk) {
-    if (talk >= 0 && UiController::ui && UiController::ui->uiRadio) UiController::ui->uiRadio->Talk(talk, nullptr);
+void TriggerOpenVault::Say(int talk, bool cutIn) {
+    UiRadio* radio = UiController::ui ? UiController::ui->uiRadio.get() : nullptr;
+    if (talk < 0 || !radio || (!cutIn && radio->runningConversations() > 0)) return;
+    radio->Talk(talk, nullptr);
 }
 
 bool TriggerOpenVault::PlayerInVault() { return LevelController::main && LevelController::main->playerInVault; }

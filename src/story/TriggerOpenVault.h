@@ -30,8 +30,9 @@ public:
     std::vector<pf::Ref<pf::SceneObject>> activateOnExit;   // switched on when the time runs out
     pf::Ref<pf::AudioSource> movementSound;                 // the rumble of each movement
     bool lockCalled = false;                                // the countdown was ended early
-    // The accomplice's radio: a conversation as the door starts to open, and a warning to a player
-    // still inside the vault when the count shows `warningSecondsLeft` (-1: none).
+    // The accomplice's radio: a conversation as the door starts to open (only if he is not still
+    // talking, so it never cuts off what he says about the keys), and a warning to a player still
+    // inside the vault when the count shows `warningSecondsLeft`, which cuts in (-1: none).
     int openTalk = -1;
     int warningTalk = -1;
     int warningSecondsLeft = 30;
@@ -50,7 +51,7 @@ private:
     pf::Sequence DoorSequenceFull();
     void MoveDoor(float t, const pf::Vec3& from, const pf::Vec3& to, float degreesPerSecond);
     void TrapPlayerInside();
-    static void Say(int talk);
+    static void Say(int talk, bool cutIn);
     static bool PlayerInVault();
     static void SetAllActive(const std::vector<pf::Ref<pf::SceneObject>>& objects, bool active);
 

@@ -71,11 +71,13 @@ protected:
     }
     // Opens the vault with the player at the door, or inside it, and runs until the door starts to
     // close: each subtitle the radio showed with the vault timer at its first frame.
-    std::map<std::string, std::string> RadioWhileOpen(bool inside) {
+    // With `talking`, the accomplice is still on about the keys (for 5 s) as the door opens.
+    std::map<std::string, std::string> RadioWhileOpen(bool inside, bool talking = false) {
         s.w().rt().world().CreateObject("Strings").AddComponent<rv::GlobalStringDatabase>();
         s.radio->voiceFolder = "no-voices-here";
         vault->openTalk = s.AddTalk({322}, true, 1.0f);
         vault->warningTalk = s.AddTalk({323}, true, 1.0f);
+        if (talking) s.radio->Talk(s.AddTalk({305}, true, 5.0f), nullptr);
         std::map<std::string, std::string> shown;
         s.PlaceAt(kDoorway);
         if (inside) s.PlaceAt(kInVault);
@@ -161,6 +163,13 @@ TEST_F(Vault, the_radio_speaks_as_the_door_opens_and_warns_a_player_inside_at_th
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown.at(opened), "") << "while the door opens, before the count";
     EXPECT_EQ(shown.at(warning), "00:30");
+}
+
+TEST_F(Vault, the_door_opening_never_cuts_off_what_the_radio_is_still_saying) {
+    const auto shown = RadioWhileOpen(true, true);
+    EXPECT_EQ(shown.count(rv::GlobalStringDatabase::main->GetLineString(305)), 1u);
+    EXPECT_EQ(shown.count(rv::GlobalStringDatabase::main->GetLineString(322)), 0u);
+    EXPECT_EQ(shown.count(rv::GlobalStringDatabase::main->GetLineString(323)), 1u) << "the warning cuts in";
 }
 
 TEST_F(Vault, a_player_outside_the_vault_is_not_told_to_get_out) {
