@@ -36,7 +36,7 @@ def hall_floor():
 
 def pit():
     out = [footsteps(block("Pit Floor", ((PX0 + PX1) / 2, PIT_FLOOR - 0.15, (PZ0 + PZ1) / 2), (PX1 - PX0 + 0.4, 0.3, PZ1 - PZ0 + 0.4), "waterworks/silt"), "waterworks/silt")]
-    depth = -PIT_FLOOR
+    depth = -PIT_FLOOR - 0.01  # the walls' tops stay a centimetre under the floor they run beneath
     y = PIT_FLOOR
     out += wall("Pit Wall West", "z", PX0 - 0.1, PZ0, PZ1, y, depth, "waterworks/concrete-dark", ())
     out += wall("Pit Wall East", "z", PX1 + 0.1, PZ0, PZ1, y, depth, "waterworks/concrete-dark", ())

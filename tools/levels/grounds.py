@@ -154,7 +154,7 @@ def grave(u):
         oid="graveMound"))
     key = item("KeyOfLife", "keyOfLife", (0, 0.08, -0.2), u.next(), 180)
     out.append(group("Open Grave", (cx, 0, cz + 0.3), [
-        deco("Pit", (0, 0.012, 0), (0.9, 0.02, 1.8), "iron", static=False),
+        deco("Pit", (0, 0.016, 0), (0.9, 0.02, 1.8), "iron", static=False),  # clear of the plot's earth
         deco("Spoil Heap", (0.9, 0.2, -0.2), (0.7, 0.4, 1.2), "earth", "sphere", static=False),
         deco("Coffin Lid", (0, 0.03, 0.3), (0.6, 0.03, 1.1), "dark-wood", static=False, rot=(0, 6, 0)), key,
     ], oid="openGrave", active=False))

@@ -61,7 +61,7 @@ def nursery_corner():
     out = [block("Chimney", (2, 2.3, 1.6), (1.0, 4.6, 1.0), "brick")]
     out.append(crate("Chimney Crate", (2.0, 0, 2.75), 0.4))
     out.append(table("Sheeted Table", (-2.5, 0, 2.8), 1.2, 0.8, top="dark-wood"))
-    out.append(deco("Sheet Over Table", (-2.5, 0.6, 2.8), (1.3, 0.3, 0.9), "dust-sheet"))
+    out.append(deco("Sheet Over Table", (-2.5, 0.61, 2.8), (1.3, 0.3, 0.9), "dust-sheet"))  # just over the table top
     out.append(model("Dollhouse Table", "table", (3.6, 0, -3.0)))
     out.append(deco("Dollhouse", (3.2, 1.0, -3.0), (0.45, 0.5, 0.35), "wallpaper-red"))
     out.append(deco("Dollhouse Roof", (3.2, 1.3, -3.0), (0.5, 0.12, 0.4), "roof-tiles"))

@@ -112,7 +112,8 @@ def graves():
 
 
 def shed():
-    out = room("Shed", 14, 12, 20, 18, 2.6, "crate", "floorboards", "dark-wood", gaps={"W": [(15, 1.4, 2.1)]}, centred=True)
+    # The shed's boards sit a step above the lawn, not in its plane (the two would flicker).
+    out = room("Shed", 14, 12, 20, 18, 2.6, "crate", "floorboards", "dark-wood", gaps={"W": [(15, 1.4, 2.1)]}, centred=True, y0=0.03)
     out.append(deco("Shed Roof", (17, 2.95, 15), (6.8, 0.15, 6.8), "roof-tiles", rot=(0, 0, 6)))
     out.append(model("Workbench", "workbench", (17, 0, 17.5), 180))
     out.append(crate("Shed Crate", (14.6, 0, 12.6), 0.7))
