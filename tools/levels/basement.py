@@ -90,8 +90,9 @@ def build():
     objs.append(closet("cellarCloset", (-5.35, 0, -4.9), 90))
     objs.append(crate("Recorder Crate", (1.9, 0, -5.4), 0.6, 4))
     objs.append(tape_recorder("recorderCellar", (1.9, 0.6, -5.4), 10, u.next()))
-    # At the end of the dark passage the accomplice asks for the power and warns the player.
-    objs.append(radio_talk("Cellar Chat", (0, 1, -7.0), (2.0, 2, 1.0), u.next(), 1, "cellarChat"))
+    # A step down the dark passage the accomplice asks for the power, early enough to be heard out
+    # before the fuse box (its lever starts the next talk).
+    objs.append(radio_talk("Cellar Chat", (0, 1, -9.3), (2.0, 2, 1.0), u.next(), 1, "cellarChat"))
     # Before the fuse: one caged emergency lamp in the passage and the boiler's glow.
     objs.append(point_light("Emergency Lamp", (0, 2.3, -7.0), 1.0, 8, "#ff9a60"))
     objs.append(point_light("Emergency Lamp Store", (-3.0, 2.35, 4.8), 0.6, 6, "#ff9a60"))
@@ -107,7 +108,7 @@ def build():
     objs.append(level("The Basement", ["spawnSteps", "spawnStairs"], ["path%d" % i for i in range(len(pts))], 32))
     objs.append(ruveva((3.5, 0, 8.2), 180))
     objs.append(rig((0, 0, -10.6)))
-    walk = [{"action": "talk", "object": "cellarChat", "note": "the end of the passage: the accomplice asks for the power"},
+    walk = [{"action": "talk", "object": "cellarChat", "note": "down the passage: the accomplice asks for the power"},
             {"action": "tap", "object": "recorderCellar", "note": "save on the tape recorder by the passage"},
             {"action": "lever", "object": "fuseLever", "note": "the fuse box by the boiler: the lamps come on"},
             {"action": "use", "object": "commode_drawer1", "note": "the middle drawer of the commode by the stairs"},
