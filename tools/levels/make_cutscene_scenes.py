@@ -206,9 +206,11 @@ def ending_cinematic():
     walker["children"][0]["components"][1]["playAutomatically"] = False
     objs += [
         walker,
+        # The camera turns with him as he comes down the path, so he and the shot stay in the frame.
         {"name": "Camera", "position": [2.5, 1.7, 9.0], "rotation": [2, -25, 0], "components": [
             {"type": "Camera", "fieldOfView": 50, "farClipPlane": 120, "clearFlags": "SolidColor", "backgroundColor": "#04060c"},
-            {"type": "AudioListener"}]},
+            {"type": "AudioListener"},
+            {"type": "Animation", "clip": "anim/ending-camera.json"}]},
         {"name": "Gunshot", "id": "gunshot", "active": False, "position": [-2.0, 1.3, 8.2], "children": [
             light("Muzzle Light", [0, 0, 0], "#fff0c0", 6, 14),
             solid("Muzzle Flash", [0, 0, 0], [0.25, 0.25, 0.25], "tap-icon", "sphere", False),
