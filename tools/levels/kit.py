@@ -47,6 +47,15 @@ class Uids:
 
 # ---- geometry ----
 
+def tagged(o, oid=None, active=None):
+    """An object with its id (others refer to it by that) and its starting activity, when given."""
+    if oid:
+        o["id"] = oid
+    if active is not None:
+        o["active"] = active
+    return o
+
+
 def renderer(mesh, material, static=True):
     r = {"type": "MeshRenderer", "mesh": mesh, "materials": [mat(material)]}
     if static:
@@ -71,11 +80,7 @@ def block(name, pos, size, material, mesh="box", collide=True, static=True, rot=
          "components": comps}
     if rot:
         o["rotation"] = r3(rot)
-    if oid:
-        o["id"] = oid
-    if active is not None:
-        o["active"] = active
-    return o
+    return tagged(o, oid, active)
 
 
 def deco(name, pos, size, material, mesh="box", rot=None, static=True, oid=None):
@@ -101,11 +106,7 @@ def group(name, pos, children, rot=None, oid=None, active=None):
     o = {"name": name, "position": r3(pos), "children": children}
     if rot:
         o["rotation"] = r3(rot)
-    if oid:
-        o["id"] = oid
-    if active is not None:
-        o["active"] = active
-    return o
+    return tagged(o, oid, active)
 
 
 # The footsteps each floor material sounds with.
@@ -212,13 +213,8 @@ def stairs(name, x, z, width, steps, rise=0.18, run=0.28, direction=(0, 1), y=0.
 # ---- lights ----
 
 def point_light(name, pos, intensity=1.0, rng=7.0, color=WARM, oid=None, active=None):
-    o = {"name": name, "position": r3(pos),
-         "components": [{"type": "Light", "lightType": "Point", "color": color, "intensity": intensity, "range": rng}]}
-    if oid:
-        o["id"] = oid
-    if active is not None:
-        o["active"] = active
-    return o
+    return tagged({"name": name, "position": r3(pos), "components": [
+        {"type": "Light", "lightType": "Point", "color": color, "intensity": intensity, "range": rng}]}, oid, active)
 
 
 def moonlight(name, rotation=(50, -30, 0), intensity=0.35):
