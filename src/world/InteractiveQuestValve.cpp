@@ -25,6 +25,7 @@ pf::Sequence InteractiveQuestValve::TurnValve() {
     QuestProp::Show(valveObject, true);
     QuestProp::DestroyAll(blockers);
     if (audioSource && valveTurnSound) audioSource->PlayOneShot(valveTurnSound);
+    if (audioSource && drainSound) audioSource->PlayOneShot(drainSound);
     for (float t = 1.0f; t > 0.0f;) {
         if (valveObject) valveObject->transform().Rotate(pf::Vec3(0.0f, 0.0f, kTurnDegreesPerSecond * pf::Time::deltaTime()));
         if (waterDisplay) waterDisplay->transform().SetLocalPosition(waterFull + (waterDrained - waterFull) * (1.0f - t));
@@ -53,6 +54,7 @@ void InteractiveQuestValve::DescribeFields(pf::FieldTable<InteractiveQuestValve>
     t.Inherit<Interactive>();
     t.Field("valveObject", &InteractiveQuestValve::valveObject);
     t.Field("valveTurnSound", &InteractiveQuestValve::valveTurnSound);
+    t.Field("drainSound", &InteractiveQuestValve::drainSound);
     t.Field("waterDisplay", &InteractiveQuestValve::waterDisplay);
     t.Field("blockers", &InteractiveQuestValve::blockers);
     t.Field("waterFull", &InteractiveQuestValve::waterFull);

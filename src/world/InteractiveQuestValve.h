@@ -24,6 +24,8 @@ public:
 
     pf::Ref<pf::SceneObject> valveObject;
     std::shared_ptr<pf::AudioClip> valveTurnSound;
+    // The water running away, heard from the moment the valve turns (optional).
+    std::shared_ptr<pf::AudioClip> drainSound;
     pf::Ref<pf::SceneObject> waterDisplay;
     std::vector<pf::Ref<pf::SceneObject>> blockers;
     // Where the water surface stands before and after draining (local positions).

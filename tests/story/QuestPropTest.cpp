@@ -16,6 +16,8 @@
 #include "persistence/GPGSIds.h"
 #include "persistence/RecordingOnlineGamesService.h"
 #include "persistence/SaveState.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioTestKit.h"
 #include "player/PlayerController.h"
 #include "player/PlayerVitals.h"
 #include "story/UiRadio.h"
@@ -225,11 +227,17 @@ TEST_F(Quest, the_valve_drains_the_water_wakes_the_ruveva_and_saves_and_a_restor
     EXPECT_FALSE(valve.interactiveInUse) << "no valve: nothing happens";
     EXPECT_EQ(s.Prompt(), "");
 
+    auto& sound = valve.object().AddComponent<pf::AudioSource>();
+    sound.playOnAwake = false;
+    valve.audioSource = pf::Ref<pf::AudioSource>(&sound);
+    valve.valveTurnSound = pf::test::MakeTone(0.5f);
+    valve.drainSound = pf::test::MakeTone(1.5f);
     s.GiveItem("Valve");
     valve.TouchInteractive();
     EXPECT_FALSE(Has("Valve"));
     EXPECT_TRUE(wheel.activeSelf());
     EXPECT_EQ(Recorded(107), 2);
+    EXPECT_EQ(sound.playingOneShots(), 2) << "the valve's squeal and the water running away";
     s.Step(1);
     EXPECT_FALSE(blockerHandle);
     s.Run(1.05f);

@@ -53,13 +53,15 @@ def explosive_wall(lv):
                     {"type": "BoxCollider", "size": [0.26, 2.0, 1.2]},
                     {"type": "AudioSource", "playOnAwake": False, "minDistance": 2, "maxDistance": 30},
                     {"type": "UID", "id": lv.uid()},
-                    {"type": "InteractiveQuestExplosiveWall", "soundWick": "sounds/radio_static_loop.ogg",
-                     "soundExplosion": "sounds/sting.ogg", "fxExplosion": "blastRubble", "wallToRemove": "bricks",
+                    {"type": "InteractiveQuestExplosiveWall", "soundExplosion": "sounds/explosion.ogg", "fxExplosion": "blastRubble", "wallToRemove": "bricks",
                      "dynamiteObject": "charge", "cinematicObject": "blastWatch", "explosionLight": "blastLight",
                      "baseMaterial": "bricks"}],
                 "children": [{"name": "Bricks", "id": "bricks", "scale": [0.22, 2.0, 1.2],
                               "components": [renderer("box", "attic/brick", static=False)]}]})
-    out.append({"name": "Charge", "id": "charge", "active": False, "position": r3((PARTITION_X - 0.2, 0.12, z - 0.2)), "children": [
+    # The planted charge: its fuse fizzes from the moment it shows until the blast hides it.
+    out.append({"name": "Charge", "id": "charge", "active": False, "position": r3((PARTITION_X - 0.2, 0.12, z - 0.2)),
+                "components": [{"type": "AudioSource", "clip": "sounds/wick_loop.ogg", "loop": True, "minDistance": 2, "maxDistance": 25}],
+                "children": [
         {"name": "Stick", "position": [0, 0, dz], "rotation": [0, 0, 90], "scale": [0.05, 0.07, 0.05],
          "components": [renderer("cylinder", "items/red", static=False)]} for dz in (-0.06, 0.0, 0.06)] + [
         {"name": "Wick", "position": [-0.15, 0.02, 0], "scale": [0.02, 0.02, 0.02], "components": [renderer("sphere", "attic/wick", static=False)]}]})
@@ -116,7 +118,7 @@ def hatch(lv):
 def build():
     lv = Level(8, "attic", "Attic")
     lv.add(lighting("#05070c", 0.055, "#1a1614", cell=0.2, climb=0.35))
-    lv.add(footsteps(block("Attic Floor", ((X0 + X1) / 2, -0.15, (Z0 + Z1) / 2), (X1 - X0 + 0.4, 0.3, Z1 - Z0 + 0.4), "attic/planks"), "attic/planks"))
+    lv.add(floor("Attic Floor", ((X0 + X1) / 2, -0.15, (Z0 + Z1) / 2), (X1 - X0 + 0.4, 0.3, Z1 - Z0 + 0.4), "attic/planks"))
     lv.add(block("Gable West", (X0 - 0.1, RIDGE / 2, (Z0 + Z1) / 2), (0.2, RIDGE, Z1 - Z0), "attic/brick"))
     lv.add(block("Gable East", (X1 + 0.1, RIDGE / 2, (Z0 + Z1) / 2), (0.2, RIDGE, Z1 - Z0), "attic/brick"))
     for o in roof() + explosive_wall(lv) + clutter() + hatch(lv):
@@ -145,7 +147,8 @@ def build():
     lv.add(pendant("Bulb Partition", (7.6, 2.35 + 0.6, 3.5), 1.0, 6.0, drop=0.4))
     lv.add(point_light("Roof Light Moon", (5.0, 2.4, 1.2), 0.7, 5.5, color=MOON))
     lv.add(block("Roof Light Glass", (5.0, 2.1, 1.15), (0.8, 0.04, 0.6), "fixtures/letter-paper", collide=False, rot=(-27.2, 0, 0)))
-    lv.add(ambience("sounds/ambient_drone_loop.ogg", 0.45, oid="atticWind", pos=(6.0, 2.0, 3.5), spatial=True))
+    lv.add(ambience("sounds/ambience_attic_loop.ogg", 0.45))
+    lv.add(groans())
     lv.add(spawn("spawnByHatch", (HATCH[0] + 0.9, 0.0, HATCH[2]), 90))
     lv.add(rig((HATCH[0] + 0.9, 0.0, HATCH[2]), 90))
     points = [("pathHatch", (3.0, 0.0, 2.4)), ("pathMiddle", (6.0, 0.0, 3.5)), ("pathPartition", (8.6, 0.0, 3.0)),
@@ -153,7 +156,7 @@ def build():
     for pid, pos in points:
         lv.add(path_point(pid, pos))
     lv.add(ruveva((8.3, 0.0, 4.3), -120))
-    lv.add(level("Attic", ["spawnByHatch"], [p for p, _ in points], fade=["atticWind"]))
+    lv.add(level("Attic", ["spawnByHatch"], [p for p, _ in points]))
     lv.write()
     write_walkthrough(8, "Attic", [
         {"action": "pickup", "object": "valve", "item": "Valve"},

@@ -16,7 +16,7 @@ L = 26.0
 
 
 def corridor():
-    out = [footsteps(block("Dream Floor", (0, -0.15, L / 2), (3.0, 0.3, L + 2), "dream/floor"), "dream/floor")]
+    out = [floor("Dream Floor", (0, -0.15, L / 2), (3.0, 0.3, L + 2), "dream/floor")]
     for side in (-1, 1):
         for i in range(6):
             z = 2.0 + i * 4.2
@@ -74,14 +74,14 @@ def build():
     lv.add(point_light("Dream Glow Near", (0.0, 2.6, 2.0), 1.1, 7.0, color="#c04070"))
     lv.add(point_light("Dream Glow Far", (0.0, 2.6, 16.0), 1.0, 8.0, color="#7030a0"))
     lv.add(block("Glow Orb", (0.0, 2.6, 2.0), (0.2, 0.2, 0.2), "dream/glow", mesh="sphere", collide=False))
-    lv.add(ambience("sounds/sanity_drain_loop.ogg", 0.4, oid="dreamDrone", pos=(0, 1.5, 10), spatial=True))
+    lv.add(ambience("sounds/sanity_drain_loop.ogg", 0.4))
     lv.add(spawn("spawnDream", (0.0, 0.0, 0.5), 0))
     lv.add(rig((0.0, 0.0, 0.5), 0))
     points = [("pathNear", (0.0, 0.0, 3.0)), ("pathFar", (0.0, 0.0, 19.5))]
     for pid, pos in points:
         lv.add(path_point(pid, pos))
     lv.add(ruveva((0.0, 0.0, 19.8), 180, active=False))
-    lv.add(level("", ["spawnDream"], [p for p, _ in points], 30.0, fade=["dreamDrone"], ignoreSettingSkybox=True, useDreamFx=True))
+    lv.add(level("", ["spawnDream"], [p for p, _ in points], 30.0, ignoreSettingSkybox=True, useDreamFx=True))
     # The accomplice's voice finds the player a step into the dream; the line is short so it has
     # ended before a player walking straight on reaches the dream volume.
     lv.add(radio_talk("Dream Call", (0, 1.0, 1.5), (2.8, 2.0, 1.0), lv.uid(), 21, "dreamCall"))

@@ -172,7 +172,8 @@ def build():
     lv.add(point_light("Study Desk Lamp", (-34.4, FLOOR + 1.25, 8.9), 1.1, 5.5))
     lv.add(block("Desk Lamp Shade", (-34.4, FLOOR + 1.05, 8.9), (0.22, 0.14, 0.22), "fixtures/lampshade", mesh="sphere", collide=False))
     lv.add(point_light("Library Moonlight", (-46.5, FLOOR + 2.6, -0.8), 0.6, 6.0, color=MOON))
-    lv.add(ambience("sounds/ambient_drone_loop.ogg", 0.4, oid="libraryHum", pos=(-43, FLOOR + 1.5, 4), spatial=True))
+    lv.add(ambience("sounds/ambience_house_loop.ogg", 0.4))
+    lv.add(groans())
     # Arrival, the Ruveva and its rounds.
     lv.add(spawn("spawnFromHall", (ENTRY_X, FLOOR, Z0 + 0.8), 0))
     lv.add(rig((ENTRY_X, FLOOR, Z0 + 0.8), 0))
@@ -181,7 +182,7 @@ def build():
     for pid, pos in points:
         lv.add(path_point(pid, pos))
     lv.add(ruveva((-33.5, FLOOR, 3.5), -60))
-    lv.add(level("Library", ["spawnFromHall"], [p for p, _ in points], fade=["libraryHum"]))
+    lv.add(level("Library", ["spawnFromHall"], [p for p, _ in points]))
     lv.write()
     write_walkthrough(6, "Library", [
         {"action": "tap", "object": "sword0", "note": "first quarter turn"},

@@ -74,7 +74,7 @@ def entrance(lv):
 def vault_door():
     # The seat's local up points out of the wall (world -z): the door turns about it as it rolls.
     return {"name": "Vault Door Seat", "id": "vaultDoorSeat", "position": [0, DOOR_Y, CZ1 - 0.22], "rotation": [-90, 0, 0],
-            "components": [{"type": "AudioSource", "clip": "sounds/door_creak.ogg", "playOnAwake": False, "minDistance": 3, "maxDistance": 30}],
+            "components": [{"type": "AudioSource", "clip": "sounds/vault_door.ogg", "playOnAwake": False, "minDistance": 3, "maxDistance": 30}],
             "children": [{"name": "Vault Door", "id": "vaultDoor", "components": [
                 {"type": "BoxCollider", "size": [2.4, 0.4, 2.4], "navRole": "Ignore"}], "children": [
                 {"name": "Door Body", "rotation": [90, 0, 0], "components": [{"type": "ModelInstance", "model": "models/vaultdoor.glb"}]}]}]}
@@ -142,7 +142,7 @@ def build():
     lv.add(point_light("Chamber Flood North", (0.0, 3.3, 11.0), 1.5, 9.0, color=WHITE))
     for z in (3.0, 11.0):
         lv.add(block("Flood Lamp", (0.0, H - 0.05, z), (1.2, 0.08, 0.3), "vault/lamp", collide=False))
-    lv.add(ambience("sounds/ambient_drone_loop.ogg", 0.5, oid="vaultHum", pos=(0.0, 2.0, 7.0), spatial=True))
+    lv.add(ambience("sounds/ambient_drone_loop.ogg", 0.5))
     lv.add(spawn("spawnFromHall", (0.0, 0.0, -5.2), 0))
     lv.add(rig((0.0, 0.0, -5.2), 0))
     points = [("pathCorridor", (0.0, 0.0, -2.0)), ("pathChamberSouth", (-2.5, 0.0, 2.0)), ("pathChamberEast", (2.5, 0.0, 6.0)),
@@ -150,7 +150,7 @@ def build():
     for pid, pos in points:
         lv.add(path_point(pid, pos))
     lv.add(ruveva((2.6, 0.0, 9.0), 200))
-    lv.add(level("Vault", ["spawnFromHall"], [p for p, _ in points], fade=["vaultHum"], isVaultLevel=True))
+    lv.add(level("Vault", ["spawnFromHall"], [p for p, _ in points], isVaultLevel=True))
     lv.write()
     write_walkthrough(9, "Vault", [
         {"action": "tap", "object": "corridorRecorder", "note": "save before the keys"},

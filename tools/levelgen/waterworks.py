@@ -35,7 +35,7 @@ def hall_floor():
 
 
 def pit():
-    out = [footsteps(block("Pit Floor", ((PX0 + PX1) / 2, PIT_FLOOR - 0.15, (PZ0 + PZ1) / 2), (PX1 - PX0 + 0.4, 0.3, PZ1 - PZ0 + 0.4), "waterworks/silt"), "waterworks/silt")]
+    out = [floor("Pit Floor", ((PX0 + PX1) / 2, PIT_FLOOR - 0.15, (PZ0 + PZ1) / 2), (PX1 - PX0 + 0.4, 0.3, PZ1 - PZ0 + 0.4), "waterworks/silt")]
     depth = -PIT_FLOOR - 0.01  # the walls' tops stay a centimetre under the floor they run beneath
     y = PIT_FLOOR
     out += wall("Pit Wall West", "z", PX0 - 0.1, PZ0, PZ1, y, depth, "waterworks/concrete-dark", ())
@@ -110,7 +110,8 @@ def valve(lv):
             {"type": "BoxCollider", "size": [0.6, 0.6, 0.4]},
             {"type": "AudioSource", "playOnAwake": False},
             {"type": "UID", "id": lv.uid()},
-            {"type": "InteractiveQuestValve", "valveObject": "fittedValve", "valveTurnSound": "sounds/door_creak.ogg",
+            {"type": "InteractiveQuestValve", "valveObject": "fittedValve", "valveTurnSound": "sounds/valve_turn.ogg",
+             "drainSound": "sounds/water_drain.ogg",
              "waterDisplay": "water", "blockers": ["pitGate"], "baseMaterial": "valveSocket",
              "waterFull": list(WATER_LOCAL), "waterDrained": [-13.95, -8.0, 4.42]}],
          "children": [{"name": "Socket", "id": "valveSocket", "position": [0, 0, 0.1], "scale": [0.18, 0.05, 0.18], "rotation": [90, 0, 0],
@@ -168,7 +169,7 @@ def build():
     lv.add(point_light("Pit Light", (7.0, 2.6, 5.3), 1.0, 9.0, color="#a8c0c8"))
     lv.add(point_light("Pit Bottom Glow", (8.2, -3.0, 7.0), 0.8, 5.0, color="#6a8a8a"))
     lv.add(point_light("Control Lamp", (X1 + 3.8, 1.5, 9.0), 1.0, 6.0))
-    lv.add(ambience("sounds/ambient_drone_loop.ogg", 0.5, oid="waterHum", pos=(7.0, 1.0, 5.0), spatial=True))
+    lv.add(ambience("sounds/ambience_waterworks_loop.ogg", 0.5))
     # Arrival, the sleeping Ruveva and its rounds.
     lv.add(spawn("spawnFromQuarters", (2.0, 0.0, 0.9), 0))
     lv.add(rig((2.0, 0.0, 0.9), 0))
@@ -177,7 +178,7 @@ def build():
     for pid, pos in points:
         lv.add(path_point(pid, pos))
     lv.add(ruveva((X1 + 4.5, 0.0, 5.0), -90, active=False))
-    lv.add(level("Waterworks", ["spawnFromQuarters"], [p for p, _ in points], fade=["waterHum"]))
+    lv.add(level("Waterworks", ["spawnFromQuarters"], [p for p, _ in points]))
     lv.write()
     write_walkthrough(7, "Waterworks", [
         {"action": "use", "object": "pipeValve", "item": "Valve", "note": "the water drains, the gate goes, the Ruveva wakes"},

@@ -1,9 +1,9 @@
 """Scene 3, the basement: a brick passage from the cellar door, the boiler room with the fuse
 box, storage shelves, a workshop commode holding the Lobby Key and the stairs door up to the hall.
 Before the fuse lever only an emergency lamp burns; the lever lights the rest."""
-from kit import (leave, Uids, block, chest_of_drawers, closet, crate, deco, exit_door, group, item, level, lighting,
-                      path_point, pendant, point_light, radio_talk, rig, room, ruveva, services, shelf, spawn, table,
-                      tape_recorder, ambience, door_gap)
+from kit import (Uids, ambience, block, chest_of_drawers, closet, crate, deco, door_gap, exit_door, floor,
+                 groans, item, leave, level, lighting, path_point, pendant, point_light, radio_talk, rig, room, ruveva,
+                 services, shelf, spawn, table, tape_recorder)
 
 SCENE = 3
 H = 2.7
@@ -72,7 +72,7 @@ def storage(u):
 
 def build():
     u = Uids(SCENE)
-    objs = [services(), lighting("#05070c", 0.06, "#2a2620"), ambience(volume=0.5)]
+    objs = [services(), lighting("#05070c", 0.06, "#2a2620"), ambience("sounds/ambience_basement_loop.ogg", 0.5), groans()]
     # The cellar passage from the garden door (south) into the boiler room.
     objs += room("Passage", -1.0, -12.0, 1.0, -6.2, H, "brick", "stone-floor", "concrete",
                  {"S": [door_gap(0)], "N": [door_gap(0, 1.4, 2.3)]})
@@ -80,7 +80,7 @@ def build():
                  {"S": [door_gap(0, 1.4, 2.3)], "N": [door_gap(3.5)]}, skip="")
     objs += room("Stairwell", 2.4, 6.2, 4.6, 9.0, H + 0.6, "brick", "stone-floor", "concrete", {"S": [door_gap(3.5)]}, skip="S")
     for i in range(6):  # the stairs up to the hall beyond the door
-        objs.append(block("Stair", (3.5, 0.09 + i * 0.09, 6.8 + i * 0.28), (1.8, 0.18 + i * 0.18, 0.28), "floorboards"))
+        objs.append(floor("Stair", (3.5, 0.09 + i * 0.09, 6.8 + i * 0.28), (1.8, 0.18 + i * 0.18, 0.28), "floorboards"))
     objs.append(deco("Passage Steps Down", (0, 0.9, -11.7), (1.9, 0.1, 0.6), "stone-floor"))
     for x in (-6.0, -2.0, 2.0, 6.0):  # beams under the cellar's concrete ceiling
         objs.append(deco("Beam", (x * 0.95, H - 0.12, 0), (0.25, 0.25, 12.2), "dark-wood"))

@@ -3,9 +3,9 @@ tool shed with its workbench, the family grave and the cellar door in the house'
 import math
 import random
 
-from kit import (leave, footsteps, MOON, Uids, model, block, closet, crate, deco, door, exit_door, group, item, level, lighting,
-                      path_point, point_light, radio_talk, rig, ruveva, services, spawn, table, tape_recorder,
-                      wall, window, ambience)
+from kit import (MOON, Uids, ambience, block, closet, crate, deco, exit_door, floor, footsteps, group, item,
+                 leave, level, lighting, model, path_point, point_light, radio_talk, rig, ruveva, services,
+                 spawn, tape_recorder, wall, window)
 
 SCENE = 2
 
@@ -70,8 +70,8 @@ def house_front(u):
         out.append(deco("Front Leaf", (s * 0.45, 1.25, 20.2), (0.86, 2.45, 0.08), "dark-wood"))
         out.append(deco("Front Handle", (s * 0.12, 1.1, 20.14), (0.05, 0.05, 0.05), "brass", "sphere"))
     # Porch: steps, columns and a roof.
-    out.append(block("Porch Step 1", (0, 0.09, 19.0), (4.0, 0.18, 1.6), "headstone"))
-    out.append(block("Porch Step 2", (0, 0.27, 19.35), (4.0, 0.18, 1.0), "headstone"))
+    out.append(floor("Porch Step 1", (0, 0.09, 19.0), (4.0, 0.18, 1.6), "headstone"))
+    out.append(floor("Porch Step 2", (0, 0.27, 19.35), (4.0, 0.18, 1.0), "headstone"))
     for s in (-1, 1):
         out.append(block("Porch Column", (s * 1.8, 1.7, 18.6), (0.3, 3.0, 0.3), "paint-white", "cylinder"))
     out.append(deco("Porch Roof", (0, 3.3, 19.1), (4.4, 0.2, 2.0), "slate"))
@@ -93,7 +93,7 @@ def house_front(u):
 def shed(u):
     """A plank tool shed west of the path: open doorway east, workbench inside, tools on the wall."""
     x0, x1, z0, z1, h = -16.0, -11.0, -6.5, -1.5, 2.5
-    out = [block("Shed Floor", (-13.5, 0.05, -4), (5.2, 0.1, 5.2), "floorboards")]
+    out = [floor("Shed Floor", (-13.5, 0.05, -4), (5.2, 0.1, 5.2), "floorboards")]
     out += wall("Shed Wall S", "x", z0, x0, x1, 0, h, "crate", (), 0.12)
     out += wall("Shed Wall N", "x", z1, x0, x1, 0, h, "crate", (), 0.12)
     out.append(block("Shed Wall W", (x0, h / 2, -4), (0.12, h, 5.0), "crate"))
@@ -162,12 +162,12 @@ def grave(u):
                 "components": [{"type": "BoxCollider", "size": [1.0, 0.6, 2.0]}, {"type": "AudioSource", "playOnAwake": False},
                                {"type": "UID", "id": u.next()},
                                {"type": "InteractiveQuestDigGrave", "useTapIcon": True, "clearOnDig": "graveMound",
-                                "revealItem": "openGrave", "digUpSound": "sounds/door_close.ogg", "baseMaterial": "graveEarth"}]})
+                                "revealItem": "openGrave", "digUpSound": "sounds/dig.ogg", "baseMaterial": "graveEarth"}]})
     return out
 
 
 def garden(u):
-    out = [footsteps(block("Ground", (0, -0.25, 6), (64, 0.5, 66), "grass"), "grass")]
+    out = [floor("Ground", (0, -0.25, 6), (64, 0.5, 66), "grass")]
     # Gravel: the main path, and branches to the shed, the grave and the cellar door.
     out.append(gravel("Path Main", (0, 0.012, 0), (2.4, 0.02, 39), "gravel"))
     out.append(gravel("Path Shed", (-5.5, 0.013, -4), (11, 0.02, 1.6), "gravel"))
@@ -218,7 +218,7 @@ def sky():
 
 def build():
     u = Uids(SCENE)
-    objs = [services(), lighting("#070a12", 0.045, "#1a2030", ("#04060c", "#10182a", "#050605"), 0.3, 0.2), ambience(volume=0.4)]
+    objs = [services(), lighting("#070a12", 0.045, "#1a2030", ("#04060c", "#10182a", "#050605"), 0.3, 0.2), ambience("sounds/ambience_grounds_loop.ogg", 0.4)]
     objs.append({"name": "Moonlight", "rotation": [38, 140, 0],
                  "components": [{"type": "Light", "lightType": "Directional", "color": MOON, "intensity": 0.45}]})
     objs += sky() + garden(u) + house_front(u) + shed(u) + grave(u)

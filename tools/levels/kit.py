@@ -112,7 +112,7 @@ def group(name, pos, children, rot=None, oid=None, active=None):
 # The footsteps each floor material sounds with.
 FOOTSTEPS = {"parquet": "wood", "floorboards": "wood", "dark-wood": "wood", "beam": "wood", "tiles-kitchen": "tile",
              "kitchen-tiles": "tile", "checker": "tile", "stone-floor": "tile", "stone": "tile", "marble": "tile",
-             "concrete": "tile", "grass": "grass", "gravel": "gravel", "earth": "gravel", "rug": "carpet",
+             "concrete": "tile", "headstone": "tile", "grass": "grass", "gravel": "gravel", "earth": "gravel", "rug": "carpet",
              "library/parquet": "wood", "library/rug": "carpet", "attic/planks": "wood", "library/passage": "tile",
              "waterworks/concrete-floor": "tile", "waterworks/concrete": "tile", "waterworks/silt": "tile",
              "vault/floor": "tile", "dream/floor": "tile"}
@@ -131,6 +131,11 @@ def footsteps(obj, material):
 def floor(name, pos, size, material, **kw):
     """A walkable block that sounds of its material."""
     return footsteps(block(name, pos, size, material, **kw), material)
+
+
+def floor_between(name, lo, hi, material):
+    """A walkable block filling the box between two corners, sounding of its material."""
+    return footsteps(box_between(name, lo, hi, material), material)
 
 
 def wall(name, axis, fixed, start, end, y0, height, material, gaps=(), t=WALL):
@@ -557,6 +562,14 @@ def ambience(clip="sounds/ambient_drone_loop.ogg", volume=0.5, oid="ambience", p
     return o
 
 
+def groans(volume=0.7, shortest=25.0, longest=60.0):
+    """The old house settling: a far groan of its timbers now and then, heard everywhere."""
+    return {"name": "House Groans", "id": "groans", "components": [
+        {"type": "AudioSource", "playOnAwake": False, "spatial": False},
+        {"type": "AmbientOneShots", "clips": ["sounds/house_groan.ogg"], "minInterval": shortest, "maxInterval": longest,
+         "volume": volume}]}
+
+
 def security(scene_index, lower, upper, cameras):
     """The level's cameras (name, position, yaw: where it looks), the controller that lists them
     and the two markers at the corners of the tablet's map (drawn by tools/ui/make_security_art.py
@@ -652,19 +665,22 @@ def write_material(name, data):
         f.write(json.dumps(data) + "\n")
 
 
-def pages_level(name, level_name, report_index, spawn_at, spawn_yaw, path_points, ruveva_at, fog, body, far_clip=None):
+def pages_level(name, level_name, report_index, spawn_at, spawn_yaw, path_points, ruveva_at, fog, body, far_clip=None,
+                sound="sounds/ambience_house_loop.ogg", house=True):
     """A pages map: services, lighting and navmesh settings, the level and path controller, the
     pages game mode, the spawn, a rig that never loads the story save, and the map's own objects.
     fog: the SceneLighting fields; ruveva_at: (x, z, yaw) of the creature, switched off until the
-    mode lets it hunt."""
+    mode lets it hunt; sound: the map's ambient loop, under the house's groans when `house`."""
     points = [path_point("path_%d" % (i + 1), p) for i, p in enumerate(path_points)]
     lights = lighting(fog.get("fogColor", "#05070c"), fog.get("fogDensity", 0.06), fog.get("ambientLight", "#1c1a18"),
                       radius=0.3, cell=0.2)
     lights["components"][0].update(fog)
     x, z, yaw = ruveva_at
     objects = [services("fonts/DejaVuSans.ttf"), lights,
-               level(level_name, ["spawn"], [p["id"] for p in points], far_clip or 0.0, fade=()),
-               {"name": "Game Mode", "components": [{"type": "GameMode", "isPagesMode": True, "pagesLevelIndex": report_index}]},
-               spawn("spawn", spawn_at, spawn_yaw)] + points + body + [
-        ruveva((x, 0, z), yaw, active=False), rig(spawn_at, spawn_yaw, never_continues=True)]
+               level(level_name, ["spawn"], [p["id"] for p in points], far_clip or 0.0), ambience(sound, 0.45)]
+    if house:
+        objects.append(groans())
+    objects += [{"name": "Game Mode", "components": [{"type": "GameMode", "isPagesMode": True, "pagesLevelIndex": report_index}]},
+                spawn("spawn", spawn_at, spawn_yaw)] + points + body
+    objects += [ruveva((x, 0, z), yaw, active=False), rig(spawn_at, spawn_yaw, never_continues=True)]
     return {"name": name, "objects": objects}

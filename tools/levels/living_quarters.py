@@ -2,9 +2,10 @@
 to the north, the kitchen and the nursery to the south, and the waterworks door at its west end.
 Dynamite (kitchen), the Lighter (bedside drawer), the letter with the library code (sitting room)
 and the security tablet (kitchen table)."""
-from kit import (leave, Uids, model, bed, block, chair, chest_of_drawers, closet, crate, deco, door, exit_door, group, item,
-                      letter, level, lighting, path_point, pendant, point_light, portrait, rig, room, rug, ruveva,
-                      sconce, services, shelf, spawn, table, table_lamp, tape_recorder, window, ambience, door_gap)
+from kit import (Uids, ambience, bed, block, chest_of_drawers, closet, crate, deco, door, door_gap, exit_door,
+                 groans, group, item, leave, letter, level, lighting, model, path_point, pendant, point_light,
+                 portrait, rig, room, rug, ruveva, sconce, services, shelf, spawn, table, table_lamp,
+                 tape_recorder, window)
 
 SCENE = 5
 H = 3.0
@@ -145,7 +146,7 @@ def security():
 
 def build():
     u = Uids(SCENE)
-    objs = [services(), lighting("#05070c", 0.06, "#221e1a"), ambience(volume=0.45)]
+    objs = [services(), lighting("#05070c", 0.06, "#221e1a"), ambience("sounds/ambience_house_loop.ogg", 0.45), groans()]
     objs += corridor(u) + sitting_room(u) + bedroom(u) + kitchen(u) + nursery(u) + security()
     spawns = [("spawnHall", (-1.3, 0, 0), -90), ("spawnWaterworks", (-14.7, 0, 0), 90), ("spawnSitting", (-2.0, 0, 2.6), 0),
               ("spawnKitchen", (-4.0, 0, -2.2), 180), ("spawnNursery", (-12.0, 0, -3.0), 180), ("spawnBedroom", (-12.0, 0, 3.0), 0),

@@ -1,9 +1,10 @@
 """Scene 4, the main hall: a two-storey lobby with the front double door, a staircase up to a
 gallery under the attic hatch, portraits, and doors to the living quarters, the library (keypad),
 the basement and the vault chamber. The endgame plays out here."""
-from kit import (leave, Uids, model, ruveva_figure, block, chest_of_drawers, closet, deco, exit_door, group, item, letter, level,
-                      lighting, path_point, pendant, point_light, portrait, rig, room, ruveva, sconce, services,
-                      spawn, table, tape_recorder, window, ambience, door_gap, rug, chair)
+from kit import (Uids, ambience, block, chest_of_drawers, closet, deco, door_gap, exit_door, floor, groans,
+                 group, item, leave, letter, level, lighting, model, path_point, pendant, point_light,
+                 portrait, rig, room, rug, ruveva, ruveva_figure, sconce, services, spawn, table,
+                 tape_recorder, window)
 
 SCENE = 4
 H = 6.0
@@ -18,7 +19,7 @@ def staircase():
     z0 = GALLERY_Z - steps * run
     for i in range(steps):
         h = (i + 1) * rise
-        out.append(block("Stair", (0, h / 2, z0 + (i + 0.5) * run), (2.0, h, run), "dark-wood"))
+        out.append(floor("Stair", (0, h / 2, z0 + (i + 0.5) * run), (2.0, h, run), "dark-wood"))
         out.append(deco("Stair Runner", (0, h + 0.005, z0 + (i + 0.5) * run), (1.2, 0.01, run - 0.02), "fabric-red"))
     for s in (-1, 1):
         out.append(deco("Stair Rail", (s * 1.05, GALLERY_Y / 2 + 0.95, z0 + steps * run / 2), (0.07, 0.07, 5.4), "dark-wood",
@@ -33,7 +34,7 @@ def staircase():
 
 
 def gallery(u):
-    out = [block("Gallery Floor", (0, GALLERY_Y - 0.1, (GALLERY_Z + 6) / 2), (14, 0.2, 6 - GALLERY_Z), "parquet"),
+    out = [floor("Gallery Floor", (0, GALLERY_Y - 0.1, (GALLERY_Z + 6) / 2), (14, 0.2, 6 - GALLERY_Z), "parquet"),
            deco("Gallery Fascia", (0, GALLERY_Y - 0.3, GALLERY_Z + 0.02), (14, 0.4, 0.06), "dark-wood")]
     for (a, b) in ((-7, -1.0), (1.0, 7)):
         out.append(block("Gallery Rail", ((a + b) / 2, GALLERY_Y + 1.0, GALLERY_Z + 0.05), (b - a, 0.08, 0.1), "dark-wood"))
@@ -116,7 +117,7 @@ def endgame_staging(u):
 
 def build():
     u = Uids(SCENE)
-    objs = [services(), lighting("#05070c", 0.05, "#24201c"), ambience(volume=0.45)]
+    objs = [services(), lighting("#05070c", 0.05, "#24201c"), ambience("sounds/ambience_house_loop.ogg", 0.45), groans()]
     objs += room("Hall", -7, -6, 7, 6, H, "wallpaper-red", "parquet", "ceiling",
                  {"S": [door_gap(0, 1.8, 2.5)], "W": [door_gap(-3), door_gap(2.5)], "E": [door_gap(-3), door_gap(2.5)]},
                  skirting="wainscot")

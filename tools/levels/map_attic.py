@@ -3,7 +3,7 @@ into the lumber room of stored furniture, the storeroom by the hatch, the nurser
 round the chimney and the water tank's end."""
 import math
 
-from kit import (block, box_between, closet, crate, deco, model, page, pages_level, pendant,
+from kit import (block, box_between, closet, crate, deco, floor_between, model, page, pages_level, pendant,
                  point_light, security, table, wall)
 
 KNEE, RIDGE, HALF = 1.2, 4.0, 5.0  # the eaves' height, the ridge's height and half the width
@@ -16,7 +16,7 @@ def roof_height(z):
 
 
 def shell():
-    out = [box_between("Attic Floor", (X0, -0.3, -HALF), (X1, 0, HALF), "floorboards")]
+    out = [floor_between("Attic Floor", (X0, -0.3, -HALF), (X1, 0, HALF), "floorboards")]
     length = math.hypot(HALF, RIDGE - KNEE) + 0.3
     for side in (-1, 1):
         out.append(block("Roof %+d" % side, ((X0 + X1) / 2, (RIDGE + KNEE) / 2 + 0.12, side * HALF / 2), (X1 - X0 + 0.4, 0.2, length), "attic/roof", rot=(side * SLOPE, 0, 0)))  # the boards under the slates
@@ -117,4 +117,5 @@ def scene():
     for uid, x, y, z, yaw in PAGES:
         body.append(page(uid, x, y, z, yaw))
     lighting = {"fogColor": "#05070c", "fogDensity": 0.06, "ambientLight": "#302a24"}
-    return pages_level("pages: attic", "Attic", 4, (-13, 0, 1.0), 90, PATH, (13, 1.5, -90), lighting, body)
+    return pages_level("pages: attic", "Attic", 4, (-13, 0, 1.0), 90, PATH, (13, 1.5, -90), lighting, body,
+                       sound="sounds/ambience_attic_loop.ogg")

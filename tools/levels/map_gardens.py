@@ -3,9 +3,8 @@ house's back porch; a gazebo stands where the paths cross, a hedge maze fills th
 fountain and a well the south-east, the family graves and the tool shed the north."""
 import math
 
-from kit import (block, blocker, box_between, closet, crate, deco, lantern_post,
-                 model, moonlight, page, pages_level, pendant, room, sconce, security, stairs, tree,
-                 wall)
+from kit import (block, blocker, box_between, closet, crate, deco, floor_between, lantern_post, model,
+                 moonlight, page, pages_level, pendant, room, sconce, security, stairs, tree, wall)
 
 HEDGE = 2.4
 
@@ -15,7 +14,7 @@ def hedge(name, x0, z0, x1, z1):
 
 
 def grounds():
-    out = [box_between("Lawn", (-26, -0.3, -24), (26, 0, 28), "grass")]
+    out = [floor_between("Lawn", (-26, -0.3, -24), (26, 0, 28), "grass")]
     out.append(deco("Path North South", (0, 0.01, 1), (2.4, 0.02, 44), "gravel"))
     out.append(deco("Path East West", (0, 0.012, 2), (40, 0.02, 2.2), "gravel"))
     out.append(deco("Path To Shed", (8.5, 0.011, 15), (13, 0.02, 1.6), "gravel"))
@@ -43,7 +42,7 @@ def house_wall():
             out.append(deco("Window Sill %d %d" % (i + 1, j + 1), (x, y - 0.9, 25.8), (1.3, 0.1, 0.2), "stone"))
     out.append(deco("Back Door", (0, 1.4, 25.88), (1.1, 2.1, 0.05), "dark-wood"))
     out += stairs("Porch Step", 0, 23.0, 4.0, 2, material="stone")
-    out.append(box_between("Porch", (-2.2, 0, 23.56), (2.2, 0.36, 25.9), "stone"))
+    out.append(floor_between("Porch", (-2.2, 0, 23.56), (2.2, 0.36, 25.9), "stone"))
     out.append(block("Porch Bench", (-1.5, 0.58, 25.45), (1.2, 0.44, 0.45), "dark-wood"))
     for x in (-2.0, 2.0):
         out.append(block("Porch Post %+d" % x, (x, 1.9, 23.75), (0.16, 3.1, 0.16), "dark-wood"))
@@ -145,4 +144,4 @@ def scene():
     lighting = {"fogColor": "#070b14", "fogDensity": 0.055, "ambientLight": "#1e2430", "skyColor": "#060a16",
                 "horizonColor": "#0e1626", "groundColor": "#05070a"}
     return pages_level("pages: gardens", "Gardens", 2, (0, 0, -19.5), 0, PATH, (-19, 23.5, 120), lighting, body,
-                       far_clip=40)
+                       far_clip=40, sound="sounds/ambience_grounds_loop.ogg", house=False)

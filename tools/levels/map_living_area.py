@@ -1,7 +1,7 @@
 """LIVING AREA: the family's ground floor. A long corridor with the living room, the dining room
 and the kitchen to the south, the music room, a sewing room and the pantry to the north."""
-from kit import (block, bookshelves, closet, crate, deco, model, page, pages_level,
-                 pendant, point_light, room, security, shelf, table, table_lamp, wainscot)
+from kit import (block, bookshelves, closet, crate, deco, model, page, pages_level, pendant, point_light,
+                 room, security, shelf, table, table_lamp, wainscot)
 
 H = 3.0
 

@@ -1,8 +1,8 @@
 """MAIN HALL: the house's two-storey entrance hall with its staircase and gallery, the study to the
 west, the drawing room to the east and a bedroom off the gallery."""
-from kit import (block, bookshelves, box_between, closet, crate, deco, model, page,
-                 pages_level, pendant, point_light, room, sconce, security, stairs, table,
-                 table_lamp, wainscot, wall)
+from kit import (block, bookshelves, box_between, closet, crate, deco, floor_between, model, page,
+                 pages_level, pendant, point_light, room, sconce, security, stairs, table, table_lamp,
+                 wainscot, wall)
 
 GALLERY = 3.6  # the gallery's and the bedroom's floor
 
@@ -33,7 +33,7 @@ def hall():
         out.append(deco("Banister %+d" % side, (side * 1.25, 2.7, 4.2), (0.06, 0.06, 6.6), "dark-wood", rot=(-32.7, 0, 0)))
         out.append(deco("Newel %+d" % side, (side * 1.25, 0.55, 1.45), (0.14, 1.1, 0.14), "dark-wood"))
     # the gallery over the north end, on four columns
-    out.append(box_between("Gallery Floor", (-7.9, GALLERY - 0.3, 7.0), (7.9, GALLERY, 9.9), "parquet"))
+    out.append(floor_between("Gallery Floor", (-7.9, GALLERY - 0.3, 7.0), (7.9, GALLERY, 9.9), "parquet"))
     for x in (-7.0, -3.5, 3.5, 7.0):
         out.append(block("Gallery Column %+.1f" % x, (x, (GALLERY - 0.3) / 2, 7.15), (0.3, GALLERY - 0.3, 0.3), "marble", mesh="cylinder"))
     for name, a, b in (("West", -7.9, -1.2), ("East", 1.2, 7.9)):
