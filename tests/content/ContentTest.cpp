@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <map>
 #include <set>
@@ -19,6 +20,7 @@
 #include "monster/Ruveva.h"
 #include "persistence/UID.h"
 #include "platform/nav/NavWorld.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/object/World.h"
 #include "story/Trigger.h"
 #include "story/TriggerDreamSequence.h"
@@ -68,6 +70,7 @@ struct Content {
     std::vector<std::pair<std::string, std::string>> itemNames;  // name asked for, where
     std::vector<std::pair<int, std::string>> talks;
     std::vector<std::string> navProblems;
+    std::vector<std::string> floorProblems;
     std::set<std::string> known, unknown;  // item names the rig's manifest has, and has not
     bool sawInventory = false;
     std::size_t conversations = 0;
@@ -172,6 +175,69 @@ void CheckNavigation(pf::World& world, const std::string& file, Content& c) {
     }
 }
 
+std::string Place(const pf::Vec3& p) {
+    char text[64];
+    std::snprintf(text, sizeof text, "(%.1f, %.1f, %.1f)", static_cast<double>(p.x), static_cast<double>(p.y),
+                  static_cast<double>(p.z));
+    return text;
+}
+
+// The floor under the walkable area the level's navigation mesh covers: a collider under every
+// polygon (the player stands on colliders, not on the mesh), and past every edge where the
+// walkable area ends something below (a wall, or a floor a step or a drop lower), never the void
+// a player who walks on would fall through for ever.
+void CheckFloors(pf::World& world, const std::string& file, Content& c) {
+    if (SceneComponents<LevelController>(world).empty()) return;
+    pf::NavWorld* nav = pf::NavWorld::Current();
+    pf::PhysicsWorld* physics = pf::PhysicsWorld::Current();
+    if (!nav || !physics || !nav->hasNavMesh()) return;  // a missing mesh is the navigation check's
+    const std::vector<LevelController*> levels = SceneComponents<LevelController>(world);
+    pf::Vec3 start;
+    if (levels.front()->spawnPoints.empty() || !levels.front()->spawnPoints[0] ||
+        !nav->SamplePosition(levels.front()->spawnPoints[0]->transform().position(), 2.0f, start))
+        return;  // the navigation check names the missing spawn point
+    // Only where a player gets to from spawn point 0 counts (a roof's top is walkable too).
+    const auto reached = [&](const pf::Vec3& at) {
+        pf::Vec3 on;
+        std::vector<pf::Vec3> corners;
+        return nav->SamplePosition(at, 0.5f, on) && nav->FindPath(start, on, corners) && !corners.empty() &&
+               Distance(corners.back(), on) < 0.5f;
+    };
+    const pf::Vec3 up(0.0f, 1.0f, 0.0f);
+    // The mesh stops a body's radius (and up to two cells) short of an edge; a point this far past
+    // a mesh edge lies beyond the floor's edge when the floor ends there.
+    const float past = nav->settings().agentRadius + 2.0f * nav->settings().cellSize + 0.1f;
+    constexpr float kFloorBelow = 1.0f, kVoid = 50.0f;
+    int holes = 0, drops = 0;
+    std::string firstHole, firstDrop;
+    for (const pf::NavWorld::Polygon& poly : nav->Polygons()) {
+        pf::Vec3 centre(0.0f);
+        for (const pf::Vec3& corner : poly.corners) centre += corner;
+        centre /= static_cast<float>(poly.corners.size());
+        if (!reached(centre)) continue;
+        if (!physics->Raycast(centre + up * 0.5f, -up, kFloorBelow) && holes++ == 0) firstHole = Place(centre);
+        for (std::size_t i = 0; i < poly.corners.size(); ++i) {
+            if (!poly.open[i]) continue;
+            const pf::Vec3 a = poly.corners[i], b = poly.corners[(i + 1) % poly.corners.size()];
+            const pf::Vec3 mid = (a + b) * 0.5f;
+            pf::Vec3 out(b.z - a.z, 0.0f, a.x - b.x);  // across the edge, away from the polygon
+            const float length = Distance(out, pf::Vec3(0.0f));
+            if (length < 1e-4f) continue;
+            if ((out.x * (mid.x - centre.x) + out.z * (mid.z - centre.z)) < 0.0f) out = -out;
+            // Three looks across the edge (a wall, a door, a railing) and down past it (a floor),
+            // so that a wall's face or corner met exactly is not taken for a drop.
+            const pf::Vec3 across = out / length, along = (b - a) * 0.25f;
+            bool closed = false;
+            for (const pf::Vec3& at : {mid - along, mid, mid + along})
+                closed = closed || physics->Raycast(at + up * 0.4f, across, past) ||
+                         physics->Raycast(at + across * past + up * 0.5f, -up, kVoid);
+            if (!closed && drops++ == 0) firstDrop = Place(mid + across * past);
+        }
+    }
+    if (holes) c.floorProblems.push_back(file + ": " + std::to_string(holes) + " walkable polygons with no collider under them, first at " + firstHole);
+    if (drops) c.floorProblems.push_back(file + ": " + std::to_string(drops) + " edges of the walkable area open onto nothing, first past " + firstDrop);
+}
+
 // The string value of the next "key": "value" pair at or after `from`; npos when there is none.
 std::size_t NextValue(const std::string& text, const std::string& key, std::size_t from, std::string& value) {
     const std::size_t at = text.find("\"" + key + "\":", from);
@@ -213,6 +279,7 @@ protected:
             GatherIds(world, name, *content_);
             GatherChanges(world, name, *content_);
             CheckNavigation(world, name, *content_);
+            CheckFloors(world, name, *content_);
             if (Inventory::main) ResolveItemNames(*Inventory::main);
         }
     }
@@ -288,6 +355,10 @@ TEST_F(ContentCheck, each_levels_navigation_mesh_joins_its_spawn_and_path_points
 
 // The walkthrough's data names objects of the scene it walks, actions the bot knows, and level
 // changes that the scene's own exits make.
+TEST_F(ContentCheck, every_levels_walkable_floor_stands_on_colliders_and_ends_at_walls_or_lower_floors) {
+    for (const std::string& problem : content_->floorProblems) ADD_FAILURE() << problem;
+}
+
 TEST_F(ContentCheck, the_walkthrough_data_names_objects_and_exits_its_levels_have) {
     const fs::path dir = fs::path(RUVEVA_SOURCE_DIR) / "docs" / "walkthrough";
     ASSERT_TRUE(fs::is_directory(dir));

@@ -175,8 +175,10 @@ def garden(u):
     out.append(gravel("Path Cellar", (5.5, 0.014, 17.4), (11, 0.02, 1.6), "gravel"))
     out.append(gravel("Path Cellar Door", (11, 0.015, 18.6), (1.6, 0.02, 2.6), "gravel"))
     out += fence(-20.0, -26, 26, 2.6)
+    # The side hedges run from the railings to the back wall: a gap at either end would let a
+    # player out onto the ground's edge and off it.
     for s in (-1, 1):
-        out.append(block("Hedge Side", (s * 26.5, 1.3, 7), (1.2, 2.6, 54), "hedge"))
+        out.append(block("Hedge Side", (s * 26.5, 1.3, 8.25), (1.2, 2.6, 56.5), "hedge"))
     out.append(block("Back Wall", (0, 1.8, 36.5), (54, 3.6, 0.6), "stone"))
     # A dry fountain where the path bends round it.
     out.append(block("Fountain Basin", (0, 0.3, 9), (3.2, 0.6, 3.2), "headstone", "cylinder"))

@@ -98,6 +98,31 @@ void NavWorld::Clear() {
 
 void NavWorld::SceneUnloading() { Clear(); }
 
+std::vector<NavWorld::Polygon> NavWorld::Polygons() const {
+    std::vector<Polygon> out;
+    if (!detour_) return out;
+    const dtNavMesh& mesh = *detour_->mesh;
+    for (int t = 0; t < mesh.getMaxTiles(); ++t) {
+        const dtMeshTile* tile = mesh.getTile(t);
+        if (!tile || !tile->header) continue;
+        for (int i = 0; i < tile->header->polyCount; ++i) {
+            const dtPoly& poly = tile->polys[i];
+            if (poly.getType() != DT_POLYTYPE_GROUND) continue;
+            Polygon p;
+            for (int j = 0; j < poly.vertCount; ++j) {
+                p.corners.push_back(ToVec(&tile->verts[poly.verts[j] * 3]));
+                // An edge on the tile's border joins only where a link to a neighbour tile exists.
+                bool joined = poly.neis[j] != 0 && !(poly.neis[j] & DT_EXT_LINK);
+                for (unsigned k = poly.firstLink; !joined && k != DT_NULL_LINK; k = tile->links[k].next)
+                    joined = tile->links[k].edge == j;
+                p.open.push_back(!joined);
+            }
+            out.push_back(std::move(p));
+        }
+    }
+    return out;
+}
+
 void NavWorld::SceneLoaded(int) {
     AdoptExisting();
     Runtime* rt = Runtime::CurrentOrNull();

@@ -35,6 +35,14 @@ public:
 
     // The nearest point of the mesh to `point` (searching down from it first) within maxDistance.
     bool SamplePosition(const Vec3& point, float maxDistance, Vec3& onMesh) const;
+    // One walkable polygon of the mesh: its corners in order and, per edge (corner i to i + 1),
+    // whether no other polygon joins it there (the walkable area ends at that edge).
+    struct Polygon {
+        std::vector<Vec3> corners;
+        std::vector<bool> open;
+    };
+    // Every walkable polygon of the mesh (none without one), for checks of a level's floors.
+    std::vector<Polygon> Polygons() const;
     // The corners of the path from one point to another; the path ends at the nearest reachable
     // point when the target cannot be reached. False when either end is off the mesh.
     bool FindPath(const Vec3& from, const Vec3& to, std::vector<Vec3>& corners) const;
