@@ -9,4 +9,5 @@ for level in library waterworks attic vault dream; do
     python3 "../levelgen/$level.py"
 done
 python3 make_pages_maps.py
+python3 make_transition_sets.py
 python3 make_cutscene_scenes.py  # the intro and the ending take the grounds look from scene 2

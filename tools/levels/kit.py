@@ -553,13 +553,20 @@ def lighting(fog="#05070c", density=0.06, ambient="#1c1a18", sky=None, radius=0.
     return {"name": "Lighting", "components": [c, nav]}
 
 
-def ambience(clip="sounds/ambient_drone_loop.ogg", volume=0.5, oid="ambience", pos=None, spatial=False):
-    """The level's ambient loop, heard everywhere (or from a place, `spatial`)."""
-    o = {"name": "Ambience", "id": oid, "components": [
-        {"type": "AudioSource", "clip": clip, "loop": True, "volume": volume, "playOnAwake": True, "spatial": spatial}]}
-    if pos:
+def sound(oid, clip, volume=1.0, loop=False, play=False, spatial=False, pos=None, name=None, **fields):
+    """A sound source object (AudioSource fields as keywords beyond these), heard everywhere unless
+    `spatial`."""
+    source = {"type": "AudioSource", "clip": clip, "loop": loop, "volume": volume, "playOnAwake": play, "spatial": spatial}
+    source.update(fields)
+    o = {"name": name or oid, "id": oid, "components": [source]}
+    if pos is not None:
         o["position"] = r3(pos)
     return o
+
+
+def ambience(clip="sounds/ambient_drone_loop.ogg", volume=0.5, oid="ambience", pos=None, spatial=False):
+    """The level's ambient loop, heard everywhere (or from a place, `spatial`)."""
+    return sound(oid, clip, volume, loop=True, play=True, spatial=spatial, pos=pos, name="Ambience")
 
 
 def groans(volume=0.7, shortest=25.0, longest=60.0):

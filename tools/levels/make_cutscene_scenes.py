@@ -12,35 +12,9 @@ look from its scene (2): run this after the level scripts. Deterministic; needs 
 import json
 import os
 
-ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
+from kit import ROOT, block, point_light, services, sound
+
 OUT = os.path.join(ROOT, "assets", "scenes")
-SERVICES = {"name": "Game Services", "components": [{"type": "GlobalStringDatabase"}, {"type": "GameSettings"},
-                                                    {"type": "ScoreController"}]}
-
-
-def solid(name, pos, scale, mat, mesh="box", collider=True, rot=None):
-    o = {"name": name, "position": pos, "scale": scale,
-         "components": [{"type": "MeshRenderer", "mesh": mesh, "materials": ["materials/%s.json" % mat], "isStatic": True}]}
-    if collider:
-        o["components"].append({"type": "BoxCollider"})
-    if rot:
-        o["rotation"] = rot
-    return o
-
-
-def light(name, pos, colour, intensity, reach, kind="Point", rot=None):
-    o = {"name": name, "position": pos,
-         "components": [{"type": "Light", "lightType": kind, "color": colour, "intensity": intensity, "range": reach}]}
-    if rot:
-        o["rotation"] = rot
-    return o
-
-
-def sound(oid, clip, volume=1.0, loop=False, play=False):
-    return {"name": oid, "id": oid, "components": [
-        {"type": "AudioSource", "clip": clip, "volume": volume, "loop": loop, "playOnAwake": play, "spatial": False}]}
-
-
 def canvas(children, order=50):
     return {"name": "Cutscene Canvas", "components": [
         {"type": "Canvas", "scaleMode": "ScaleWithScreenSize", "referenceResolution": [1280, 720], "matchWidthOrHeight": 0.5,
@@ -109,7 +83,7 @@ def grounds(shift_z, keep_gate):
             o["position"] = [o["position"][0], o["position"][1], o["position"][2] + shift_z]
         objs.append(o)
     # The lane outside the gate, where the intro starts: the level's ground ends a few metres out.
-    objs.append(solid("Lane", [0, -0.24, -32 + shift_z], [64, 0.5, 12], "house/gravel"))
+    objs.append(block("Lane", [0, -0.24, -32 + shift_z], [64, 0.5, 12], "gravel"))
     return objs
 
 
@@ -119,9 +93,9 @@ FRONT_DOOR_Z = 20.2
 
 def gate():
     """The gate the intro opens: two leaves of iron bars with bands, as the grounds' own."""
-    bars = [solid("Gate Bar", [-1.2 + i * 0.2, 1.1, 0], [0.035, 2.2, 0.035], "house/iron", "cylinder", False) for i in range(13)]
-    bars += [solid("Gate Band", [0, y, 0], [2.6, 0.05, 0.06], "house/iron", collider=False) for y in (0.25, 1.2, 2.1)]
-    bars.append(solid("Gate Lock", [0.05, 1.1, -0.05], [0.12, 0.18, 0.06], "house/rust", collider=False))
+    bars = [block("Gate Bar", [-1.2 + i * 0.2, 1.1, 0], [0.035, 2.2, 0.035], "iron", "cylinder", collide=False) for i in range(13)]
+    bars += [block("Gate Band", [0, y, 0], [2.6, 0.05, 0.06], "iron", collide=False) for y in (0.25, 1.2, 2.1)]
+    bars.append(block("Gate Lock", [0.05, 1.1, -0.05], [0.12, 0.18, 0.06], "rust", collide=False))
     return {"name": "Gate", "id": "gate", "children": bars,
             "components": [{"type": "BoxCollider", "size": [2.6, 2.2, 0.1], "center": [0, 1.1, 0]}]}
 
@@ -132,7 +106,7 @@ def title_card():
         {"type": "Text", "text": text, "font": "fonts/DejaVuSerif-Bold.ttf", "fontSize": size, "alignment": "MiddleCenter",
          "color": [0.85, 0.82, 0.76]}]}
     return {"name": "title card", "objects": [
-        SERVICES,
+        services(),
         {"name": "Camera", "components": [{"type": "Camera", "clearFlags": "SolidColor", "backgroundColor": [0, 0, 0, 1]},
                                           {"type": "AudioListener"}]},
         canvas([line("text1", "RUVEVA", 96, 30), line("text2", "MMXXVI", 28, -60)]),
@@ -140,7 +114,7 @@ def title_card():
 
 
 def intro():
-    objs = [SERVICES] + grounds(-GATE_Z, keep_gate=False) + [gate()]
+    objs = [services()] + grounds(-GATE_Z, keep_gate=False) + [gate()]
     objs += [
         {"name": "Camera", "position": [0.3, 1.5, -9], "rotation": [2, -4, 0], "components": [
             {"type": "Camera", "fieldOfView": 55, "farClipPlane": 120, "clearFlags": "SolidColor", "backgroundColor": "#04060c"},
@@ -179,7 +153,7 @@ def accomplice(pos, rot, clip, oid="accomplice"):
 
 
 def ending():
-    objs = [SERVICES] + grounds(PORCH_SHIFT, keep_gate=True)
+    objs = [services()] + grounds(PORCH_SHIFT, keep_gate=True)
     objs += [
         accomplice((0.6, PORCH_STEP_TOP, 16.3), (0, 200, 0), "idle"),
         {"name": "Porch Camera", "id": "porchCamera", "position": [-0.6, 1.9, 14.2], "rotation": [4, 22, 0]},
@@ -199,7 +173,7 @@ def ending():
 
 
 def ending_cinematic():
-    objs = [SERVICES] + grounds(PORCH_SHIFT, keep_gate=True)
+    objs = [services()] + grounds(PORCH_SHIFT, keep_gate=True)
     # He stands until the ending starts his walk off the porch; his body walks from then on.
     walker = accomplice((0.6, PORCH_STEP_TOP, 16.3), (0, 180, 0), "walk")
     walker["components"] = [{"type": "Animation", "clip": "anim/ending-walk.json", "playAutomatically": False}]
@@ -212,8 +186,8 @@ def ending_cinematic():
             {"type": "AudioListener"},
             {"type": "Animation", "clip": "anim/ending-camera.json"}]},
         {"name": "Gunshot", "id": "gunshot", "active": False, "position": [-2.0, 1.3, 8.2], "children": [
-            light("Muzzle Light", [0, 0, 0], "#fff0c0", 6, 14),
-            solid("Muzzle Flash", [0, 0, 0], [0.25, 0.25, 0.25], "tap-icon", "sphere", False),
+            point_light("Muzzle Light", [0, 0, 0], 6, 14, "#fff0c0"),
+            block("Muzzle Flash", [0, 0, 0], [0.25, 0.25, 0.25], "materials/tap-icon.json", "sphere", collide=False),
             sound("gunshotSound", "sounds/gunshot.ogg", 1.0, False, True)]},
         sound("endingMusic", "sounds/music_stage2_loop.ogg", 0.6, True),
         canvas([fade()], 60),

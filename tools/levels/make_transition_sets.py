@@ -10,21 +10,15 @@ Built of the renderer's boxes with the doors' materials. Deterministic; needs on
 import json
 import os
 
-ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
+from kit import ROOT, deco, point_light, sound
+
 OUT = os.path.join(ROOT, "assets", "templates")
 E = -1.6  # the floor below the camera's eye: the camera node starts at the set's origin
 
 
-def box(name, pos, scale, mat, **extra):
-    o = {"name": name, "position": pos, "scale": scale,
-         "components": [{"type": "MeshRenderer", "mesh": "box", "materials": ["materials/%s.json" % mat]}]}
-    o.update(extra)
-    return o
-
-
-def light(name, pos, colour, intensity, reach):
-    return {"name": name, "position": pos,
-            "components": [{"type": "Light", "lightType": "Point", "color": colour, "intensity": intensity, "range": reach}]}
+def box(name, pos, scale, material):
+    """A drawn box of the set (nothing collides down here); materials/<material>.json."""
+    return deco(name, pos, scale, "materials/%s.json" % material, static=False)
 
 
 def camera(oid):
@@ -64,16 +58,15 @@ def leaf(name, oid, hinge_x, z, width, height, sign):
 def door_set(name, oid, x, double):
     width, opening, height, z = (3.4, 1.6, 2.4, 2.5) if double else (2.4, 0.9, 2.1, 2.5)
     kids = [camera(oid + "Camera")] + corridor(width) + door_wall(width, opening, height, z)
-    kids.append(light("Hall Lamp", [0, E + 2.4, 0.6], [1, 0.85, 0.62], 0.7, 5))
-    kids.append(light("Room Beyond", [0, E + 2.2, 5.0], [1, 0.84, 0.6], 1.6, 7))
+    kids.append(point_light("Hall Lamp", [0, E + 2.4, 0.6], 0.7, 5, [1, 0.85, 0.62]))
+    kids.append(point_light("Room Beyond", [0, E + 2.2, 5.0], 1.6, 7, [1, 0.84, 0.6]))
     leaf_width = opening / 2 if double else opening
     kids.append(leaf("Leaf", oid + "Leaf", -opening / 2, z, leaf_width, height, -1))
     comp = {"type": "TransitionDoor", "cameraTransform": oid + "Camera", "door": oid + "Leaf", "sourceToPlay": oid + "Sound"}
     if double:
         kids.append(leaf("Second Leaf", oid + "Leaf2", opening / 2, z, leaf_width, height, 1))
         comp["doorSecondary"] = oid + "Leaf2"
-    kids.append({"name": "Door Sound", "id": oid + "Sound", "position": [0, 0, z], "components": [
-        {"type": "AudioSource", "clip": "sounds/door_open.ogg", "playOnAwake": False, "spatial": False, "volume": 0.9}]})
+    kids.append(sound(oid + "Sound", "sounds/door_open.ogg", 0.9, pos=(0, 0, z), name="Door Sound"))
     return {"name": name, "id": oid, "active": False, "position": [x, -1000, 0], "components": [comp], "children": kids}
 
 
@@ -93,10 +86,9 @@ def attic_set():
     kids.append({"name": "Hatch", "id": oid + "Hatch", "position": [0, 2.45, 2.9],
                  "components": [{"type": "Animation", "playAutomatically": False, "clips": ["anim/attic-hatch-open.json"]}],
                  "children": [{"name": "Panel", "children": [box("Boards", [0, 0, 0.5], [1.5, 0.08, 1.0], "door-wood")]}]})
-    kids.append(light("Stair Lamp", [0, 0.9, 0.8], [1, 0.85, 0.62], 0.6, 5))
-    kids.append(light("Attic Moonlight", [0, 3.8, 4.6], [0.62, 0.7, 0.85], 1.4, 6))
-    kids.append({"name": "Hatch Sound", "id": oid + "Sound", "components": [
-        {"type": "AudioSource", "clip": "sounds/hatch_open.ogg", "playOnAwake": False, "spatial": False}]})
+    kids.append(point_light("Stair Lamp", [0, 0.9, 0.8], 0.6, 5, [1, 0.85, 0.62]))
+    kids.append(point_light("Attic Moonlight", [0, 3.8, 4.6], 1.4, 6, [0.62, 0.7, 0.85]))
+    kids.append(sound(oid + "Sound", "sounds/hatch_open.ogg", name="Hatch Sound"))
     return {"name": "Transition Attic", "id": oid, "active": False, "position": [40, -1000, 0],
             "components": [{"type": "TransitionAttic", "cameraTransform": oid + "Camera", "door": oid + "Hatch",
                             "sourceToPlay": oid + "Sound"}], "children": kids}
