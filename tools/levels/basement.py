@@ -2,7 +2,7 @@
 box, storage shelves, a workshop commode holding the Lobby Key and the stairs door up to the hall.
 Before the fuse lever only an emergency lamp burns; the lever lights the rest."""
 from kit import (Uids, ambience, block, chest_of_drawers, closet, crate, deco, door_gap, exit_door, floor,
-                 groans, item, leave, level, lighting, path_point, pendant, point_light, radio_talk, rig, room, ruveva,
+                 groans, group, item, leave, level, lighting, path_point, pendant, point_light, radio_talk, rig, room, ruveva,
                  services, shelf, spawn, table, tape_recorder)
 
 SCENE = 3
