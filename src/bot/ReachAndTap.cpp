@@ -60,6 +60,13 @@ bool ReachAndTap::Passing(BotFrame& f, const BotEyes::Pose& pose, const RuvevaWa
     return true;
 }
 
+float ReachAndTap::AimSeconds(const BotEyes::Pose& pose, float frame) const {
+    // The turn at a flick's pace, then a few frames to settle the aim and click.
+    const float turn = std::fabs(BotEyes::TurnBetween(pose.yaw, BotEyes::YawTowards(pose.eye, AimPoint())));
+    const float turnPerFrame = BotHands::kMaxPixelsPerFrame / BotHands::kPixelsPerDegree;
+    return (turn / turnPerFrame + tuning_.aimFrames) * frame;
+}
+
 bool ReachAndTap::AimKeeps(const BotEyes::Pose& pose, const RuvevaWatch::View& ruveva) const {
     // Aimed at the object, would the view still hold the Ruveva (frozen all the while)?
     const pf::Vec3 aim = AimPoint();
@@ -108,10 +115,16 @@ ReachAndTap::State ReachAndTap::Frame(BotFrame& f, const BotEyes::Pose& pose, co
             }
             break;
         case State::Aiming:
-            if (ruveva && ruveva->hold && !AimKeeps(pose, *ruveva)) {
-                // No aim with the Ruveva coming this near: a look freezes it first, then the aim.
+            if (ruveva && !AimKeeps(pose, *ruveva) && ruveva->reach < AimSeconds(pose, f.dt)) {
+                // The aim would take longer than the Ruveva needs to come: a look freezes it
+                // first, and frozen, the bot steps back from it in view until there is time.
                 f.hands.ReleaseAll();
-                BotWalker::Face(pose, ruveva->seeAt, f.hands);
+                if (ruveva->frozen) {
+                    const pf::Vec3 away = pose.feet + (pose.feet - ruveva->ruveva) * 2.0f;
+                    BotWalker::StepTowards(pose, away, ruveva->seeAt, f.hands);
+                } else {
+                    BotWalker::Face(pose, ruveva->seeAt, f.hands);
+                }
                 timer_ = 0.0f;
                 break;
             }

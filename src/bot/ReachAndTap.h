@@ -25,6 +25,7 @@ public:
         float passProgress = 0.5f;  // m a pass must gain within its patience
         float passPatience = 0.8f;  // s
         float passRest = 1.5f;      // s of flicks after a pass that got nowhere
+        float aimFrames = 8.0f;     // frames an aim takes to settle and click, beyond the turn
     };
 
     ReachAndTap() = default;
@@ -42,6 +43,7 @@ public:
 private:
     pf::Vec3 AimPoint() const;
     float EyeReach() const;
+    float AimSeconds(const BotEyes::Pose& pose, float frame) const;
     bool AimKeeps(const BotEyes::Pose& pose, const RuvevaWatch::View& ruveva) const;
     // The way leads past the Ruveva and passing it in view still gets the bot on.
     bool Passing(BotFrame& f, const BotEyes::Pose& pose, const RuvevaWatch::View* ruveva);

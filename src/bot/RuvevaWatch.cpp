@@ -184,6 +184,8 @@ std::optional<RuvevaWatch::View> RuvevaWatch::Frame(BotFrame& f, const BotEyes::
     const float reach = TimeToReach(distance - tuning_.grab - tuning_.margin, sight->frozen ? 0.0f : sight->speed,
                                     sight->topSpeed, tuning_.accel);
     view.hold = mode_ == Mode::Glance || reach < tuning_.holdWithin;
+    view.reach = reach;
+    view.frozen = sight->frozen && sight->seen;
     sinceRetreat_ += f.dt;
     if (tooClose_) {
         if (!retreat_ || sinceRetreat_ > tuning_.retreatEvery) retreat_ = Retreat(pose.feet, sight->position);

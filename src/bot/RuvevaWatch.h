@@ -49,6 +49,8 @@ public:
         pf::Vec3 ruveva{0.0f};                // where it stands
         pf::Vec3 eyes{0.0f};                  // the point of it that must be in view to freeze it
         float keepWithin = 35.0f;             // degrees off the view's centre that still hold it
+        float reach = 1e9f;                   // s before it could be on the bot
+        bool frozen = false;                  // it stands, held by the view
         bool hold = false;                    // no aiming elsewhere: it could be on the bot soon
         std::optional<pf::Vec3> retreatTo;    // right upon it: step back to here, off its way
     };
