@@ -4,15 +4,22 @@
 #include <cmath>
 
 #include "platform/math/Mathf.h"
+#include "platform/nav/NavWorld.h"
 #include "platform/physics/Collider.h"
 
 namespace rv {
+
+namespace {
+constexpr int kSpotTurns = 24;  // directions round an object tried for a spot to aim from
+}
 
 void ReachAndTap::Start(pf::SceneObject& target) {
     target_ = pf::Ref<pf::SceneObject>(target);
     tries_ = 0;
     timer_ = 0.0f;
     state_ = State::Walking;
+    toSpot_ = false;
+    spotTries_ = 0;
     walker_.SetGoal(target.transform().position(), tuning_.reach);
 }
 
@@ -25,6 +32,7 @@ void ReachAndTap::Retry() {
     }
     // Each try from a little closer: a prop or a door frame may have been in the way.
     state_ = State::Walking;
+    toSpot_ = false;
     walker_.SetGoal(AimPoint(), tuning_.reach * (1.0f - 0.25f * static_cast<float>(tries_)));
 }
 
@@ -32,6 +40,16 @@ float ReachAndTap::AimTolerance(const BotEyes::Pose& pose) const {
     // A few centimetres at the object's distance: small items need a steady aim.
     const float distance = std::max(glm::length(AimPoint() - pose.eye), 0.1f);
     return std::clamp(std::atan2(tuning_.aimRadius, distance) * pf::Mathf::kRad2Deg, 0.2f, tuning_.aimTolerance);
+}
+
+bool ReachAndTap::Cornered(BotFrame& f) {
+    if (breakOut_ > 0.0f) return true;
+    // Stepping back for long with the Ruveva still this near: the room has no more back.
+    if ((retreatFor_ += f.dt) < tuning_.retreatPatience) return false;
+    retreatFor_ = 0.0f;
+    breakOut_ = tuning_.breakOut;
+    f.log.Note("cornered: out past the Ruveva in view");
+    return true;
 }
 
 bool ReachAndTap::Passing(BotFrame& f, const BotEyes::Pose& pose, const RuvevaWatch::View* ruveva) {
@@ -58,6 +76,29 @@ bool ReachAndTap::Passing(BotFrame& f, const BotEyes::Pose& pose, const RuvevaWa
         return false;
     }
     return true;
+}
+
+std::optional<pf::Vec3> ReachAndTap::AimSpot(const BotEyes::Pose& pose, const RuvevaWatch::View& ruveva) const {
+    pf::NavWorld* nav = pf::NavWorld::Current();
+    if (!nav || !nav->hasNavMesh()) return std::nullopt;
+    const pf::Vec3 aim = AimPoint();
+    std::optional<pf::Vec3> best;
+    float bestScore = 1e9f;
+    for (int i = 0; i < kSpotTurns; ++i) {
+        for (const float radius : {tuning_.reach * 0.8f, tuning_.reach * 1.2f}) {
+            const float yaw = static_cast<float>(i) * (360.0f / kSpotTurns) * pf::Mathf::kDeg2Rad;
+            const pf::Vec3 wanted = aim + pf::Vec3(std::sin(yaw), 0.0f, std::cos(yaw)) * radius;
+            pf::Vec3 spot;
+            if (!nav->SamplePosition(wanted, 1.5f, spot) || BotEyes::FlatDistance(spot, wanted) > 0.3f) continue;
+            if (BotEyes::FlatDistance(spot, ruveva.ruveva) < tuning_.spotClearance) continue;
+            const float apart = std::fabs(
+                BotEyes::TurnBetween(BotEyes::YawTowards(spot, aim), BotEyes::YawTowards(spot, ruveva.ruveva)));
+            if (apart > ruveva.keepWithin - 8.0f) continue;
+            const float score = apart + 5.0f * BotEyes::FlatDistance(pose.feet, spot);
+            if (score < bestScore) bestScore = score, best = spot;
+        }
+    }
+    return best;
 }
 
 float ReachAndTap::AimSeconds(const BotEyes::Pose& pose, float frame) const {
@@ -93,14 +134,37 @@ ReachAndTap::State ReachAndTap::Frame(BotFrame& f, const BotEyes::Pose& pose, co
         return state_ = State::Gone;
     }
     timer_ += f.dt;
-    if (ruveva && ruveva->retreatTo) {
+    if (ruveva && !toSpot_ && spotTries_ < tuning_.spotTries &&
+        BotEyes::FlatDistance(pose.feet, AimPoint()) < tuning_.spotWithin &&
+        BotEyes::FlatDistance(AimPoint(), ruveva->ruveva) < tuning_.spotWithin) {
+        // The Ruveva waits by the object: the bot comes in from where both are in view.
+        ++spotTries_;
+        if (const auto spot = AimSpot(pose, *ruveva)) {
+            walker_.SetGoal(*spot, tuning_.spotArrive);
+            toSpot_ = true;
+            state_ = State::Walking;
+            timer_ = 0.0f;
+            f.log.Note("aiming from beside the Ruveva's line");
+        }
+    }
+    if (ruveva && ruveva->retreatTo && !toSpot_ && !Cornered(f)) {
         BotWalker::StepTowards(pose, *ruveva->retreatTo, ruveva->lookAt, f.hands);
         if (state_ == State::Aiming) state_ = State::Walking;
         return state_;
     }
+    // Time off the step back counts down slower than it counts up: a dither is still a corner.
+    if (!ruveva || !ruveva->retreatTo) retreatFor_ = std::max(0.0f, retreatFor_ - 0.5f * f.dt);
     const pf::Vec3* lookAt = ruveva ? &ruveva->lookAt : nullptr;
     const pf::Vec3* avoid = nullptr;
-    if (Passing(f, pose, ruveva)) {
+    if (toSpot_ && ruveva) {
+        lookAt = &ruveva->seeAt;
+        avoid = &ruveva->ruveva;
+    } else if (ruveva && breakOut_ > 0.0f) {
+        // Backed into a corner: out past it, holding it frozen in view.
+        breakOut_ -= f.dt;
+        lookAt = &ruveva->seeAt;
+        avoid = &ruveva->ruveva;
+    } else if (Passing(f, pose, ruveva)) {
         // The way leads past it: it stays in view, frozen, while the bot goes round it.
         lookAt = &ruveva->seeAt;
         avoid = &ruveva->ruveva;
@@ -108,13 +172,29 @@ ReachAndTap::State ReachAndTap::Frame(BotFrame& f, const BotEyes::Pose& pose, co
     switch (state_) {
         case State::Walking:
             if (timer_ > tuning_.walkTimeout) return state_ = State::GaveUp;
-            if (walker_.Step(pose, f.dt, f.hands, lookAt, avoid) || glm::length(AimPoint() - pose.eye) < EyeReach()) {
+            if (walker_.Step(pose, f.dt, f.hands, lookAt, avoid) ||
+                (!toSpot_ && glm::length(AimPoint() - pose.eye) < EyeReach())) {
+                toSpot_ = false;
                 f.hands.ReleaseAll();
                 state_ = State::Aiming;
                 timer_ = 0.0f;
             }
             break;
         case State::Aiming:
+            if (ruveva && !AimKeeps(pose, *ruveva) && ruveva->reach < AimSeconds(pose, f.dt) &&
+                spotTries_ < tuning_.spotTries) {
+                // Too near for an aim away from it: to a spot from which the object and the
+                // Ruveva are in view together, and the aim there keeps it frozen.
+                ++spotTries_;
+                if (const auto spot = AimSpot(pose, *ruveva)) {
+                    walker_.SetGoal(*spot, tuning_.spotArrive);
+                    toSpot_ = true;
+                    state_ = State::Walking;
+                    timer_ = 0.0f;
+                    f.log.Note("aiming from beside the Ruveva's line");
+                    break;
+                }
+            }
             if (ruveva && !AimKeeps(pose, *ruveva) && ruveva->reach < AimSeconds(pose, f.dt)) {
                 // The aim would take longer than the Ruveva needs to come: a look freezes it
                 // first, and frozen, the bot steps back from it in view until there is time.

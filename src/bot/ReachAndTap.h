@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include "bot/BotRun.h"
 #include "bot/BotWalker.h"
 #include "bot/RuvevaWatch.h"
@@ -26,6 +27,12 @@ public:
         float passPatience = 0.8f;  // s
         float passRest = 1.5f;      // s of flicks after a pass that got nowhere
         float aimFrames = 8.0f;     // frames an aim takes to settle and click, beyond the turn
+        int spotTries = 2;          // spots tried per object for an aim beside the Ruveva
+        float spotArrive = 0.3f;    // m
+        float spotClearance = 2.7f; // m (flat) such a spot keeps from it
+        float retreatPatience = 1.5f;  // s of stepping back before the bot breaks out past it
+        float breakOut = 2.0f;         // s of walking on past it in view
+        float spotWithin = 3.5f;    // m: the bot and the Ruveva this near the object, it takes a spot
     };
 
     ReachAndTap() = default;
@@ -43,9 +50,13 @@ public:
 private:
     pf::Vec3 AimPoint() const;
     float EyeReach() const;
+    // A spot within reach of the object from which the Ruveva is in view with it.
+    std::optional<pf::Vec3> AimSpot(const BotEyes::Pose& pose, const RuvevaWatch::View& ruveva) const;
     float AimSeconds(const BotEyes::Pose& pose, float frame) const;
     bool AimKeeps(const BotEyes::Pose& pose, const RuvevaWatch::View& ruveva) const;
     // The way leads past the Ruveva and passing it in view still gets the bot on.
+    // True while the bot, backed into a corner, breaks out past the Ruveva.
+    bool Cornered(BotFrame& f);
     bool Passing(BotFrame& f, const BotEyes::Pose& pose, const RuvevaWatch::View* ruveva);
     float AimTolerance(const BotEyes::Pose& pose) const;
 
@@ -58,6 +69,10 @@ private:
     pf::Vec3 passFrom_{0.0f};
     float passFor_ = 0.0f;
     float passRest_ = 0.0f;
+    bool toSpot_ = false;
+    float retreatFor_ = 0.0f;
+    float breakOut_ = 0.0f;
+    int spotTries_ = 0;
 };
 
 }  // namespace rv
