@@ -122,10 +122,10 @@ bool BotWalker::Step(const BotEyes::Pose& pose, float dt, BotHands& hands, const
             const float distance = BotEyes::FlatDistance(pose.feet, *avoid);
             const float toward = BotEyes::YawTowards(pose.feet, *avoid);
             const float off = BotEyes::TurnBetween(toward, moveYaw);
-            // Within the clearance already, it slides along it, never nearer.
+            // Within the clearance already, it slides along it and out, the more the nearer.
             const float skirt = distance > tuning_.clearance
                                     ? std::asin(tuning_.clearance / distance) * pf::Mathf::kRad2Deg + 5.0f
-                                    : 90.0f;
+                                    : 90.0f + 90.0f * (tuning_.clearance - distance) / tuning_.clearance;
             if (std::fabs(off) < skirt) moveYaw = toward + (off >= 0.0f ? skirt : -skirt);
         }
         Face(pose, *watch, hands);

@@ -18,7 +18,7 @@ public:
         float repathSeconds = 1.0f;
         float stuckSeconds = 1.5f;  // seconds without moving 0.25 m that count as held
         float sidestepSeconds = 0.6f;
-        float clearance = 2.3f;  // m (flat) kept from a point it skirts
+        float clearance = 2.5f;  // m (flat) kept from a point it skirts
     };
 
     BotWalker() = default;

@@ -129,17 +129,20 @@ void PagesRun::PlayMap(BotFrame& f) {
     if (!hunting_ && !ChooseNextPage(f, *pose)) return;
     Reconsider(f, *pose);
     switch (tap_.Frame(f, *pose, watch ? &*watch : nullptr)) {
-        case ReachAndTap::State::Gone:
+        case ReachAndTap::State::Gone: {
             ++taken_;
             // Progress is a count not reached before: pages taken again after a death are not.
+            const std::string line = "item taken: page " + std::to_string(taken_) + "/" +
+                                     std::to_string(kPagesPerMap) + " (" + tap_.targetName() + ")";
             if (taken_ > best_) {
                 best_ = taken_;
-                f.log.Milestone("item taken: page " + std::to_string(taken_) + "/" + std::to_string(kPagesPerMap));
+                f.log.Milestone(line);
             } else {
-                f.log.Event("item taken: page " + std::to_string(taken_) + "/" + std::to_string(kPagesPerMap));
+                f.log.Event(line);
             }
             hunting_ = false;
             break;
+        }
         case ReachAndTap::State::Clicked:
             tap_.Retry();  // still there: the click missed
             break;

@@ -15,6 +15,7 @@ constexpr int kSpotTurns = 24;  // directions round an object tried for a spot t
 
 void ReachAndTap::Start(pf::SceneObject& target) {
     target_ = pf::Ref<pf::SceneObject>(target);
+    targetName_ = target.name();
     tries_ = 0;
     timer_ = 0.0f;
     state_ = State::Walking;

@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <string>
 #include "bot/BotRun.h"
 #include "bot/BotWalker.h"
 #include "bot/RuvevaWatch.h"
@@ -45,6 +46,8 @@ public:
     State Frame(BotFrame& f, const BotEyes::Pose& pose, const RuvevaWatch::View* ruveva = nullptr);
     void Retry();
     pf::SceneObject* target() const { return target_.get(); }
+    // The name of the object last started on (kept once the object is gone).
+    const std::string& targetName() const { return targetName_; }
     State state() const { return state_; }
 
 private:
@@ -62,6 +65,7 @@ private:
 
     Tuning tuning_;
     pf::Ref<pf::SceneObject> target_;
+    std::string targetName_;
     BotWalker walker_;
     State state_ = State::GaveUp;
     int tries_ = 0;

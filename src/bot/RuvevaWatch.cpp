@@ -19,7 +19,7 @@ namespace {
 constexpr float kLookAtDistance = 10.0f;  // m out along the view to the point it centres on
 constexpr float kLookHeight = 2.0f;       // m above its feet: just below its eyes
 constexpr float kMaxPitch = 30.0f;
-constexpr float kClosingSmoothing = 0.25f;  // s over which the bot's own approach is averaged
+constexpr float kClosingSmoothing = 0.1f;   // s over which the bot's own approach is averaged
 constexpr float kCornered = 1.5f;           // m: no open step back this long, and the bot is cornered
 constexpr int kRetreatTurns = 17;          // directions tried for a step back
 constexpr float kRetreatSpread = 15.0f;    // degrees between them: 240 degrees in all
