@@ -8,7 +8,9 @@ GALLERY = 3.6  # the gallery's and the bedroom's floor
 
 
 def hall():
-    out = room("Hall", -8, -8, 8, 10, 7.0, "wallpaper-red", "checker", "ceiling", gaps={"W": [(0, 1.4, 2.2)], "E": [(0, 1.4, 2.2)]}, skip="N", centred=True)
+    # Study and drawing room each open to the hall by two doorways: a room the Ruveva can stand in
+    # the one door of is a trap nobody gets out of alive.
+    out = room("Hall", -8, -8, 8, 10, 7.0, "wallpaper-red", "checker", "ceiling", gaps={"W": [(0, 1.4, 2.2), (3.2, 1.4, 2.2)], "E": [(0, 1.4, 2.2), (3.2, 1.4, 2.2)]}, skip="N", centred=True)
     out += wall("Hall Wall N Lower", "x", 10, -8.1, 8.1, 0, GALLERY, "wallpaper-red")
     out += wall("Hall Wall N Upper", "x", 10, -8.1, 8.1, GALLERY, 7.0 - GALLERY, "wallpaper-red", [(0, 1.4, 2.2)])
     out += wainscot("Hall", -8, -8, 8, 10)
@@ -24,7 +26,7 @@ def hall():
     out.append(block("Hall Bench East", (6.5, 0.22, -7.35), (1.6, 0.44, 0.5), "dark-wood"))
     out.append(block("Grandfather Clock", (-7.6, 1.1, -4), (0.5, 2.2, 0.6), "dark-wood"))
     out.append(deco("Clock Face", (-7.33, 1.75, -4), (0.02, 0.35, 0.35), "porcelain"))
-    for i, (x, z, fx) in enumerate(((-7.88, 3, 1), (7.88, 3, -1), (-7.88, -3.5, 1), (7.88, -5.5, -1))):
+    for i, (x, z, fx) in enumerate(((-7.88, -1.7, 1), (7.88, -2.5, -1), (-7.88, -3.5, 1), (7.88, -5.5, -1))):
         out.append(deco("Portrait %d Frame" % (i + 1), (x, 2.2, z), (0.05, 1.1, 0.85), "brass"))
         out.append(deco("Portrait %d" % (i + 1), (x + fx * 0.02, 2.2, z), (0.05, 0.9, 0.65), "book-brown"))
     # the staircase climbs north to the gallery, banisters either side
@@ -32,11 +34,15 @@ def hall():
     for side in (-1, 1):
         out.append(deco("Banister %+d" % side, (side * 1.25, 2.7, 4.2), (0.06, 0.06, 6.6), "dark-wood", rot=(-32.7, 0, 0)))
         out.append(deco("Newel %+d" % side, (side * 1.25, 0.55, 1.45), (0.14, 1.1, 0.14), "dark-wood"))
+    # a narrow flight up each side between the columns: a gallery wing reached only from the middle
+    # is a dead end the Ruveva closes behind whoever fetches the page at its end
+    out += stairs("Side Stair West", -5.25, 1.4, 1.4, 20)
+    out += stairs("Side Stair East", 5.25, 1.4, 1.4, 20)
     # the gallery over the north end, on four columns
     out.append(floor_between("Gallery Floor", (-7.9, GALLERY - 0.3, 7.0), (7.9, GALLERY, 9.9), "parquet"))
     for x in (-7.0, -3.5, 3.5, 7.0):
         out.append(block("Gallery Column %+.1f" % x, (x, (GALLERY - 0.3) / 2, 7.15), (0.3, GALLERY - 0.3, 0.3), "marble", mesh="cylinder"))
-    for name, a, b in (("West", -7.9, -1.2), ("East", 1.2, 7.9)):
+    for name, a, b in (("West Outer", -7.9, -5.95), ("West", -4.55, -1.2), ("East", 1.2, 4.55), ("East Outer", 5.95, 7.9)):
         out.append(box_between("Gallery Rail " + name, (a, GALLERY, 7.0), (b, GALLERY + 1.0, 7.08), "dark-wood"))
     out.append(table("Console Table", (-5, 0, 9.55), 1.4, 0.5, top="dark-wood"))
     out.append(pendant("Chandelier", (0, 7.0, -2), 1.4, 15, drop=1.5))
