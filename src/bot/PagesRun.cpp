@@ -28,7 +28,7 @@ std::string PagesRun::MapLabel(int map) {
 
 std::string PagesRun::where() const {
     std::string at = "scene " + std::to_string(scene_);
-    if (scene_ == SceneIndex::Title) return at + ", waiting for " + menus_.waitingFor();
+    if (scene_ == SceneIndex::Title || scene_ == SceneIndex::Report) return at + ", waiting for " + menus_.waitingFor();
     at += ", " + std::to_string(taken_) + "/" + std::to_string(kPagesPerMap) + " pages (best " + std::to_string(best_) + ")";
     if (const pf::SceneObject* page = tap_.target()) at += ", going for " + page->name();
     return at;
@@ -44,6 +44,11 @@ void PagesRun::OnScene(BotFrame& f, int scene) {
     f.hands.ReleaseAll();
     hunting_ = false;
     if (scene == SceneIndex::Title) {
+        if (reported_) {
+            f.log.Milestone("back on the title");
+            finished_ = true;
+            return;
+        }
         menus_.Start({"PAGES MODE", MapLabel(map_), "PLAY"});
     } else if (scene == mapScene_) {
         const std::string line = std::string(died_ ? "continued in" : "level entered:") + " pages map " +
@@ -56,9 +61,11 @@ void PagesRun::OnScene(BotFrame& f, int scene) {
         taken_ = 0;
         total_ = 0;
         skipped_.clear();
-    } else if (scene == SceneIndex::Report) {
+    } else if (scene == SceneIndex::Report && taken_ >= kPagesPerMap) {
+        // The time counts up, the best shows, and EXIT leads back to the title.
+        reported_ = true;
         f.log.Milestone("report screen");
-        finished_ = taken_ >= kPagesPerMap;
+        menus_.Start({"EXIT"});
     }
 }
 
@@ -161,7 +168,8 @@ void PagesRun::PlayMap(BotFrame& f) {
 void PagesRun::Frame(BotFrame& f) {
     const int scene = f.eyes.scene();
     if (scene != scene_) OnScene(f, scene);
-    if (scene == SceneIndex::Title)
+    if (finished_) return;
+    if (scene == SceneIndex::Title || (scene == SceneIndex::Report && reported_))
         menus_.Frame(f);
     else if (scene == mapScene_)
         PlayMap(f);

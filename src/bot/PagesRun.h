@@ -9,8 +9,9 @@
 namespace rv {
 
 // A pages run: from the title through PAGES MODE and the map's button to PLAY, then the eight
-// pages of the map, nearest first by the walk, with the Ruveva kept at bay, until the report
-// screen shows the time. A death restarts the map and the bot goes on.
+// pages of the map, nearest first by a way clear of the Ruveva, with the Ruveva kept at bay, the
+// report screen's time, and its EXIT back to the title. A death restarts the map and the bot
+// goes on.
 class PagesRun : public BotRun {
 public:
     PagesRun(int map, bool dieOnce);
@@ -44,6 +45,7 @@ private:
     int best_ = 0;  // the most pages taken in one life
     int total_ = 0;
     bool died_ = false;
+    bool reported_ = false;  // the report showed the eighth page's time
     bool finished_ = false;
 };
 

@@ -7,8 +7,8 @@ namespace {
 
 using rvtest::BotKit;
 
-// Twenty game minutes: a map's eight pages take a player a few.
-constexpr long long kFrameBound = 20 * 60 * 60;
+// Ten game minutes: a map's eight pages take the bot one to five.
+constexpr long long kFrameBound = 10 * 60 * 60;
 
 class AutoplayPages : public testing::TestWithParam<int> {};
 
@@ -18,36 +18,30 @@ std::size_t Count(const std::string& text, const std::string& what) {
     return n;
 }
 
-// Every built map is played from the title through its pages with a fixed seed. A run that
-// finishes ends on the report; one that does not says so and where, and fails. Whether each
-// map finishes is tools/autoplay.sh's check.
-TEST_P(AutoplayPages, the_bot_plays_the_map_from_the_title_through_its_pages_with_a_fixed_seed) {
+// Every map is played from the title through its eight pages with a fixed seed, to the report
+// and back to the title, within the bound.
+TEST_P(AutoplayPages, the_bot_plays_the_map_from_the_title_through_its_pages_to_the_report_and_back) {
     const int map = GetParam();
-    if (!BotKit::SceneExists(rv::SceneIndex::PagesMap(map))) GTEST_SKIP() << "pages map " << map << " is not built yet";
+    ASSERT_TRUE(BotKit::SceneExists(rv::SceneIndex::PagesMap(map)));
     BotKit kit("pages" + std::to_string(map));
     rv::BotOptions bot;
     bot.autoplay = "pages" + std::to_string(map);
-    const int status = kit.Run(bot, kit.Options(kFrameBound));
+    ASSERT_EQ(kit.Run(bot, kit.Options(kFrameBound)), 0) << kit.printed();
     const std::string& out = kit.printed();
     EXPECT_NE(out.find("level entered: pages map " + std::to_string(map)), std::string::npos) << out;
-    EXPECT_NE(out.find("item taken: page 1/8"), std::string::npos) << out;
+    EXPECT_NE(out.find("item taken: page 8/8"), std::string::npos) << out;
+    EXPECT_NE(out.find("finished pages" + std::to_string(map) + " in "), std::string::npos) << out;
+    EXPECT_LT(out.find("report screen"), out.find("back on the title")) << out;
     // A death restarts the map, and the bot plays on.
-    const std::size_t deaths = Count(out, ": died ("), continued = Count(out, "continued in pages map");
-    EXPECT_TRUE(continued == deaths || continued + 1 == deaths) << out;
+    EXPECT_EQ(Count(out, ": died ("), Count(out, "continued in pages map")) << out;
     const auto trace = BotKit::Lines(kit.root() / "run" / "trace.txt");
     ASSERT_FALSE(trace.empty());
-    if (status == 0) {
-        EXPECT_NE(out.find("item taken: page 8/8"), std::string::npos) << out;
-        EXPECT_NE(out.find("finished pages" + std::to_string(map) + " in "), std::string::npos) << out;
-        EXPECT_NE(trace.back().find("scene=" + std::to_string(rv::SceneIndex::Report)), std::string::npos);
-    } else {
-        EXPECT_EQ(status, 1);
-        EXPECT_NE(out.find("scene " + std::to_string(rv::SceneIndex::PagesMap(map)) + ", "), std::string::npos)
-            << "an unfinished run says where it stopped: " << out;
-    }
+    EXPECT_NE(trace.back().find("scene=" + std::to_string(rv::SceneIndex::Title)), std::string::npos) << trace.back();
 }
 
-TEST(AutoplayPages, the_main_hall_without_its_ruveva_is_finished_from_the_title_to_the_report) {
+INSTANTIATE_TEST_SUITE_P(EachMap, AutoplayPages, testing::Values(1, 2, 3, 4));
+
+TEST(AutoplayPagesBounds, the_main_hall_without_its_ruveva_is_finished_from_the_title_to_the_report_and_back) {
     BotKit kit("pages-calm");
     // The main hall with no Ruveva in its AI: the walk, the taps and the menus alone.
     const std::string calm = kit.CopyOfScene(rv::SceneIndex::PagesMap1, "\"ruveva\": \"ruveva\", ", "");
@@ -57,18 +51,33 @@ TEST(AutoplayPages, the_main_hall_without_its_ruveva_is_finished_from_the_title_
     options.assetDir = calm;
     ASSERT_EQ(kit.Run(bot, options), 0) << kit.printed();
     EXPECT_NE(kit.printed().find("item taken: page 8/8"), std::string::npos);
-    EXPECT_NE(kit.printed().find("report screen"), std::string::npos);
-    EXPECT_EQ(BotKit::Lines(kit.root() / "run" / "trace.txt").back().find("scene=20") != std::string::npos, true);
+    EXPECT_NE(kit.printed().find("back on the title"), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(EachMap, AutoplayPages, testing::Values(1, 2, 3, 4));
-
-TEST(AutoplayPages, a_run_cut_short_by_the_frame_count_fails_and_says_where_it_was) {
+TEST(AutoplayPagesBounds, a_run_cut_short_by_the_frame_count_fails_and_says_where_it_was) {
     BotKit kit("short");
     rv::BotOptions bot;
     bot.autoplay = "pages1";
     EXPECT_EQ(kit.Run(bot, kit.Options(60 * 9)), 1);
     EXPECT_NE(kit.printed().find("the run ended before it finished, at scene 19"), std::string::npos) << kit.printed();
+}
+
+// A Ruveva that never freezes and runs at 30 m/s: no life lasts, pages taken again after each
+// death are no progress, and the run gives up at the bound on deaths, saying where.
+TEST(AutoplayPagesBounds, a_hopeless_map_ends_at_the_bound_on_deaths_naming_where) {
+    BotKit kit("hopeless");
+    const std::string hopeless =
+        kit.CopyOfScene(rv::SceneIndex::PagesMap1, "{\"template\": \"Ruveva\", \"id\": \"ruveva\", ",
+                        "{\"template\": \"Ruveva\", \"id\": \"ruveva\", \"overrides\": {\"\": {\"Ruveva\": "
+                        "{\"overrideSpeed\": 30}}}, ");
+    rv::BotOptions bot;
+    bot.autoplay = "pages1";
+    pf::AppOptions options = kit.Options(kFrameBound);
+    options.assetDir = hopeless;
+    EXPECT_EQ(kit.Run(bot, options), 1);
+    const std::string& out = kit.printed();
+    EXPECT_NE(out.find("gave up after 25 deaths at scene 19, "), std::string::npos) << out;
+    EXPECT_EQ(Count(out, ": died ("), 25u) << out;
 }
 
 }  // namespace

@@ -10,21 +10,32 @@ namespace {
 
 using rvtest::BotKit;
 
-constexpr long long kSoakFrames = 3 * 60 * 60;  // three game minutes per level
+// Game minutes of random play per level: three, and thirty on the pages maps, which a player
+// may roam as long as they like (a few wall seconds; the sanitizer build keeps to three).
+constexpr long long kMinute = 60 * 60;
+#if defined(__SANITIZE_ADDRESS__)
+constexpr long long kPagesSoakFrames = 3 * kMinute;
+#else
+constexpr long long kPagesSoakFrames = 30 * kMinute;
+#endif
 
 class Soak : public testing::TestWithParam<int> {};
 
-TEST_P(Soak, random_play_keeps_every_invariant_for_a_few_game_minutes) {
+TEST_P(Soak, random_play_keeps_every_invariant_for_its_game_minutes) {
     const int scene = GetParam();
     if (!BotKit::SceneExists(scene)) GTEST_SKIP() << "scene " << scene << " is not built yet";
+    const bool pages = scene == rv::SceneIndex::PagesMap1 || scene == rv::SceneIndex::PagesMap2 ||
+                       scene == rv::SceneIndex::PagesMap3 || scene == rv::SceneIndex::PagesMap4;
+    const long long frames = pages ? kPagesSoakFrames : 3 * kMinute;
     BotKit kit("soak" + std::to_string(scene));
     rv::BotOptions bot;
     bot.autoplay = "random";
-    pf::AppOptions options = kit.Options(kSoakFrames);
+    pf::AppOptions options = kit.Options(frames);
     options.startScene = scene;
     EXPECT_EQ(kit.Run(bot, options, true), 0) << kit.printed();
-    EXPECT_NE(kit.printed().find("finished random in 180.0 game s"), std::string::npos) << kit.printed();
-    EXPECT_EQ(BotKit::Lines(kit.root() / "run" / "trace.txt").size(), static_cast<std::size_t>(kSoakFrames));
+    const std::string seconds = std::to_string(frames / 60) + ".0 game s";
+    EXPECT_NE(kit.printed().find("finished random in " + seconds), std::string::npos) << kit.printed();
+    EXPECT_EQ(BotKit::Lines(kit.root() / "run" / "trace.txt").size(), static_cast<std::size_t>(frames));
 }
 
 // The pages maps and the test levels that stay inside themselves. The story's levels (and the

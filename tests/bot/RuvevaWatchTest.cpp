@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include "bot/RuvevaWatch.h"
+
+namespace {
+
+using Mode = rv::RuvevaWatch::Mode;
+using rv::RuvevaWatch;
+
+TEST(RuvevaWatch, the_time_to_reach_ramps_up_from_the_speed_now_then_holds_the_top_speed) {
+    struct Case {
+        float gap, speed, top, accel, seconds;
+    };
+    const Case cases[] = {
+        {0.0f, 0.0f, 6.5f, 12.0f, 0.0f},       // already there
+        {-1.0f, 3.0f, 6.5f, 12.0f, 0.0f},      // within reach
+        {1.5f, 0.0f, 6.5f, 12.0f, 0.5f},       // from a standstill: 12/2 * 0.5^2
+        {6.5f, 6.5f, 6.5f, 12.0f, 1.0f},       // at the top speed already
+        {10.0f, 20.0f, 6.5f, 12.0f, 10.0f / 6.5f},  // faster than the top is held to it
+        // 0 -> 6 m/s over 0.5 s covers 1.5 m, the other 4.5 m at 6 m/s
+        {6.0f, 0.0f, 6.0f, 12.0f, 1.25f},
+        {3.0f, 3.0f, 6.5f, 0.0f, 1.0f},        // no pick-up: the speed now
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(RuvevaWatch::TimeToReach(c.gap, c.speed, c.top, c.accel), c.seconds, 1e-4f)
+            << "gap " << c.gap << " speed " << c.speed;
+}
+
+// The bot at the origin looking north (+z) with a view 90 degrees wide; the Ruveva somewhere.
+struct DecideCase {
+    const char* what;
+    pf::Vec3 at;
+    float speed;
+    bool frozen, seen, inSight, effigy;
+    Mode mode;
+};
+
+TEST(RuvevaWatch, it_flicks_a_look_only_when_the_ruveva_could_come_within_reach_before_the_next_one) {
+    const DecideCase cases[] = {
+        {"far and out of sight", {0, 0, 30}, 3.6f, false, false, false, false, Mode::Free},
+        {"far but in sight: kept beyond the edge", {0, 0, 15}, 1.6f, false, false, true, false, Mode::Edge},
+        {"near and rushing in", {0, 0, -3}, 6.5f, false, false, true, false, Mode::Glance},
+        {"near, frozen and seen: the look ends", {0, 0, -4}, 0.0f, true, true, true, false, Mode::Edge},
+        {"right upon the bot", {0, 0, -2}, 0.0f, false, false, true, false, Mode::Glance},
+        {"10 m off, just starting", {0, 0, -10}, 0.0f, false, false, true, false, Mode::Edge},
+        {"near but held by an effigy", {0, 0, -3}, 0.0f, false, false, true, true, Mode::Free},
+    };
+    RuvevaWatch watch;
+    rv::BotEyes::Pose pose;
+    pose.feet = pf::Vec3(0.0f, 0.9f, 0.0f);
+    pose.eye = pf::Vec3(0.0f, 1.6f, 0.0f);
+    for (const DecideCase& c : cases) {
+        RuvevaWatch::Sight sight;
+        sight.position = c.at;
+        sight.speed = c.speed;
+        sight.topSpeed = 6.5f;
+        sight.frozen = c.frozen;
+        sight.seen = c.seen;
+        sight.inSight = c.inSight;
+        sight.effigy = c.effigy;
+        EXPECT_EQ(watch.Decide(sight, pose, 45.0f, 1.0f / 60.0f, 24.0f), c.mode) << c.what;
+    }
+}
+
+TEST(RuvevaWatch, between_looks_it_sits_just_beyond_the_edge_and_a_look_brings_it_just_inside) {
+    RuvevaWatch watch;
+    rv::BotEyes::Pose pose;
+    pose.eye = pf::Vec3(0.0f, 1.6f, 0.0f);
+    RuvevaWatch::Sight sight;
+    sight.position = pf::Vec3(0.0f, 0.0f, 5.0f);  // due north, at yaw 0
+    struct Case {
+        float viewYaw;
+        Mode mode;
+        float yaw;
+    };
+    const Case cases[] = {
+        {60.0f, Mode::Edge, 52.0f},     // on the right of it: held 7 degrees past the 45 degree edge
+        {-80.0f, Mode::Edge, -52.0f},   // on the left
+        {60.0f, Mode::Glance, 36.0f},   // a look turns it 9 degrees inside the edge
+        {-170.0f, Mode::Glance, -36.0f},
+        {20.0f, Mode::Glance, 20.0f},   // already well inside: the view stays
+    };
+    for (const Case& c : cases) {
+        pose.yaw = c.viewYaw;
+        EXPECT_NEAR(watch.EdgeYaw(sight, pose, 45.0f, c.mode), c.yaw, 1e-3f) << c.viewYaw;
+    }
+}
+
+}  // namespace
