@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "bot/BotKit.h"
@@ -14,7 +15,7 @@ TEST(Replay, a_recorded_bot_run_replays_headless_to_the_same_trace_frame_for_fra
     rv::BotOptions bot;
     bot.autoplay = "pages1";
     bot.recordFile = (kit.root() / "run.rec").string();
-    // The main hall with no Ruveva in its AI: a short run that finishes on the report.
+    // The main hall with no Ruveva in its AI: a short run through the report back to the title.
     const std::string calm = kit.CopyOfScene(19, "\"ruveva\": \"ruveva\", ", "");
     pf::AppOptions recording = kit.Options(20000, "record");
     recording.assetDir = calm;
@@ -32,7 +33,10 @@ TEST(Replay, a_recorded_bot_run_replays_headless_to_the_same_trace_frame_for_fra
     ASSERT_GT(recorded.size(), 600u);
     ASSERT_EQ(recorded.size(), replayed.size());
     for (std::size_t i = 0; i < recorded.size(); ++i) ASSERT_EQ(recorded[i], replayed[i]) << "frame " << i;
-    EXPECT_NE(recorded.back().find("scene=20"), std::string::npos) << "the replay, too, ends on the report";
+    EXPECT_NE(recorded.back().find("scene=0 "), std::string::npos) << "the replay, too, ends on the title";
+    EXPECT_TRUE(std::any_of(recorded.begin(), recorded.end(),
+                            [](const std::string& line) { return line.find("scene=20 ") != std::string::npos; }))
+        << "after the report";
 }
 
 TEST(Replay, a_file_that_is_no_recording_is_refused_with_the_reason) {
