@@ -25,7 +25,7 @@ struct Arrival {
 };
 
 const Arrival kArrivals[] = {
-    {4, 3, 1}, {3, 4, 1}, {4, 5, 0}, {4, 6, 0}, {5, 7, 0}, {4, 8, 0}, {4, 9, 0}, {4, 11, 0},
+    {3, 2, 1}, {4, 3, 1}, {3, 4, 1}, {4, 5, 0}, {4, 6, 0}, {5, 7, 0}, {4, 8, 0}, {4, 9, 0}, {4, 11, 0},
 };
 
 std::string Name(const Arrival& a) { return std::to_string(a.from) + " -> " + std::to_string(a.level); }
