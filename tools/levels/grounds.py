@@ -45,14 +45,11 @@ def fence(z, x0, x1, gate_w):
 
 
 def tree(name, pos, seed):
+    """The garden's old trees, each turned and sized on its own; the trunk is what stops a walker."""
     r = random.Random(seed)
-    h = r.uniform(3.5, 5.0)
-    kids = [block("Trunk", (0, h / 2, 0), (0.35, h, 0.35), "bark", "cylinder")]
-    for i in range(2):
-        s = r.uniform(2.2, 3.0)
-        kids.append(deco("Crown", (r.uniform(-0.6, 0.6), h + r.uniform(-0.5, 0.8), r.uniform(-0.6, 0.6)), (s, s * 0.8, s), "leaves", "sphere"))
-    kids.append(deco("Branch", (0.5, h * 0.7, 0), (0.12, 1.4, 0.12), "bark", "cylinder", rot=(0, 0, -50)))
-    return group(name, pos, kids)
+    s = r.uniform(0.85, 1.15)
+    return group(name, pos, [model("Tree Model", "tree", (0, 0, 0), r.uniform(0, 360), solid=False, scale=(s, s, s)),
+                             {"name": "Trunk", "position": [0, 1.25, 0], "components": [{"type": "BoxCollider", "size": [0.45, 2.5, 0.45]}]}])
 
 
 def house_front(u):
