@@ -7,7 +7,9 @@ H = 3.0
 
 
 def corridor():
-    out = room("Corridor", -15, -1, 15, 1, H, "wallpaper-green", "parquet", "ceiling", gaps={"S": [(-9, 1.4, 2.2), (1, 1.6, 2.4), (10, 1.4, 2.2)], "N": [(-10, 1.4, 2.2), (0, 1.4, 2.2), (10, 1.4, 2.2)]}, centred=True)
+    # The corridor's west end opens to the music room as well: a stub with a page at its end and
+    # the Ruveva's patrol in it would be a dead end it closes.
+    out = room("Corridor", -15, -1, 15, 1, H, "wallpaper-green", "parquet", "ceiling", gaps={"S": [(-9, 1.4, 2.2), (1, 1.6, 2.4), (10, 1.4, 2.2)], "N": [(-13.5, 1.4, 2.2), (-10, 1.4, 2.2), (0, 1.4, 2.2), (10, 1.4, 2.2)]}, centred=True)
     out.append(deco("Corridor Runner", (0, 0.005, 0), (28, 0.01, 1.0), "rug"))
     out.append(table("Console West", (-14.6, 0, 0), 0.5, 1.2, h=0.8, top="dark-wood"))
     out.append(table("Console East", (14.6, 0, 0), 0.5, 1.2, h=0.8, top="dark-wood"))
