@@ -137,7 +137,7 @@ def build():
     lv.add(letter("vaultPage", (0.75, 0.9, -1.65), -90, lv.uid(), unlockJournalPage=12))
     lv.add(exit_door("hallDoor", (0.0, 0.0, -6.1), 0, lv.uid(), 4, 5, canBeUsedInEndgame=True))
     # Hard white light down the chamber, a dim one in the corridor.
-    lv.add(pendant("Corridor Lamp", (0.0, 2.3 + 0.5, -3.0), 0.8, 5.5, color=WHITE, drop=0.3))
+    lv.add(cage_lamp("Corridor Lamp", (0.0, 2.45, -3.0), 2.8, bulb="vault/lamp", light=(0.8, 5.5, WHITE)))
     lv.add(point_light("Chamber Flood South", (0.0, 3.3, 3.0), 1.4, 9.0, color=WHITE))
     lv.add(point_light("Chamber Flood North", (0.0, 3.3, 11.0), 1.5, 9.0, color=WHITE))
     for z in (3.0, 11.0):

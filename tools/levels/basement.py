@@ -1,25 +1,12 @@
 """Scene 3, the basement: a brick passage from the cellar door, the boiler room with the fuse
 box, storage shelves, a workshop commode holding the Lobby Key and the stairs door up to the hall.
 Before the fuse lever only an emergency lamp burns; the lever lights the rest."""
-from kit import (Uids, ambience, block, chest_of_drawers, closet, crate, deco, door_gap, exit_door, floor,
-                 groans, group, item, leave, level, lighting, path_point, pendant, point_light, radio_talk, rig, room, ruveva,
+from kit import (Uids, ambience, block, cage_lamp, chest_of_drawers, closet, crate, deco, door_gap, exit_door, floor,
+                 groans, item, leave, level, lighting, path_point, pendant, point_light, radio_talk, rig, room, ruveva,
                  services, shelf, spawn, table, tape_recorder)
 
 SCENE = 3
 H = 2.7
-
-
-def emergency_lamp(name, pos, ceiling):
-    """A bulkhead lamp hung from the ceiling: a red bulb in a wire cage under an iron mount."""
-    x, y, z = pos
-    kids = [deco("Bulb", (0, 0, 0), (0.12, 0.12, 0.12), "bulb-red", "sphere"),
-            deco("Mount", (0, 0.1, 0), (0.16, 0.05, 0.16), "iron", "cylinder"),
-            deco("Rod", (0, (ceiling - y) / 2 + 0.1, 0), (0.03, ceiling - y - 0.1, 0.03), "iron", "cylinder")]
-    for i in range(4):
-        dx, dz = ((0.075, 0), (-0.075, 0), (0, 0.075), (0, -0.075))[i]
-        kids.append(deco("Cage Bar", (dx, 0, dz), (0.012, 0.18, 0.012), "iron", "cylinder"))
-    kids.append(deco("Cage Ring", (0, -0.07, 0), (0.16, 0.012, 0.16), "iron", "cylinder"))
-    return group(name, (x, y, z), kids)
 
 
 def boiler_room(u):
@@ -109,8 +96,8 @@ def build():
     # Before the fuse: one caged emergency lamp in the passage and the boiler's glow.
     objs.append(point_light("Emergency Lamp", (0, 2.3, -7.0), 1.0, 8, "#ff9a60"))
     objs.append(point_light("Emergency Lamp Store", (-3.0, 2.35, 4.8), 0.6, 6, "#ff9a60"))
-    objs.append(emergency_lamp("Emergency Cage Store", (-3.0, 2.5, 5.9), H))
-    objs.append(emergency_lamp("Emergency Cage", (0, 2.45, -6.4), H))
+    objs.append(cage_lamp("Emergency Cage Store", (-3.0, 2.5, 5.9), H))
+    objs.append(cage_lamp("Emergency Cage", (0, 2.45, -6.4), H))
     objs.append(point_light("Boiler Glow Light", (3.2, 0.7, -2.0), 0.5, 3.5, "#ff7030"))
     lamps = [(-3.0, 2.7, -2.5), (3.0, 2.7, 2.5), (-2.5, 2.7, 3.0), (3.5, H + 0.6, 8.0)]
     for i, p in enumerate(lamps):

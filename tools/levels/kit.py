@@ -238,6 +238,22 @@ def pendant(name, pos, intensity=1.1, rng=7.0, color=WARM, oid=None, active=None
     return group(name, (x, y - drop, z), kids, oid=oid, active=active)
 
 
+def cage_lamp(name, pos, ceiling, bulb="bulb-red", light=None):
+    """A bulkhead lamp hung from the ceiling at height `ceiling`: a bulb in a wire cage under an
+    iron mount on a rod. `light` (intensity, range, colour) adds its light just under the bulb."""
+    x, y, z = pos
+    kids = [deco("Bulb", (0, 0, 0), (0.12, 0.12, 0.12), bulb, "sphere"),
+            deco("Mount", (0, 0.1, 0), (0.16, 0.05, 0.16), "iron", "cylinder"),
+            deco("Rod", (0, (ceiling - y) / 2 + 0.1, 0), (0.03, ceiling - y - 0.1, 0.03), "iron", "cylinder")]
+    for dx, dz in ((0.075, 0), (-0.075, 0), (0, 0.075), (0, -0.075)):
+        kids.append(deco("Cage Bar", (dx, 0, dz), (0.012, 0.18, 0.012), "iron", "cylinder"))
+    kids.append(deco("Cage Ring", (0, -0.07, 0), (0.16, 0.012, 0.16), "iron", "cylinder"))
+    if light:
+        intensity, rng, color = light
+        kids.append(point_light("Light", (0, -0.15, 0), intensity, rng, color))
+    return group(name, (x, y, z), kids)
+
+
 def sconce(name, pos, facing, intensity=0.6, rng=4.5):
     """A wall lamp: brass plate and a small shade; facing is the yaw it shines out to."""
     kids = [deco("Plate", (0, 0, 0.02), (0.1, 0.16, 0.03), "brass", static=False),
