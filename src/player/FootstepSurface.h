@@ -15,7 +15,7 @@ class SceneObject;
 namespace rv {
 
 // What a floor sounds like underfoot: put on a floor's collider, it names the floor's kind
-// (wood, tile, carpet, gravel, grass) and the footstep clips the player's steps play on it.
+// (wood, tile, stone, carpet, gravel, grass) and the footstep clips the player's steps play on it.
 // Floors without one sound like the player's own default steps.
 class FootstepSurface : public pf::Component {
 public:

@@ -111,15 +111,15 @@ def group(name, pos, children, rot=None, oid=None, active=None):
 
 # The footsteps each floor material sounds with.
 FOOTSTEPS = {"parquet": "wood", "floorboards": "wood", "dark-wood": "wood", "beam": "wood", "tiles-kitchen": "tile",
-             "kitchen-tiles": "tile", "checker": "tile", "stone-floor": "tile", "stone": "tile", "marble": "tile",
-             "concrete": "tile", "headstone": "tile", "grass": "grass", "gravel": "gravel", "earth": "gravel", "rug": "carpet",
-             "library/parquet": "wood", "library/rug": "carpet", "attic/planks": "wood", "library/passage": "tile",
-             "waterworks/concrete-floor": "tile", "waterworks/concrete": "tile", "waterworks/silt": "tile",
-             "vault/floor": "tile", "dream/floor": "tile"}
+             "kitchen-tiles": "tile", "checker": "tile", "marble": "tile", "concrete": "tile", "stone-floor": "stone",
+             "stone": "stone", "headstone": "stone", "grass": "grass", "gravel": "gravel", "earth": "gravel",
+             "rug": "carpet", "library/parquet": "wood", "library/rug": "carpet", "attic/planks": "wood",
+             "library/passage": "stone", "waterworks/concrete-floor": "tile", "waterworks/concrete": "tile",
+             "waterworks/silt": "tile", "vault/floor": "tile", "dream/floor": "tile"}
 
 
 def footsteps(obj, material):
-    """Gives a floor the footsteps of its kind (wood, tile, carpet, gravel, grass)."""
+    """Gives a floor the footsteps of its kind (wood, tile, stone, carpet, gravel, grass)."""
     kind = FOOTSTEPS.get(material)
     if kind:
         clips = ["sounds/footstep_%s_%d.ogg" % (kind, i) if kind != "wood" else "sounds/footstep_%d.ogg" % i

@@ -33,11 +33,21 @@ step_grass() {
     mix "footstep_grass_$1" "gs$1.wav" "gd$1.wav"
     save "footstep_grass_$1" step
 }
+# step_stone N CUT LEN: a heel striking flagstones, a short grit scrape and the hard room after it.
+step_stone() {
+    gen "sc$1" 0.01 whitenoise highpass 1200 fade q 0.0005 0.01 0.008 gain -12
+    gen "sb$1" "$3" brownnoise lowpass "$2" fade q 0.001 "$3" "$(calc "$3 - 0.01")"
+    gen "sg$1" 0.05 pinknoise bandpass 4200 2000 fade q 0.002 0.05 0.045 gain -20
+    at "sg$1d" 0.015 "sg$1"
+    mix "footstep_stone_$1" "sc$1.wav" "sb$1.wav" "sg$1d.wav"
+    save "footstep_stone_$1" step 2 reverb 30 50 40 pad 0 0.1
+}
 floors() {
     step_tile 1 2100 0.07; step_tile 2 2350 0.06; step_tile 3 1950 0.08; step_tile 4 2250 0.065
     step_carpet 1 260 0.2; step_carpet 2 300 0.18; step_carpet 3 240 0.22; step_carpet 4 280 0.19
     step_gravel 1 2600 47 0.3; step_gravel 2 3000 53 0.27; step_gravel 3 2300 41 0.33; step_gravel 4 2800 59 0.29
     step_grass 1 3200 0.32; step_grass 2 3600 0.28; step_grass 3 2900 0.35; step_grass 4 3400 0.3
+    step_stone 1 420 0.11; step_stone 2 460 0.1; step_stone 3 400 0.12; step_stone 4 440 0.105
 }
 
 # --- doors slammed and broken, the closet ---
