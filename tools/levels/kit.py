@@ -401,10 +401,12 @@ def window(name, pos, facing, w=1.0, h=1.4, glass="window-dark"):
 
 
 def tree(name, x, z, height=3.2, crown=3.0):
-    kids = [block("Trunk", (0, height / 2, 0), (0.4, height, 0.4), "bark", "cylinder"),
-            deco("Crown", (0, height + crown * 0.3, 0), (crown, crown * 0.9, crown), "foliage", "sphere"),
-            deco("Crown Top", (0.3, height + crown * 0.8, -0.2), (crown * 0.6, crown * 0.6, crown * 0.6), "foliage", "sphere")]
-    return group(name, (x, 0, z), kids)
+    """The modelled old tree (about 5 m with its crown), sized to `height` of trunk and `crown`
+    across and turned by where it stands; its trunk is what stops a walker."""
+    s = round((height + crown * 0.6) / 5.0, 3)
+    yaw = (x * 37 + z * 53) % 360
+    return group(name, (x, 0, z), [model("Tree Model", "tree", (0, 0, 0), yaw, solid=False, scale=(s, s, s)),
+                                   {"name": "Trunk", "position": [0, 1.25, 0], "components": [{"type": "BoxCollider", "size": [0.45, 2.5, 0.45]}]}])
 
 
 # ---- interactives ----
