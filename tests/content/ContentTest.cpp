@@ -19,6 +19,7 @@
 #include "monster/AiController.h"
 #include "monster/Ruveva.h"
 #include "persistence/UID.h"
+#include "player/FootstepSurface.h"
 #include "platform/nav/NavWorld.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/object/World.h"
@@ -71,6 +72,7 @@ struct Content {
     std::vector<std::pair<int, std::string>> talks;
     std::vector<std::string> navProblems;
     std::vector<std::string> floorProblems;
+    std::vector<std::string> silentFloors;
     std::set<std::string> known, unknown;  // item names the rig's manifest has, and has not
     bool sawInventory = false;
     std::size_t conversations = 0;
@@ -186,7 +188,7 @@ std::string Place(const pf::Vec3& p) {
 // polygon (the player stands on colliders, not on the mesh), and past every edge where the
 // walkable area ends something below (a wall, or a floor a step or a drop lower), never the void
 // a player who walks on would fall through for ever.
-void CheckFloors(pf::World& world, const std::string& file, Content& c) {
+void CheckFloors(pf::World& world, int index, const std::string& file, Content& c) {
     if (SceneComponents<LevelController>(world).empty()) return;
     pf::NavWorld* nav = pf::NavWorld::Current();
     pf::PhysicsWorld* physics = pf::PhysicsWorld::Current();
@@ -210,12 +212,18 @@ void CheckFloors(pf::World& world, const std::string& file, Content& c) {
     constexpr float kFloorBelow = 1.0f, kVoid = 50.0f;
     int holes = 0, drops = 0;
     std::string firstHole, firstDrop;
+    std::set<std::string> silent;  // floors walked on that name no footsteps of their own
     for (const pf::NavWorld::Polygon& poly : nav->Polygons()) {
         pf::Vec3 centre(0.0f);
         for (const pf::Vec3& corner : poly.corners) centre += corner;
         centre /= static_cast<float>(poly.corners.size());
         if (!reached(centre)) continue;
-        if (!physics->Raycast(centre + up * 0.5f, -up, kFloorBelow) && holes++ == 0) firstHole = Place(centre);
+        pf::RaycastHit floor;
+        if (!physics->Raycast(centre + up * 0.5f, -up, kFloorBelow, floor)) {
+            if (holes++ == 0) firstHole = Place(centre);
+        } else if (floor.object && !floor.object->GetComponent<FootstepSurface>()) {
+            silent.insert(floor.object->name());
+        }
         for (std::size_t i = 0; i < poly.corners.size(); ++i) {
             if (!poly.open[i]) continue;
             const pf::Vec3 a = poly.corners[i], b = poly.corners[(i + 1) % poly.corners.size()];
@@ -235,6 +243,9 @@ void CheckFloors(pf::World& world, const std::string& file, Content& c) {
         }
     }
     if (holes) c.floorProblems.push_back(file + ": " + std::to_string(holes) + " walkable polygons with no collider under them, first at " + firstHole);
+    constexpr int kFirstTestScene = 90;  // the test levels keep the rig's default steps
+    if (index < kFirstTestScene)
+        for (const std::string& name : silent) c.silentFloors.push_back(file + ": " + name);
     if (drops) c.floorProblems.push_back(file + ": " + std::to_string(drops) + " edges of the walkable area open onto nothing, first past " + firstDrop);
 }
 
@@ -279,7 +290,7 @@ protected:
             GatherIds(world, name, *content_);
             GatherChanges(world, name, *content_);
             CheckNavigation(world, name, *content_);
-            CheckFloors(world, name, *content_);
+            CheckFloors(world, index, name, *content_);
             if (Inventory::main) ResolveItemNames(*Inventory::main);
         }
     }
@@ -357,6 +368,10 @@ TEST_F(ContentCheck, each_levels_navigation_mesh_joins_its_spawn_and_path_points
 // changes that the scene's own exits make.
 TEST_F(ContentCheck, every_levels_walkable_floor_stands_on_colliders_and_ends_at_walls_or_lower_floors) {
     for (const std::string& problem : content_->floorProblems) ADD_FAILURE() << problem;
+}
+
+TEST_F(ContentCheck, every_floor_a_player_walks_on_in_the_story_and_pages_levels_sounds_of_its_kind) {
+    for (const std::string& floor : content_->silentFloors) ADD_FAILURE() << floor << " has no footstep surface";
 }
 
 TEST_F(ContentCheck, the_walkthrough_data_names_objects_and_exits_its_levels_have) {

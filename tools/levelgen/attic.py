@@ -90,7 +90,7 @@ def clutter():
     out.append(model("Broken Chair", "chair", (6.8, 0.0, 5.8), 140, size=(0.46, 0.96, 0.44)))
     out.append(model("Old Drawers", "drawers", (1.0, 0.0, 6.3), 90, size=(0.94, 0.88, 0.5)))
     out.append(block("Trunk", (8.8, 0.3, 1.0), (1.0, 0.6, 0.6), "attic/trunk"))
-    out.append(block("Rolled Carpet", (4.8, 0.15, 3.0), (0.3, 2.2, 0.3), "library/rug", mesh="cylinder", rot=(0, 0, 90)))
+    out.append(floor("Rolled Carpet", (4.8, 0.15, 3.0), (0.3, 2.2, 0.3), "library/rug", mesh="cylinder", rot=(0, 0, 90)))
     out.append(block("Mirror Frame", (X0 + 0.3, 1.4, 1.6), (0.06, 1.4, 0.7), "library/frame", rot=(0, 0, 8)))
     return out
 

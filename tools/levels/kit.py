@@ -113,7 +113,7 @@ def group(name, pos, children, rot=None, oid=None, active=None):
 FOOTSTEPS = {"parquet": "wood", "floorboards": "wood", "dark-wood": "wood", "beam": "wood", "tiles-kitchen": "tile",
              "kitchen-tiles": "tile", "checker": "tile", "marble": "tile", "concrete": "tile", "stone-floor": "stone",
              "stone": "stone", "headstone": "stone", "grass": "grass", "gravel": "gravel", "earth": "gravel",
-             "rug": "carpet", "library/parquet": "wood", "library/rug": "carpet", "attic/planks": "wood",
+             "rug": "carpet", "oak": "wood", "library/parquet": "wood", "library/rug": "carpet", "attic/planks": "wood",
              "library/passage": "stone", "waterworks/concrete-floor": "tile", "waterworks/concrete": "tile",
              "waterworks/silt": "tile", "vault/floor": "tile", "dream/floor": "tile"}
 
@@ -320,7 +320,7 @@ def bookshelves(name, x, z, count, yaw=0, y=0.0):
 
 
 def table(name, pos, w=1.4, d=0.8, h=0.75, top="oak", rot=None):
-    kids = [block("Top", (0, h - 0.025, 0), (w, 0.05, d), top)]
+    kids = [floor("Top", (0, h - 0.025, 0), (w, 0.05, d), top)]
     for sx in (-1, 1):
         for sz in (-1, 1):
             kids.append(deco("Leg", (sx * (w / 2 - 0.06), (h - 0.05) / 2, sz * (d / 2 - 0.06)), (0.06, h - 0.05, 0.06), top))

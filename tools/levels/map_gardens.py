@@ -3,7 +3,7 @@ house's back porch; a gazebo stands where the paths cross, a hedge maze fills th
 fountain and a well the south-east, the family graves and the tool shed the north."""
 import math
 
-from kit import (block, blocker, box_between, closet, crate, deco, floor_between, lantern_post, model,
+from kit import (block, blocker, box_between, closet, crate, deco, floor, floor_between, footsteps, lantern_post, model,
                  moonlight, page, pages_level, pendant, room, sconce, security, stairs, tree, wall)
 
 HEDGE = 2.4
@@ -54,7 +54,7 @@ def house_wall():
 
 def gazebo():
     out = [deco("Gazebo Floor", (0, 0.09, 2), (6.0, 0.18, 6.0), "floorboards", mesh="cylinder")]
-    out.append(blocker("Gazebo Floor Core", (0, 0.09, 2), (4.2, 0.18, 4.2)))
+    out.append(footsteps(blocker("Gazebo Floor Core", (0, 0.09, 2), (4.2, 0.18, 4.2)), "floorboards"))
     for i in range(8):
         a = math.radians(22.5 + 45 * i)
         x, z = 2.7 * math.sin(a), 2 + 2.7 * math.cos(a)
@@ -103,8 +103,8 @@ def graves():
                          ("East B", (-13.05, 0, 15.8), (-12.95, 0.8, 18))):
         out.append(box_between("Grave Fence " + name, lo, hi, "iron"))
     for i, x in enumerate((-18.0, -14.0)):
-        out.append(model("Grave %d" % (i + 1), "grave", (x, 0, 15.6), 180))
-    out.append(block("Grave Slab", (-16, 0.18, 15.2), (1.0, 0.36, 2.0), "stone"))
+        out.append(footsteps(model("Grave %d" % (i + 1), "grave", (x, 0, 15.6), 180), "earth"))
+    out.append(floor("Grave Slab", (-16, 0.18, 15.2), (1.0, 0.36, 2.0), "stone"))
     out.append(block("Slab Headstone", (-16, 0.5, 16.5), (0.8, 1.0, 0.18), "stone"))
     out.append(lantern_post("Grave Lamp", -12, 11, 0.8, 7))
     return out
