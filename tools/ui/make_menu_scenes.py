@@ -413,6 +413,9 @@ def title_scene():
 def report_scene():
     report = panel("Report Panel", "reportPanel", 640, 560, [
         label("Heading", "RESULTS", 48, column_rect(0, 600, 64), 19, font=TITLE_FONT),
+        # A thin gilt rule under the heading, and one above the buttons: a ledger's page.
+        obj("Rule", [column_rect(74, 360, 2), image([0.62, 0.5, 0.26, 0.8], raycast=False)]),
+        obj("Rule Low", [column_rect(384, 360, 2), image([0.62, 0.5, 0.26, 0.5], raycast=False)]),
         label("Result Caption", "TOTAL LOOT", 30, column_rect(96, 600, 44), oid="lootText", color=DIM),
         label("Result", "", 72, column_rect(144, 600, 90), oid="cashText", color=[0.96, 0.84, 0.42]),
         label("Best Caption", "YOUR TOP SCORE", 30, column_rect(252, 600, 44), oid="topScoreText", color=DIM),
@@ -422,7 +425,7 @@ def report_scene():
                oid="exitButton", active=False),
         button("Leaderboards", "LEADERBOARDS", column_rect(404 + BUTTON_H + GAP, 360),
                [call("menu", "MainMenu.LoadLeaderboard")], 7, oid="leaderboardButton", active=False, size=24),
-    ], active=True, plate=False)
+    ], active=True, plate=True)
     menu = {"type": "MainMenu", "reportMenu": "reportPanel", "transitionImage": "fade",
             "clickSound": "sounds/ui_click.ogg", "confirmSound": "sounds/ui_confirm.ogg",
             "backSound": "sounds/ui_back.ogg", "mainSource": "music"}
