@@ -10,6 +10,9 @@ namespace rv {
 
 namespace {
 
+constexpr int kDetourTurns = 16;      // directions tried for a way round the Ruveva
+constexpr float kDetourWorth = 2.0f;  // m of cost a detour must save
+
 // The navigation mesh of the level, baked on first use where the level did not need one itself.
 pf::NavWorld* Navigation() {
     pf::NavWorld* nav = pf::NavWorld::Current();
@@ -41,8 +44,38 @@ void BotWalker::SetGoal(const pf::Vec3& goal, float arriveDistance) {
 void BotWalker::Repath(const pf::Vec3& from) {
     sinceRepath_ = 0.0f;
     next_ = 0;
+    if (const auto via = avoid_ ? Detour(from, *avoid_) : std::nullopt) {
+        std::vector<pf::Vec3> rest;
+        if (PathCorners(from, *via, corners_) && PathCorners(*via, goal_, rest)) {
+            corners_.insert(corners_.end(), rest.begin(), rest.end());
+            corners_.push_back(goal_);
+            return;
+        }
+    }
     if (!PathCorners(from, goal_, corners_)) corners_.clear();
     corners_.push_back(goal_);  // the last leg leads to the goal itself, off the mesh or not
+}
+
+std::optional<pf::Vec3> BotWalker::Detour(const pf::Vec3& from, const pf::Vec3& avoid) const {
+    if (BotEyes::FlatDistance(from, avoid) > tuning_.detourWithin) return std::nullopt;
+    const float direct = PathCost(from, goal_, avoid, tuning_.detourClearance);
+    // The way passes clear of it: no detour.
+    if (direct < PathLength(from, goal_) + kDetourWorth) return std::nullopt;
+    pf::NavWorld* nav = Navigation();
+    if (!nav) return std::nullopt;
+    std::optional<pf::Vec3> best;
+    float bestCost = direct - kDetourWorth;
+    for (int i = 0; i < 2 * kDetourTurns; ++i) {
+        const float yaw = static_cast<float>(i % kDetourTurns) * (360.0f / kDetourTurns) * pf::Mathf::kDeg2Rad;
+        const float radius = i < kDetourTurns ? 3.0f : 6.0f;
+        const pf::Vec3 wanted = from + pf::Vec3(std::sin(yaw), 0.0f, std::cos(yaw)) * radius;
+        pf::Vec3 via;
+        if (!nav->SamplePosition(wanted, 1.0f, via) || BotEyes::FlatDistance(via, wanted) > 0.6f) continue;
+        const float cost = PathCost(from, via, avoid, tuning_.detourClearance) +
+                           PathCost(via, goal_, avoid, tuning_.detourClearance);
+        if (cost < bestCost) bestCost = cost, best = via;
+    }
+    return best;
 }
 
 pf::Vec3 BotWalker::NextCorner(const pf::Vec3& from) {
@@ -57,7 +90,7 @@ bool BotWalker::Held(const pf::Vec3& at, float dt) {
         return false;
     }
     stillFor_ += dt;
-    return stillFor_ > tuning_.stuckSeconds;
+    return stillFor_ > (avoid_ ? tuning_.stuckNearRuveva : tuning_.stuckSeconds);
 }
 
 void BotWalker::WalkRelative(float viewYaw, float moveYaw, BotHands& hands, bool run) {
@@ -68,6 +101,21 @@ void BotWalker::WalkRelative(float viewYaw, float moveYaw, BotHands& hands, bool
     hands.Hold(BotHands::Walk::Right, rel > 22.5f && rel < 157.5f);
     hands.Hold(BotHands::Walk::Left, rel < -22.5f && rel > -157.5f);
     hands.Run(run);
+}
+
+int BotWalker::SafeSidestep(const BotEyes::Pose& pose, const pf::Vec3& avoid) const {
+    // Of the three steps (on with a jump, back left, back right) the one that leads farthest
+    // from the Ruveva's side: a blind step into it is the end.
+    const float toward = BotEyes::YawTowards(pose.feet, avoid);
+    // 0: back and right, 1: on, 2: back and left
+    const float moves[3] = {pose.yaw + 135.0f, pose.yaw, pose.yaw - 135.0f};
+    int best = 1;
+    float bestOff = -1.0f;
+    for (int v = 0; v < 3; ++v) {
+        const float off = std::fabs(BotEyes::TurnBetween(toward, moves[v]));
+        if (off > bestOff) bestOff = off, best = v;
+    }
+    return best;
 }
 
 bool BotWalker::Heading(const BotEyes::Pose& pose, const pf::Vec3& point, float cone) const {
@@ -83,7 +131,9 @@ bool BotWalker::Step(const BotEyes::Pose& pose, float dt, BotHands& hands, const
         return true;
     }
     sinceRepath_ += dt;
-    if (corners_.empty() || sinceRepath_ > tuning_.repathSeconds) Repath(pose.feet);
+    // Near the Ruveva, the way is weighed again more often: it moves.
+    const float repath = avoid_ ? tuning_.repathSeconds * 0.5f : tuning_.repathSeconds;
+    if (corners_.empty() || sinceRepath_ > repath) Repath(pose.feet);
     if (sidestep_ > 0.0f) {
         sidestep_ -= dt;
         if (sidestep_ <= 0.0f) {
@@ -96,7 +146,9 @@ bool BotWalker::Step(const BotEyes::Pose& pose, float dt, BotHands& hands, const
         // A step, a prop or a door leaf holds it: jump onto it, then step aside one way and the
         // other.
         hands.ReleaseAll();
-        switch (++sidestepCount_ % 3) {
+        int variant = ++sidestepCount_ % 3;
+        if (avoid_) variant = SafeSidestep(pose, *avoid_);
+        switch (variant) {
             case 1:
                 hands.Hold(BotHands::Walk::Forward, true);
                 hands.TapKey(pf::KeyCode::Space);

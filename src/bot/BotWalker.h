@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <vector>
 
 #include "bot/BotEyes.h"
@@ -17,14 +18,19 @@ public:
         float runBeyond = 4.0f;       // m of straight leg ahead that make it run
         float repathSeconds = 1.0f;
         float stuckSeconds = 1.5f;  // seconds without moving 0.25 m that count as held
+        float stuckNearRuveva = 0.4f;  // the same with the Ruveva near: no time to lose
         float sidestepSeconds = 0.6f;
         float clearance = 2.5f;  // m (flat) kept from a point it skirts
+        float detourWithin = 10.0f;    // m: a Ruveva this near is walked round by a detour
+        float detourClearance = 3.0f;  // m a detour's way keeps from it
     };
 
     BotWalker() = default;
     explicit BotWalker(Tuning tuning) : tuning_(tuning) {}
 
     void SetGoal(const pf::Vec3& goal, float arriveDistance);
+    // A point the way should keep clear of (the Ruveva), or none.
+    void SetAvoid(std::optional<pf::Vec3> point) { avoid_ = point; }
     const pf::Vec3& goal() const { return goal_; }
     // One frame's walking; true once the bot stands within the arrival distance (keys released).
     // With a point to look at it centres the view there and walks sideways or backwards.
@@ -48,12 +54,17 @@ public:
 private:
     void Repath(const pf::Vec3& from);
     pf::Vec3 NextCorner(const pf::Vec3& from);
+    // The sidestep (as numbered in Step) that leads farthest from `avoid`.
+    int SafeSidestep(const BotEyes::Pose& pose, const pf::Vec3& avoid) const;
+    // A point to go by so that the way keeps clear of `avoid`, when the straight way does not.
+    std::optional<pf::Vec3> Detour(const pf::Vec3& from, const pf::Vec3& avoid) const;
     bool Held(const pf::Vec3& at, float dt);
     // Holds the walk keys that move the bot along `moveYaw` while it looks along its yaw.
     static void WalkRelative(float viewYaw, float moveYaw, BotHands& hands, bool run = false);
 
     Tuning tuning_;
     pf::Vec3 goal_{0.0f};
+    std::optional<pf::Vec3> avoid_;
     float arrive_ = 1.0f;
     std::vector<pf::Vec3> corners_;
     std::size_t next_ = 0;

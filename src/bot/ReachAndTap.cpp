@@ -170,6 +170,7 @@ ReachAndTap::State ReachAndTap::Frame(BotFrame& f, const BotEyes::Pose& pose, co
         lookAt = &ruveva->seeAt;
         avoid = &ruveva->ruveva;
     }
+    walker_.SetAvoid(ruveva ? std::optional<pf::Vec3>(ruveva->ruveva) : std::nullopt);
     switch (state_) {
         case State::Walking:
             if (timer_ > tuning_.walkTimeout) return state_ = State::GaveUp;
