@@ -62,14 +62,14 @@ TEST(AutoplayPagesBounds, a_run_cut_short_by_the_frame_count_fails_and_says_wher
     EXPECT_NE(kit.printed().find("the run ended before it finished, at scene 19"), std::string::npos) << kit.printed();
 }
 
-// A Ruveva that never freezes and runs at 30 m/s: no life lasts, pages taken again after each
+// A Ruveva that never freezes and is at 30 m/s at once: no life lasts, pages taken again after each
 // death are no progress, and the run gives up at the bound on deaths, saying where.
 TEST(AutoplayPagesBounds, a_hopeless_map_ends_at_the_bound_on_deaths_naming_where) {
     BotKit kit("hopeless");
     const std::string hopeless =
         kit.CopyOfScene(rv::SceneIndex::PagesMap1, "{\"template\": \"Ruveva\", \"id\": \"ruveva\", ",
                         "{\"template\": \"Ruveva\", \"id\": \"ruveva\", \"overrides\": {\"\": {\"Ruveva\": "
-                        "{\"overrideSpeed\": 30}}}, ");
+                        "{\"overrideSpeed\": 30}, \"NavAgent\": {\"acceleration\": 1000}}}, ");
     rv::BotOptions bot;
     bot.autoplay = "pages1";
     pf::AppOptions options = kit.Options(kFrameBound);
