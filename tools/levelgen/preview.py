@@ -10,7 +10,7 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "levels"))
-from kit import ROOT  # noqa: E402
+from kit import ROOT, rig  # noqa: E402
 
 scene, out = int(sys.argv[1]), sys.argv[2]
 x, y, z, yaw = (float(v) for v in sys.argv[3:7])
@@ -26,7 +26,8 @@ shutil.copytree(os.path.join(ROOT, "assets", "scenes"), os.path.join(scratch, "s
 name = next(f for f in os.listdir(os.path.join(scratch, "scenes")) if f.split("-")[0] == str(scene))
 path = os.path.join(scratch, "scenes", name)
 data = json.load(open(path))
-data["objects"].append({"template": "PlayerRig", "id": "rig", "position": [x, y, z], "rotation": [0, yaw, 0]})
+# The level's own rig stands at its spawn point: this one takes its place.
+data["objects"] = [o for o in data["objects"] if o.get("template") != "PlayerRig"] + [rig((x, y, z), yaw)]
 json.dump(data, open(path, "w"))
 with open(os.path.join(scratch, "look.input"), "w") as f:
     f.write("0 mode desktop\n")
