@@ -94,9 +94,10 @@ def shed(u):
     out += wall("Shed Wall S", "x", z0, x0, x1, 0, h, "crate", (), 0.12)
     out += wall("Shed Wall N", "x", z1, x0, x1, 0, h, "crate", (), 0.12)
     out.append(block("Shed Wall W", (x0, h / 2, -4), (0.12, h, 5.0), "crate"))
-    out.append(block("Shed Wall E S", (x1, h / 2, -5.45), (0.12, h, 2.1), "crate"))
-    out.append(block("Shed Wall E N", (x1, h / 2, -2.55), (0.12, h, 2.1), "crate"))
-    out.append(block("Shed Lintel", (x1, 2.35, -4), (0.12, 0.3, 0.8), "crate"))
+    # The doorway is 1.4 m wide: a person with a shovel walks in without brushing the frame.
+    out.append(block("Shed Wall E S", (x1, h / 2, -5.6), (0.12, h, 1.8), "crate"))
+    out.append(block("Shed Wall E N", (x1, h / 2, -2.4), (0.12, h, 1.8), "crate"))
+    out.append(block("Shed Lintel", (x1, 2.35, -4), (0.12, 0.3, 1.4), "crate"))
     out.append(deco("Shed Roof", (-13.5, h + 0.25, -4), (5.8, 0.12, 5.8), "slate", rot=(0, 0, 8)))
     # The workbench along the back wall, with a vice, a saw and tins; its top is the interactive.
     out.append(model("Workbench Frame", "workbench", (-15.45, 0.1, -4), 90))
