@@ -242,6 +242,7 @@ def build():
     walk = [{"action": "tap", "object": "recorderShed", "note": "save on the tape recorder by the shed"},
             {"action": "pickup", "object": "brokenShovel", "item": "Broken Shovel", "note": "by the west flower bed"},
             {"action": "use", "object": "workbench", "item": "Broken Shovel", "note": "the shed's workbench mends it: Shovel"},
+            {"action": "tap", "object": "recorderShed", "note": "save again with the Shovel in hand"},
             {"action": "use", "object": "grave", "item": "Shovel", "note": "the fresh grave; the Ruveva hunts from now on"},
             {"action": "pickup", "object": "keyOfLife", "item": "Key of Life"},
             {"action": "talk", "object": "houseFrontChat", "note": "the lawn before the house: the accomplice names the way in"},
