@@ -6,11 +6,34 @@
 #include "platform/math/Mathf.h"
 #include "platform/nav/NavWorld.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "core/Tags.h"
 
 namespace rv {
 
 namespace {
 constexpr int kSpotTurns = 24;  // directions round an object tried for a spot to aim from
+
+bool SameTree(const pf::SceneObject* a, const pf::SceneObject* b) {
+    for (const pf::SceneObject* o = a; o; o = o->parent())
+        if (o == b) return true;
+    for (const pf::SceneObject* o = b; o; o = o->parent())
+        if (o == a) return true;
+    return false;
+}
+
+}  // namespace
+
+bool ReachAndTap::ClearShot(const BotEyes::Pose& pose) const {
+    // What a tap through the centre of the view meets first: a drawer's front before the item
+    // in it, a door frame, the Ruveva's body. Only a shot that meets the object is taken.
+    const pf::PhysicsWorld* physics = pf::PhysicsWorld::Current();
+    const pf::Vec3 towards = AimPoint() - pose.eye;
+    if (!physics || glm::length(towards) <= 0.0f) return true;
+    pf::RaycastHit hit;
+    if (!physics->Raycast(pose.eye, glm::normalize(towards), glm::length(towards) + 0.5f, hit)) return true;
+    const pf::Collider* collider = TapCollider();
+    return SameTree(hit.object.get(), collider ? &collider->object() : target_.get());
 }
 
 void ReachAndTap::Start(pf::SceneObject& target) {
@@ -118,12 +141,23 @@ bool ReachAndTap::AimKeeps(const BotEyes::Pose& pose, const RuvevaWatch::View& r
 
 float ReachAndTap::EyeReach() const { return tuning_.eyeReach * (1.0f - 0.2f * static_cast<float>(tries_)); }
 
+const pf::Collider* ReachAndTap::TapCollider() const {
+    const pf::SceneObject* o = target_.get();
+    if (!o) return nullptr;
+    if (const pf::Collider* own = o->GetComponent<pf::Collider>()) return own;
+    // A door's frame holds its leaf: the tap goes to the part tagged for taps, not a jamb.
+    std::vector<pf::Collider*> colliders;
+    o->GetComponentsInChildren<pf::Collider>(colliders);
+    for (const pf::Collider* c : colliders)
+        if (c->object().CompareTag(Tags::kInteractive) || c->object().CompareTag(Tags::kItem)) return c;
+    return colliders.empty() ? nullptr : colliders.front();
+}
+
 pf::Vec3 ReachAndTap::AimPoint() const {
     const pf::SceneObject* o = target_.get();
     if (!o) return walker_.goal();
     // The middle of what a click hits: the collider's centre (an item's origin sits on its base).
-    const pf::Collider* collider = o->GetComponent<pf::Collider>();
-    if (!collider) collider = o->GetComponentInChildren<pf::Collider>();
+    const pf::Collider* collider = TapCollider();
     return collider ? collider->transform().TransformPoint(collider->center) : o->transform().position();
 }
 
@@ -211,6 +245,10 @@ ReachAndTap::State ReachAndTap::Frame(BotFrame& f, const BotEyes::Pose& pose, co
                 break;
             }
             if (BotWalker::Aim(pose, AimPoint(), AimTolerance(pose), f.hands)) {
+                if (!ClearShot(pose)) {
+                    Retry();  // from closer, where the view may reach past what is in the way
+                    break;
+                }
                 f.hands.Click();
                 state_ = State::Clicked;
                 timer_ = 0.0f;

@@ -7,6 +7,10 @@
 #include "platform/object/Ref.h"
 #include "platform/object/SceneObject.h"
 
+namespace pf {
+class Collider;
+}
+
 namespace rv {
 
 // Goes to an object and uses it as a player does: walks within reach, centres it in the view
@@ -61,6 +65,8 @@ private:
     // True while the bot, backed into a corner, breaks out past the Ruveva.
     bool Cornered(BotFrame& f);
     bool Passing(BotFrame& f, const BotEyes::Pose& pose, const RuvevaWatch::View* ruveva);
+    bool ClearShot(const BotEyes::Pose& pose) const;
+    const pf::Collider* TapCollider() const;
     float AimTolerance(const BotEyes::Pose& pose) const;
 
     Tuning tuning_;

@@ -41,6 +41,8 @@ StoryRun::Level* StoryRun::LevelData(int scene) {
 }
 
 void StoryRun::OnScene(BotFrame& f, int scene) {
+    // A target that leads to this level (a door, a letter, a hatch) is done by arriving.
+    if (playing_ && target_.leadsTo() == scene && levels_.count(scene_)) ++levels_[scene_].next;
     scene_ = scene;
     playing_ = false;
     announced_ = false;

@@ -4,6 +4,7 @@
 #include "items/Inventory.h"
 #include "platform/ui/Text.h"
 #include "story/UiRadio.h"
+#include "world/Door.h"
 
 namespace rv {
 
@@ -13,6 +14,22 @@ constexpr float kReadSeconds = 1.5f;     // a letter stays up this long before i
 constexpr float kScreenTimeout = 10.0f;  // s for a keypad or letter screen to answer
 constexpr float kDigitPause = 0.3f;
 constexpr int kMostRefinds = 3;
+constexpr float kOutcomeSeconds = 2.5f;     // a key's unlock and a swing, a drawer's slide
+constexpr float kLevelChangeSeconds = 8.0f;  // a level exit's fade and load
+
+ReachAndTap::Tuning PickupReach() {
+    ReachAndTap::Tuning tuning;
+    tuning.reach = 0.9f;
+    tuning.eyeReach = 1.5f;
+    return tuning;
+}
+const ReachAndTap::Tuning kPickupReach = PickupReach();
+
+const Interactive* InteractiveOf(const pf::SceneObject* o) {
+    if (!o) return nullptr;
+    if (const Interactive* i = o->GetComponent<Interactive>()) return i;
+    return o->GetComponentInChildren<Interactive>();
+}
 }  // namespace
 
 std::string TargetPlayer::describe() const {
@@ -54,7 +71,17 @@ TargetPlayer::Result TargetPlayer::Frame(BotFrame& f, const BotEyes::Pose& pose,
             pf::SceneObject* object =
                 f.eyes.FindObject(target_.objectName, target_.placed ? &target_.position : nullptr);
             if (!object) return Fail("the level has no active object named '" + target_.objectName + "'");
+            if (target_.action == Action::Door) {
+                const Door* door = object->GetComponentInChildren<Door>();
+                if (door && door->isOpen && door->loadLevelOnUse == -1) {
+                    f.log.Note(object->name() + " stands open already");
+                    return Result::Done;
+                }
+            }
+            // An item is taken from close by, looking down into the drawer or box it lies in.
+            tap_ = target_.action == Action::Pickup ? ReachAndTap(kPickupReach) : ReachAndTap();
             tap_.Start(*object);
+            before_ = LookAtTarget();
             {
                 const pf::Vec3 p = object->transform().position();
                 f.log.Note("going to " + object->name() + " at " + std::to_string(p.x) + "," + std::to_string(p.y) +
@@ -65,6 +92,8 @@ TargetPlayer::Result TargetPlayer::Frame(BotFrame& f, const BotEyes::Pose& pose,
         }
         case Phase::Reach:
             return Reached(f, tap_.Frame(f, pose, ruveva));
+        case Phase::Outcome:
+            return OutcomeFrame(f);
         case Phase::Screen:
             return ScreenFrame(f);
         case Phase::Linger:
@@ -102,9 +131,51 @@ TargetPlayer::Result TargetPlayer::Reached(BotFrame& f, ReachAndTap::State state
             phase_ = Phase::Linger;
             timer_ = 0.0f;
             return Result::Working;
+        case Action::Door:
+        case Action::Use:
+        case Action::Lever:
+        case Action::Tap:
+            if (gone) return Result::Done;  // a door broken, a prop that went away with its use
+            phase_ = Phase::Outcome;
+            timer_ = 0.0f;
+            changed_ = false;
+            return Result::Working;
         default:
             return Result::Done;  // a door, a lever, a prop: the level shows the outcome
     }
+}
+
+TargetPlayer::Look TargetPlayer::LookAtTarget() const {
+    Look look;
+    const pf::SceneObject* o = tap_.target();
+    look.active = o && o->activeInHierarchy();
+    if (const Interactive* i = InteractiveOf(o)) look.state = i->interactiveState, look.inUse = i->interactiveInUse;
+    if (const Door* door = o ? o->GetComponentInChildren<Door>() : nullptr) look.open = door->isOpen || door->isSwinging();
+    look.hasItem = !target_.item.empty() && HasItem(target_.item);
+    return look;
+}
+
+TargetPlayer::Result TargetPlayer::OutcomeFrame(BotFrame& f) {
+    // A level exit is done when the level changes (the story run sees that); anything else once
+    // the object shows that it was used.
+    const Look now = LookAtTarget();
+    changed_ = changed_ || now.inUse || now.state != before_.state || now.open != before_.open ||
+               now.active != before_.active || now.hasItem != before_.hasItem;
+    const pf::SceneObject* o = tap_.target();
+    const Door* door = o ? o->GetComponentInChildren<Door>() : nullptr;
+    const bool exit = target_.toScene >= 0 || (door && door->loadLevelOnUse != -1);
+    if (exit) {
+        if (timer_ < (changed_ ? kLevelChangeSeconds : kOutcomeSeconds)) return Result::Working;
+    } else {
+        // Some props keep their latch for good once used (a dug grave).
+        if (changed_ && (!now.inUse || timer_ >= kOutcomeSeconds)) return Result::Done;
+        if (timer_ < kOutcomeSeconds) return Result::Working;
+    }
+    f.log.Note("nothing came of the tap on " + target_.object + ": again");
+    tap_.Retry();
+    before_ = LookAtTarget();
+    phase_ = Phase::Reach;
+    return Result::Working;
 }
 
 TargetPlayer::Result TargetPlayer::ScreenFrame(BotFrame& f) {

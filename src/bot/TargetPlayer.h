@@ -18,18 +18,32 @@ public:
     Result Frame(BotFrame& f, const BotEyes::Pose& pose, const RuvevaWatch::View* ruveva = nullptr);
     const std::string& failure() const { return failure_; }
     std::string describe() const;
+    int leadsTo() const { return target_.toScene; }
 
 private:
-    enum class Phase { Find, Reach, Screen, Linger };
+    enum class Phase { Find, Reach, Outcome, Screen, Linger };
+    // What a use of the object may change, to tell a click that did something from one that
+    // did not (it met the Ruveva's body or a door frame instead).
+    struct Look {
+        bool active = false;
+        int state = 0;
+        bool inUse = false;
+        bool open = false;
+        bool hasItem = false;
+    };
 
     Result Fail(const std::string& why);
     Result Reached(BotFrame& f, ReachAndTap::State state);
     Result ScreenFrame(BotFrame& f);
     Result LingerFrame(BotFrame& f);
+    Result OutcomeFrame(BotFrame& f);
+    Look LookAtTarget() const;
     bool HasItem(const std::string& item) const;
 
     Walkthrough::Target target_;
     ReachAndTap tap_;
+    Look before_;
+    bool changed_ = false;
     Phase phase_ = Phase::Find;
     float timer_ = 0.0f;
     std::size_t typed_ = 0;

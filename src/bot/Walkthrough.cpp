@@ -103,6 +103,11 @@ bool Walkthrough::Load(const std::filesystem::path& walkthroughDir, const std::f
         target.code = Text(t, "code");
         if (pf::DataNode s = t.get("seconds"); s.valid() && s.isNumber())
             target.seconds = static_cast<float>(s.asDouble());
+        if (pf::DataNode to = t.get("to"); to.valid() && to.isObject()) {
+            const pf::DataNode scene = to.get("scene");
+            if (!scene.valid() || !scene.isNumber()) return error = where + ": \"to\" needs the scene it leads to", false;
+            target.toScene = static_cast<int>(scene.asDouble());
+        }
         const bool needsObject = target.action != Action::Wait && target.action != Action::Talk;
         if (needsObject) {
             auto it = entries.find(target.object);

@@ -28,6 +28,7 @@ public:
         std::string item;      // the inventory item it needs, if any
         std::string code;      // a keypad's digits
         float seconds = 2.0f;  // wait and talk: how long at most
+        int toScene = -1;      // the level it leads to ("to": {"scene": N}), -1 when it stays
     };
 
     // Reads docs/walkthrough/<scene>.json and the scene's own file for the ids; false with the

@@ -106,7 +106,9 @@ def build():
     pts = [(-4, 0, -4), (-3, 0, 3), (2.5, 0, 3.5), (2.5, 0, -3.5), (0, 0, -8.5), (-0.5, 0, 0.5)]
     objs += [path_point("path%d" % i, p) for i, p in enumerate(pts)]
     objs.append(level("The Basement", ["spawnSteps", "spawnStairs"], ["path%d" % i for i in range(len(pts))], 32))
-    objs.append(ruveva((3.5, 0, 8.2), 180))
+    # It waits in the stairwell, still until it first sees the player: pressing on the shut door
+    # from behind, its body would stand in the way of the tap that opens it.
+    objs.append(dict(ruveva((3.5, 0, 8.2), 180), overrides={"": {"Ruveva": {"startFrozen": True}}}))
     objs.append(rig((0, 0, -10.6)))
     walk = [{"action": "talk", "object": "cellarChat", "note": "down the passage: the accomplice asks for the power"},
             {"action": "tap", "object": "recorderCellar", "note": "save on the tape recorder by the passage"},
