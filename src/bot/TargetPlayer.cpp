@@ -3,6 +3,8 @@
 #include "hud/UiController.h"
 #include "items/Inventory.h"
 #include "platform/ui/Text.h"
+#include "journal/UiScrapbook.h"
+#include "player/PlayerController.h"
 #include "story/UiRadio.h"
 #include "world/Door.h"
 
@@ -181,15 +183,7 @@ TargetPlayer::Result TargetPlayer::OutcomeFrame(BotFrame& f) {
 TargetPlayer::Result TargetPlayer::ScreenFrame(BotFrame& f) {
     if (f.hands.busy()) return Result::Working;
     if (timer_ > kScreenTimeout) return Fail("its screen never answered");
-    if (target_.action == Action::Read) {
-        if (timer_ < kReadSeconds) return Result::Working;
-        if (auto close = f.eyes.FindButton("CLOSE")) {
-            f.hands.ClickHud(*close, f.eyes.cursorLocked());
-            f.log.Milestone("read " + target_.object);
-            return Result::Done;
-        }
-        return Result::Working;
-    }
+    if (target_.action == Action::Read) return ReadFrame(f);
     if (timer_ < kDigitPause) return Result::Working;
     if (typed_ >= target_.code.size()) {
         f.log.Milestone("code typed on " + target_.object);
@@ -200,6 +194,26 @@ TargetPlayer::Result TargetPlayer::ScreenFrame(BotFrame& f) {
     f.hands.ClickHud(*digit, f.eyes.cursorLocked());
     ++typed_;
     timer_ = 0.0f;
+    return Result::Working;
+}
+
+TargetPlayer::Result TargetPlayer::ReadFrame(BotFrame& f) {
+    // The letter is read, then closed by its EXIT button; a journal page opens the journal
+    // after it, which its own EXIT closes. Done once the player is free again.
+    const UiScrapbook* book = UiController::ui ? UiController::ui->uiScrapbook.get() : nullptr;
+    const PlayerController* hub = PlayerController::main.get();
+    const bool open = (book && book->readingLetter) || (hub && hub->IsBusy());
+    if (!open) {
+        if (!typed_) return Result::Working;  // the letter has not come up yet
+        f.log.Milestone("read " + target_.object);
+        return Result::Done;
+    }
+    if (timer_ < kReadSeconds) return Result::Working;
+    if (auto exit = f.eyes.FindButton("EXIT")) {
+        f.hands.ClickHud(*exit, f.eyes.cursorLocked());
+        typed_ = 1;
+        timer_ = kReadSeconds - kDigitPause * 2.0f;
+    }
     return Result::Working;
 }
 

@@ -37,6 +37,7 @@ private:
     Result ScreenFrame(BotFrame& f);
     Result LingerFrame(BotFrame& f);
     Result OutcomeFrame(BotFrame& f);
+    Result ReadFrame(BotFrame& f);
     Look LookAtTarget() const;
     bool HasItem(const std::string& item) const;
 

@@ -164,7 +164,7 @@ def build():
             {"action": "pickup", "object": "lighter", "item": "Lighter"},
             {"action": "door", "object": "doorKitchenS", "note": "into the kitchen"},
             {"action": "pickup", "object": "dynamite", "item": "Dynamite", "note": "on the crate by the pantry shelf"},
-            {"action": "pickup", "object": "tablet", "item": "Tablet", "note": "the security tablet on the kitchen table"},
+            {"action": "pickup", "object": "tablet", "note": "the security tablet on the kitchen table: taken, it unlocks the tablet button"},
             {"action": "door", "object": "doorNurseryS", "note": "into the nursery"},
             {"action": "tap", "object": "recorderNursery", "note": "save on the tape recorder on the dresser"},
             dict({"action": "door", "object": "hallDoor", "note": "back to the hall for the attic"}, **leave(4, 2)),
