@@ -113,6 +113,7 @@ void StoryRun::PlayLevel(BotFrame& f) {
         return;
     }
     RememberSave(f);
+    watch_.SetGoal(playing_ ? target_.goal() : std::nullopt);
     const auto watch = watch_.Frame(f, *pose);
     if (!playing_) StartNextTarget(f);
     if (!playing_) return;

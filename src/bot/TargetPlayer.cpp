@@ -95,6 +95,7 @@ TargetPlayer::Result TargetPlayer::Frame(BotFrame& f, const BotEyes::Pose& pose,
         case Phase::Reach:
             return Reached(f, tap_.Frame(f, pose, ruveva));
         case Phase::Outcome:
+            MindRuveva(f, pose, ruveva);
             return OutcomeFrame(f);
         case Phase::Screen:
             return ScreenFrame(f);
@@ -145,6 +146,21 @@ TargetPlayer::Result TargetPlayer::Reached(BotFrame& f, ReachAndTap::State state
         default:
             return Result::Done;  // a door, a lever, a prop: the level shows the outcome
     }
+}
+
+void TargetPlayer::MindRuveva(BotFrame& f, const BotEyes::Pose& pose, const RuvevaWatch::View* ruveva) {
+    // Waiting for a prop to answer, the bot still keeps the Ruveva frozen or steps off its way.
+    if (!ruveva) return;
+    if (ruveva->retreatTo)
+        BotWalker::StepTowards(pose, *ruveva->retreatTo, ruveva->lookAt, f.hands);
+    else
+        BotWalker::Face(pose, ruveva->hold ? ruveva->seeAt : ruveva->lookAt, f.hands);
+}
+
+std::optional<pf::Vec3> TargetPlayer::goal() const {
+    const pf::SceneObject* o = tap_.target();
+    if (phase_ == Phase::Find || phase_ == Phase::Linger || !o) return std::nullopt;
+    return o->transform().position();
 }
 
 TargetPlayer::Look TargetPlayer::LookAtTarget() const {

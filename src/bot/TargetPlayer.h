@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "bot/ReachAndTap.h"
@@ -19,6 +20,8 @@ public:
     const std::string& failure() const { return failure_; }
     std::string describe() const;
     int leadsTo() const { return target_.toScene; }
+    // Where the bot is going, while it goes to an object.
+    std::optional<pf::Vec3> goal() const;
 
 private:
     enum class Phase { Find, Reach, Outcome, Screen, Linger };
@@ -38,6 +41,7 @@ private:
     Result LingerFrame(BotFrame& f);
     Result OutcomeFrame(BotFrame& f);
     Result ReadFrame(BotFrame& f);
+    void MindRuveva(BotFrame& f, const BotEyes::Pose& pose, const RuvevaWatch::View* ruveva);
     Look LookAtTarget() const;
     bool HasItem(const std::string& item) const;
 

@@ -1,6 +1,7 @@
 #include "monster/AiController.h"
 
 #include "core/Singleton.h"
+#include "monster/Ruveva.h"
 #include "platform/log/Log.h"
 #include "platform/math/Random.h"
 #include "platform/time/Time.h"
@@ -69,6 +70,11 @@ bool AiController::CheckReachedPathEnd(const pf::Vec3& pos) {
     pathCooldown = pf::Random::Global().Range(pathCooldownLow, pathCooldownHigh);
     awaitingReset = true;
     return true;
+}
+
+void AiController::SetRuvevaAwareOfPlayer() {
+    forceToTrackPlayer = true;
+    if (ruveva) ruveva->startFrozen = false;
 }
 
 void AiController::ActivateRuveva() {

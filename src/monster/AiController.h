@@ -38,7 +38,9 @@ public:
     // way) the pause starts and the answer is true.
     bool CheckReachedPathEnd(const pf::Vec3& pos);
     // From now on the Ruveva hunts the player whatever its interest, closets or not.
-    void SetRuvevaAwareOfPlayer() { forceToTrackPlayer = true; }
+    // From now on it heads for the player; one that waited for its first sight of the player
+    // (the noise of a dig, a blast) waits no longer.
+    void SetRuvevaAwareOfPlayer();
     // Switch the Ruveva's scene object on or off; a Ruveva that seized the player stays on.
     void ActivateRuveva();
     void DisableRuveva();

@@ -227,6 +227,18 @@ TEST(RuvevaInterest, waiting_it_stands_until_its_first_sight_of_the_player) {
     EXPECT_FLOAT_EQ(t.agent->speed, 6.5f);
 }
 
+TEST(RuvevaInterest, waiting_out_of_sight_it_sets_off_once_made_aware_of_the_player) {
+    RuvevaTestWorld t(Vec3(0.0f, 0.0f, -10.0f));
+    t.Wall("Screen", Vec3(0.0f, 2.0f, -5.0f), Vec3(6.0f, 4.0f, 0.2f));
+    t.ruveva->startFrozen = true;
+    t.Step(20);
+    EXPECT_FLOAT_EQ(t.agent->speed, 0.0f);
+    t.ai->SetRuvevaAwareOfPlayer();  // a grave dug, a wall blown up
+    t.Step(2);
+    EXPECT_FALSE(t.ruveva->startFrozen);
+    EXPECT_GT(t.agent->speed, 0.0f);
+}
+
 TEST(RuvevaEffigy, frozen_it_flickers_tick_by_tick_cannot_grab_and_walks_again_after_the_freeze) {
     RuvevaTestWorld t(Vec3(0.0f, 0.0f, -10.0f));
     pf::SceneObject& fx = t.w.rt().world().CreateObject("Effigy Fx", t.monster);

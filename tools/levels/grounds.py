@@ -237,7 +237,9 @@ def build():
     pts = [(-18, 0, 13), (-8, 0, 16), (8, 0, 12), (18, 0, -8), (-17, 0, -14), (4, 0, -9), (-9, 0, 0), (9, 0, 5)]
     objs += [path_point("path%d" % i, p) for i, p in enumerate(pts)]
     objs.append(level("The Grounds", ["spawnGate", "spawnCellar"], ["path%d" % i for i in range(len(pts))], 70))
-    objs.append(ruveva((-18, 0, 22), 140))
+    # It waits by the house's west corner, out of sight of the garden and the shed, until it first
+    # sees the player or the dig at the grave gives the player away: then it hunts.
+    objs.append(dict(ruveva((-18, 0, 22), 140), overrides={"": {"Ruveva": {"startFrozen": True}}}))
     objs.append(rig((0, 0, -18.6)))
     walk = [{"action": "tap", "object": "recorderShed", "note": "save on the tape recorder by the shed"},
             {"action": "pickup", "object": "brokenShovel", "item": "Broken Shovel", "note": "by the west flower bed"},
