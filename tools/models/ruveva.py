@@ -47,9 +47,11 @@ for side in (-1, 1):  # shoulder blades jutting from the hunched back
               scale=(0.75, 0.3, 1.0), segments=8, rings=5, rot=(0, 0, -12 * side))
 neck = mk.cylinder('Neck', 0.03, 0.16, (0, -0.01, 0.33), chest, skin, segments=7, offset=(0, 0, 0.08),
                    rot=(-14, 0, 0))
-head = mk.sphere('Head', 0.1, (0, 0, 0.15), neck, skin, scale=(0.82, 1.05, 1.62), offset=(0, -0.01, 0.15),
+head = mk.sphere('Head', 0.1, (0, 0, 0.15), neck, skin, scale=(0.8, 1.05, 1.5), offset=(0, -0.005, 0.16),
                  segments=12, rings=9)
-mk.sphere('Jaw', 0.058, (0, -0.04, 0.03), head, skin, scale=(0.72, 0.95, 1.3), segments=10, rings=6)
+# A long, narrow jaw hanging below the skull and a heavy brow: a face too long to be a person's.
+mk.sphere('Jaw', 0.058, (0, -0.045, 0.01), head, skin, scale=(0.62, 0.9, 1.6), segments=10, rings=6)
+mk.sphere('Brow', 0.05, (0, -0.078, 0.215), head, skin, scale=(1.45, 0.55, 0.42), segments=10, rings=5)
 # No eyes, no mouth: two shallow shadows where the eyes should be, nothing else.
 for side in (-1, 1):
     mk.sphere('Socket' + ('L' if side > 0 else 'R'), 0.026, (0.03 * side, -0.1, 0.18), head, hollow,
@@ -200,7 +202,7 @@ mk.join(pelvis, [objs['Cord']] + [objs['Rag%d' % i] for i in range(len(RAGS))])
 mk.join(spine, [objs['Vertebra%d' % i] for i in range(3)])
 mk.join(chest, [objs['Collar'], objs['BladeL'], objs['BladeR']] + [objs['Rib%d' % i] for i in range(3)] +
         [objs['Knob%d' % i] for i in range(4)])
-mk.join(head, [objs['Jaw'], objs['SocketL'], objs['SocketR']])
+mk.join(head, [objs['Jaw'], objs['Brow'], objs['SocketL'], objs['SocketR']])
 for s in 'LR':
     mk.join(objs['UpperArm' + s], [objs['Shoulder' + s]])
     mk.join(objs['Forearm' + s], [objs['Elbow' + s]])
