@@ -2,6 +2,7 @@
 
 #include "audio/AudioController.h"
 #include "game/GameSetup.h"
+#include "HudTestKit.h"
 #include "hud/UiController.h"
 #include "hud/UiEntering.h"
 #include "hud/UiTransition.h"
@@ -21,36 +22,7 @@
 namespace rv {
 namespace {
 
-// The real HUD template, instanced headless with every engine service.
-struct HudTemplate {
-    pf::Runtime rt;
-    pf::ScriptedInputSource* input = nullptr;
-    UiController* hud = nullptr;
-
-    HudTemplate() {
-        pf::EngineServices::InstallHeadless(rt);
-        GameSetup::RegisterGameComponents();  // the HUD holds the radio, the scrapbook and the tablet
-        input = dynamic_cast<pf::ScriptedInputSource*>(&pf::Input::CurrentOrNull()->source());
-        rt.world().CreateObject("Strings").AddComponent<GlobalStringDatabase>();
-        rt.Frame(0.0);
-        pf::LogCapture cap;
-        pf::Ref<pf::SceneObject> root = pf::Instantiate("Hud", pf::Vec3(0.0f));
-        for (const auto& line : cap.Lines()) ADD_FAILURE() << line.text;
-        if (root) hud = root->GetComponent<UiController>();
-    }
-    // The centre of an element on the screen.
-    pf::Vec2 CentreOf(const pf::SceneObject& o) const {
-        std::array<pf::Vec3, 4> corners;
-        o.GetComponent<pf::UiRect>()->GetWorldCorners(corners);
-        return pf::Vec2((corners[0] + corners[2]) * 0.5f);
-    }
-    // A finger taps the screen on the next frame.
-    void Tap(pf::Vec2 at) {
-        pf::Input::SetMode(pf::InputMode::Touch);
-        const std::string next = std::to_string(pf::Time::frameCount() + 1);
-        input->AddScript(next + " touch tap 0 " + std::to_string(at.x) + " " + std::to_string(at.y) + "\n");
-    }
-};
+using test::HudTemplate;
 
 TEST(HudTemplate, builds_with_every_reference_the_hud_needs) {
     HudTemplate t;

@@ -1,18 +1,29 @@
 #pragma once
+#include <gtest/gtest.h>
+
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "audio/AudioController.h"
+#include "game/GameSetup.h"
 #include "hud/UiController.h"
 #include "hud/UiVitals.h"
 #include "localization/GlobalStringDatabase.h"
+#include "platform/app/EngineServices.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/data/SceneLoader.h"
+#include "platform/input/Input.h"
+#include "platform/input/ScriptedInputSource.h"
+#include "platform/log/Log.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/object/SceneObject.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiRect.h"
+#include "platform/time/Time.h"
 #include "player/LeftJoystick.h"
 
 namespace rv::test {
@@ -98,6 +109,37 @@ struct Hud {
     static bool Shown(const pf::Ref<pf::Text>& text) { return text && text->object().activeSelf(); }
     static bool Shown(const pf::Ref<pf::SceneObject>& object) { return object && object->activeSelf(); }
     int Clicks() const { return uiChannel->playingOneShots(); }
+};
+
+// The real HUD template, instanced headless with every engine service.
+struct HudTemplate {
+    pf::Runtime rt;
+    pf::ScriptedInputSource* input = nullptr;
+    UiController* hud = nullptr;
+
+    HudTemplate() {
+        pf::EngineServices::InstallHeadless(rt);
+        GameSetup::RegisterGameComponents();  // the HUD holds the radio, the scrapbook and the tablet
+        input = dynamic_cast<pf::ScriptedInputSource*>(&pf::Input::CurrentOrNull()->source());
+        rt.world().CreateObject("Strings").AddComponent<GlobalStringDatabase>();
+        rt.Frame(0.0);
+        pf::LogCapture cap;
+        pf::Ref<pf::SceneObject> root = pf::Instantiate("Hud", pf::Vec3(0.0f));
+        for (const auto& line : cap.Lines()) ADD_FAILURE() << line.text;
+        if (root) hud = root->GetComponent<UiController>();
+    }
+    // The centre of an element on the screen.
+    pf::Vec2 CentreOf(const pf::SceneObject& o) const {
+        std::array<pf::Vec3, 4> corners;
+        o.GetComponent<pf::UiRect>()->GetWorldCorners(corners);
+        return pf::Vec2((corners[0] + corners[2]) * 0.5f);
+    }
+    // A finger taps the screen on the next frame.
+    void Tap(pf::Vec2 at) {
+        pf::Input::SetMode(pf::InputMode::Touch);
+        const std::string next = std::to_string(pf::Time::frameCount() + 1);
+        input->AddScript(next + " touch tap 0 " + std::to_string(at.x) + " " + std::to_string(at.y) + "\n");
+    }
 };
 
 }  // namespace rv::test

@@ -2,8 +2,10 @@
 """Writes the menu screens' scene data: the title screen (scene 0), the report screen (scene 20),
 the settings panel and the online service screens (templates shared by those scenes and the HUD).
 
-The screens are laid out for a canvas of 1280 x 720 units that becomes 720 x 1280 on a portrait
-phone, so every panel is a centred column at most 680 units wide and 700 tall.
+The screens are laid out on a canvas whose short side is 720 units at every screen size (a button
+60 units tall is a twelfth of it: a thumb on a phone): a sideways phone is 1500-1600 units wide, a
+4:3 tablet 960 and a portrait phone 720 x 1280, so every panel is a centred column at most 690
+units wide and 700 tall.
 
     tools/ui/make_menu_scenes.py        # rewrites the four files under assets/
 """
@@ -141,7 +143,7 @@ def settings_cell(col, row, name, children):
 
 def toggle_cell(col, row, name, caption, caption_id, extra, method, value_id):
     x = -172 if col == 0 else 172
-    comps = [rect((0.5, 1), (0.5, 1), (0.5, 1), (x, -(78 + row * 86 + 18)), (330, 56)),
+    comps = [rect((0.5, 1), (0.5, 1), (0.5, 1), (x, -(78 + row * 86 + 16)), (330, BUTTON_H)),
              image(BUTTON, "textures/ui/button.png"),
              {"type": "Button", "colors": BUTTON_COLORS, "onClick": [call("settingsRoot", "UiSettings." + method)]}]
     kids = []
@@ -222,12 +224,12 @@ def online_template():
         label("Heading", "ACHIEVEMENTS", 38, rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -14), (640, 56)),
               oid="heading", font=TITLE_FONT),
         *rows,
-        button("Previous", "PREVIOUS", rect((0, 0), (0, 0), (0, 0), (20, 18), (150, 56)),
+        button("Previous", "PREVIOUS", rect((0, 0), (0, 0), (0, 0), (20, 18), (150, BUTTON_H)),
                [call("root", "OnlineServiceScreen.PreviousPage")], 17, True, oid="previous", size=22),
-        label("Page", "1 / 1", 24, rect((0.5, 0), (0.5, 0), (0.5, 0), (-95, 18), (120, 56)), oid="page", color=DIM),
-        button("Next", "NEXT", rect((0.5, 0), (0.5, 0), (0.5, 0), (40, 18), (150, 56)),
+        label("Page", "1 / 1", 24, rect((0.5, 0), (0.5, 0), (0.5, 0), (-95, 18), (120, BUTTON_H)), oid="page", color=DIM),
+        button("Next", "NEXT", rect((0.5, 0), (0.5, 0), (0.5, 0), (40, 18), (150, BUTTON_H)),
                [call("root", "OnlineServiceScreen.NextPage")], 18, True, oid="next", size=22),
-        button("Close", "CLOSE", rect((1, 0), (1, 0), (1, 0), (-20, 18), (200, 56)),
+        button("Close", "CLOSE", rect((1, 0), (1, 0), (1, 0), (-20, 18), (200, BUTTON_H)),
                [call("root", "OnlineServiceScreen.Close")], 804, size=24),
     ], active=None)
     return {
@@ -402,8 +404,8 @@ def title_scene():
                        "playOnAwake": True, "spatial": False, "volume": 0.8,
                        "mixGroup": "Music"}], oid="music"),
         corridor(),
-        obj("Menu Canvas", [{"type": "Canvas", "scaleMode": "ScaleWithScreenSize",
-                             "referenceResolution": [1280, 720], "matchWidthOrHeight": 0.5}, menu],
+        obj("Menu Canvas", [{"type": "Canvas", "scaleMode": "ScaleWithShortSide",
+                             "referenceResolution": [1280, 720]}, menu],
             canvas_children, oid="menu"),
     ]}
 
@@ -449,8 +451,8 @@ def report_scene():
                        "playOnAwake": True, "spatial": False, "volume": 0.6,
                        "mixGroup": "Music"}], oid="music"),
         obj("Ticks", [{"type": "AudioSource", "playOnAwake": False, "spatial": False}], oid="ticks"),
-        obj("Report Canvas", [{"type": "Canvas", "scaleMode": "ScaleWithScreenSize",
-                               "referenceResolution": [1280, 720], "matchWidthOrHeight": 0.5}, menu, report_menu],
+        obj("Report Canvas", [{"type": "Canvas", "scaleMode": "ScaleWithShortSide",
+                               "referenceResolution": [1280, 720]}, menu, report_menu],
             [report, {"template": "OnlineScreens", "id": "online"},
              obj("Fade", [fill_rect(), image([0, 0, 0, 0])], oid="fade", active=False)], oid="menu"),
     ]}

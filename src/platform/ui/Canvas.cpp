@@ -44,6 +44,10 @@ float Canvas::scaleFactor() const {
     if (scaleMode == CanvasScaleMode::ConstantPixelSize) return constantScaleFactor > 0.0f ? constantScaleFactor : 1.0f;
     const Vec2 screen = UiSystem::ScreenSize();
     if (referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f) return 1.0f;
+    if (scaleMode == CanvasScaleMode::ScaleWithShortSide) {
+        const float shortSide = std::min(screen.x, screen.y);
+        return shortSide > 0.0f ? shortSide / std::min(referenceResolution.x, referenceResolution.y) : 1.0f;
+    }
     const float logWidth = std::log2(screen.x / referenceResolution.x);
     const float logHeight = std::log2(screen.y / referenceResolution.y);
     const float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);

@@ -7,18 +7,22 @@
 
 namespace pf {
 
-enum class CanvasScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+enum class CanvasScaleMode { ConstantPixelSize, ScaleWithScreenSize, ScaleWithShortSide };
 inline auto EnumEntries(CanvasScaleMode) {
-    return std::array<EnumEntry<CanvasScaleMode>, 2>{{
+    return std::array<EnumEntry<CanvasScaleMode>, 3>{{
         {"ConstantPixelSize", CanvasScaleMode::ConstantPixelSize},
         {"ScaleWithScreenSize", CanvasScaleMode::ScaleWithScreenSize},
+        {"ScaleWithShortSide", CanvasScaleMode::ScaleWithShortSide},
     }};
 }
 
 // A screen canvas: the root of a UI tree drawn over the cameras' picture. Its rectangle covers
 // the screen; its units are screen pixels divided by the scale factor. With ScaleWithScreenSize
 // the scale follows the screen against the reference resolution, matching its width (0), its
-// height (1) or between (geometric blend). Canvases draw in sortingOrder, higher on top.
+// height (1) or between (geometric blend). With ScaleWithShortSide the screen's short side always
+// spans the reference's short side, whatever the aspect ratio or orientation: an element sized
+// for the reference keeps its share of the short side (a thumb's share on a phone held either
+// way), and only the long side grows or shrinks. Canvases draw in sortingOrder, higher on top.
 // A canvas inside another canvas is an ordinary element of it.
 class Canvas : public Component {
 public:

@@ -71,6 +71,28 @@ TEST(UiLayout, the_canvas_scales_with_the_screen_and_corners_stay_anchored) {
     EXPECT_EQ(Input::screenWidth(), 1280);
 }
 
+// Scaled by the short side, the short side always spans the reference's short side: sideways
+// phones, a 4:3 tablet and a portrait phone all give 720 units across their short side.
+TEST(UiLayout, a_canvas_scaled_by_the_short_side_gives_it_the_same_units_at_every_aspect) {
+    UiRig rig(InputModeChoice::Touch, 1280, 720);
+    rig.canvas->scaleMode = CanvasScaleMode::ScaleWithShortSide;
+    rig.canvas->referenceResolution = Vec2(1280, 720);
+    const struct {
+        float width, height, scale;
+    } cases[] = {{1280, 720, 1.0f}, {2340, 1080, 1.5f}, {1600, 720, 1.0f}, {1600, 1200, 1200.0f / 720.0f},
+                 {720, 1280, 1.0f}, {1080, 2340, 1.5f}};
+    for (const auto& c : cases) {
+        rig.Send({[&] {
+            InputEvent e;
+            e.kind = InputEvent::Kind::ScreenSize;
+            e.position = Vec2(c.width, c.height);
+            return e;
+        }()});
+        EXPECT_NEAR(rig.canvas->scaleFactor(), c.scale, 1e-4f) << c.width << " x " << c.height;
+        EXPECT_NEAR(std::min(rig.canvas->size().x, rig.canvas->size().y), 720.0f, 1e-2f) << c.width << " x " << c.height;
+    }
+}
+
 TEST(UiLayout, moving_the_transform_moves_the_element_and_keeps_its_anchors) {
     UiRig rig;
     UiRect& pad = rig.Element("pad", nullptr, Vec2(150, 150), Vec2(200, 200), Vec2(0), Vec2(0), Vec2(0.5f));
