@@ -5,6 +5,8 @@
 
 #include "HudTestKit.h"
 #include "journal/UiScrapbook.h"
+#include "platform/ui/Text.h"
+#include "story/UiRadio.h"
 #include "security/UiSecurityTablet.h"
 #include "support/ScreenLayout.h"
 
@@ -60,6 +62,47 @@ TEST(HudLayout, every_screen_fits_and_its_buttons_take_a_thumb_at_every_screen_s
             t.rt.RunFrames(3, 1.0 / 60);
             EXPECT_GT(testutil::ExpectThumbLayout(t.rt, size.width, size.height), 0u);
         }
+    }
+}
+
+// Every prompt line and the radio's subtitle up at once, with long texts: none of them lies
+// over the joystick pad or a button, where a thumb would hide it.
+TEST(HudLayout, prompts_and_subtitles_keep_clear_of_the_joystick_and_the_buttons_at_every_screen_size) {
+    const std::string line = "We need to get the power on, there should be a fuse switch somewhere nearby.";
+    for (const testutil::ScreenSize& size : testutil::kScreenSizes) {
+        SCOPED_TRACE(size.name);
+        HudTemplate t;
+        ASSERT_NE(t.hud, nullptr);
+        testutil::SetScreenSize(size.width, size.height);
+        pf::Input::SetMode(pf::InputMode::Touch);
+        t.rt.RunFrames(3, 1.0 / 60);
+        UiController& h = *t.hud;
+        h.DisplayTutorialPrompt(line, TutorialPrompt::None);
+        h.DisplayGenericPrompt(205, 5);
+        h.DisplayKeyPrompt("");
+        h.DisplayInventoryPrompt(205, 5);
+        ASSERT_TRUE(h.uiRadio && h.uiRadio->textDialogueDisplay);
+        h.uiRadio->textDialogueDisplay->SetText(line);
+        h.uiRadio->textDialogueDisplay->object().SetActive(true);
+        if (h.uiRadio->textShadow) h.uiRadio->textShadow->SetActive(true);
+        t.rt.RunFrames(2, 1.0 / 60);
+
+        std::vector<const pf::SceneObject*> keepClear{h.uiJoystickLeft.get()};
+        for (const pf::Button* b : testutil::PressableButtons(t.rt)) keepClear.push_back(&b->object());
+        int texts = 0;
+        for (const pf::Text* text : t.rt.world().FindComponents<pf::Text>()) {
+            if (text->text().empty() || text->color().a <= 0.0f) continue;
+            const pf::SceneObject& o = text->object();
+            if (&o != &h.uiTutorialText->object() && &o != &h.uiGenericPrompt->object() &&
+                &o != &h.uiKeyPrompt->object() && &o != &h.uiInventoryPrompt->object() &&
+                &o != &h.uiRadio->textDialogueDisplay->object())
+                continue;
+            ++texts;
+            for (const pf::SceneObject* clear : keepClear)
+                EXPECT_FALSE(testutil::RectOf(o).Overlaps(testutil::RectOf(*clear)))
+                    << testutil::PathOf(o) << " lies over " << testutil::PathOf(*clear);
+        }
+        EXPECT_EQ(texts, 5);
     }
 }
 
