@@ -47,6 +47,13 @@ bool HudWeaponController::IsUsingItem() const {
     return false;
 }
 
+// The empty hand goes while both hands hold an item up, and comes back when they put it away.
+void HudWeaponController::OnFrameTick() {
+    if (!idleHands) return;
+    const bool show = !IsUsingItem();
+    if (idleHands->activeSelf() != show) idleHands->SetActive(show);
+}
+
 void HudWeaponController::DisableAllHudWeapons() {
     for (const pf::Ref<HudUseItem>* hands : {&useItemSaniT, &useItemEffigy, &useItemSecurityScanner, &useItemAdrenaline,
                                              &useItemSanityProtect, &useItemMotionTracker})
@@ -55,6 +62,7 @@ void HudWeaponController::DisableAllHudWeapons() {
 
 void HudWeaponController::DescribeFields(pf::FieldTable<HudWeaponController>& t) {
     t.Field("useItemSaniT", &HudWeaponController::useItemSaniT);
+    t.Field("idleHands", &HudWeaponController::idleHands);
     t.Field("useItemEffigy", &HudWeaponController::useItemEffigy);
     t.Field("useItemSecurityScanner", &HudWeaponController::useItemSecurityScanner);
     t.Field("useItemAdrenaline", &HudWeaponController::useItemAdrenaline);

@@ -4,6 +4,7 @@
 #include "platform/data/FieldTable.h"
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
+#include "platform/object/SceneObject.h"
 
 namespace rv {
 
@@ -19,6 +20,7 @@ public:
     pf::Ref<HudUseItem> useItemSanityProtect;
     pf::Ref<HudUseItem> useItemNoiseMaker;
     pf::Ref<HudUseItem> useItemMotionTracker;
+    pf::Ref<pf::SceneObject> idleHands;  // the empty hand held in view: put away while a sequence plays
 
     void UseItem_SaniT() { UseWith(useItemSaniT); }
     void UseItem_Effigy() { UseWith(useItemEffigy); }
@@ -35,6 +37,9 @@ public:
     bool IsUsingItem() const;
 
     static void DescribeFields(pf::FieldTable<HudWeaponController>& t);
+
+protected:
+    void OnFrameTick() override;
 
 private:
     void UseWith(const pf::Ref<HudUseItem>& hands);

@@ -73,8 +73,11 @@ TEST(Powerup, an_effigy_locks_the_player_for_3_s_freezes_the_ruveva_from_1_5_s_a
     EXPECT_TRUE(player.playerMoveComponent->movementLocked);
     EXPECT_TRUE(player.cameraIsAnimating);
     EXPECT_FALSE(UiController::ui->uiControls->activeSelf()) << "the HUD stays hidden while the hands play";
+    pf::SceneObject* idle = h.hands->idleHands.get();
+    ASSERT_NE(idle, nullptr);
 
     h.w.Run(1.45);
+    EXPECT_FALSE(idle->activeSelf()) << "the empty hand is put away while both hands hold the effigy";
     EXPECT_EQ(h.RunningPowerups(), 0);
     h.w.Run(0.1);
     Powerup* effigy = h.Running(UseItemType::Effigy);
@@ -85,6 +88,7 @@ TEST(Powerup, an_effigy_locks_the_player_for_3_s_freezes_the_ruveva_from_1_5_s_a
     EXPECT_EQ(Vitals().textEffigy->text(), "20");
 
     h.w.Run(1.5);  // 3.05 s: the hands are away
+    EXPECT_TRUE(idle->activeSelf()) << "the empty hand is back";
     EXPECT_FALSE(player.playerMoveComponent->movementLocked);
     EXPECT_FALSE(player.cameraIsAnimating);
     EXPECT_TRUE(UiController::ui->uiControls->activeSelf());
