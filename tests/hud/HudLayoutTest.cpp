@@ -28,9 +28,10 @@ const HudScreen kHudScreens[] = {
     {"storage box", [](UiController& h) { h.ToggleStorageBox(); }},
     {"keypad", [](UiController& h) { h.RequestDoorCode({1, 9, 8, 4}, {}); }},
     {"closet", [](UiController& h) { h.ToggleClosetLeaveButton(); }},
-    {"security tablet",
+    {"security tablet",  // raised as the tablet button raises it: the joystick hides, the other controls stay
      [](UiController& h) {
-         h.HideGameplayElements(true);
+         if (h.uiButtonSecurityTabletButton) h.uiButtonSecurityTabletButton->SetActive(true);
+         if (h.uiJoystickLeft) h.uiJoystickLeft->SetActive(false);
          if (h.uiSecurityTablet && h.uiSecurityTablet->uiSecurityTablet)
              h.uiSecurityTablet->uiSecurityTablet->SetActive(true);
      }},
@@ -47,6 +48,20 @@ const HudScreen kHudScreens[] = {
      }},
 };
 
+// The tablet's picture, map and captions leave the HUD's buttons (bag, tablet button, pause) in view.
+void ExpectClearOfHudButtons(pf::Runtime& rt, const UiSecurityTablet& tablet) {
+    const pf::SceneObject& screen = tablet.object();
+    for (const pf::Button* b : testutil::PressableButtons(rt)) {
+        if (testutil::IsUnder(&b->object(), screen)) continue;
+        for (const char* part : {"Screen/Feed", "Screen/Map", "Screen/Title", "Screen/Map Title"}) {
+            const pf::SceneObject* o = screen.FindChild(part);
+            ASSERT_NE(o, nullptr) << part;
+            EXPECT_FALSE(testutil::RectOf(*o).Overlaps(testutil::RectOf(b->object())))
+                << part << " covers " << testutil::PathOf(b->object());
+        }
+    }
+}
+
 // Every HUD screen at every screen size: thumb-sized buttons on the screen and apart, nothing cut off.
 TEST(HudLayout, every_screen_fits_and_its_buttons_take_a_thumb_at_every_screen_size) {
     for (const testutil::ScreenSize& size : testutil::kScreenSizes) {
@@ -61,6 +76,7 @@ TEST(HudLayout, every_screen_fits_and_its_buttons_take_a_thumb_at_every_screen_s
             screen.open(*t.hud);
             t.rt.RunFrames(3, 1.0 / 60);
             EXPECT_GT(testutil::ExpectThumbLayout(t.rt, size.width, size.height), 0u);
+            if (std::string(screen.name) == "security tablet") ExpectClearOfHudButtons(t.rt, *t.hud->uiSecurityTablet);
         }
     }
 }
