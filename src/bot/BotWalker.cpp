@@ -21,12 +21,32 @@ pf::NavWorld* Navigation() {
     return nav->hasNavMesh() ? nav : nullptr;
 }
 
+// The mesh keeps a thinner body than the player's off walls: each corner of the way, where it
+// turns round a jamb or a table's edge, is moved out from the inside of the turn so the player's
+// shoulders clear it too.
+constexpr float kCornerClearance = 0.25f;
+
+void WidenCorners(const pf::Vec3& from, std::vector<pf::Vec3>& corners) {
+    pf::Vec3 before = from;
+    for (std::size_t i = 0; i + 1 < corners.size(); ++i) {
+        const pf::Vec3 c = corners[i];
+        pf::Vec3 in = pf::Vec3(before.x - c.x, 0.0f, before.z - c.z), out = pf::Vec3(corners[i + 1].x - c.x, 0.0f, corners[i + 1].z - c.z);
+        before = c;
+        if (glm::length(in) < 1e-3f || glm::length(out) < 1e-3f) continue;
+        const pf::Vec3 inside = glm::normalize(in) + glm::normalize(out);
+        if (glm::length(inside) < 1e-3f) continue;  // a straight run
+        corners[i] = c - glm::normalize(inside) * kCornerClearance;
+    }
+}
+
 bool PathCorners(const pf::Vec3& from, const pf::Vec3& to, std::vector<pf::Vec3>& corners) {
     corners.clear();
     pf::NavWorld* nav = Navigation();
     pf::Vec3 start, end;
     if (!nav || !nav->SamplePosition(from, 2.0f, start) || !nav->SamplePosition(to, 3.0f, end)) return false;
-    return nav->FindPath(start, end, corners) && !corners.empty();
+    if (!nav->FindPath(start, end, corners) || corners.empty()) return false;
+    WidenCorners(from, corners);
+    return true;
 }
 
 }  // namespace

@@ -24,16 +24,17 @@ bool SameTree(const pf::SceneObject* a, const pf::SceneObject* b) {
 
 }  // namespace
 
-bool ReachAndTap::ClearShot(const BotEyes::Pose& pose) const {
+std::string ReachAndTap::InTheWay(const BotEyes::Pose& pose) const {
     // What a tap through the centre of the view meets first: a drawer's front before the item
     // in it, a door frame, the Ruveva's body. Only a shot that meets the object is taken.
     const pf::PhysicsWorld* physics = pf::PhysicsWorld::Current();
     const pf::Vec3 towards = AimPoint() - pose.eye;
-    if (!physics || glm::length(towards) <= 0.0f) return true;
+    if (!physics || glm::length(towards) <= 0.0f) return {};
     pf::RaycastHit hit;
-    if (!physics->Raycast(pose.eye, glm::normalize(towards), glm::length(towards) + 0.5f, hit)) return true;
+    if (!physics->Raycast(pose.eye, glm::normalize(towards), glm::length(towards) + 0.5f, hit)) return {};
     const pf::Collider* collider = TapCollider();
-    return SameTree(hit.object.get(), collider ? &collider->object() : target_.get());
+    if (SameTree(hit.object.get(), collider ? &collider->object() : target_.get())) return {};
+    return hit.object ? hit.object->name() : std::string("something");
 }
 
 void ReachAndTap::Start(pf::SceneObject& target) {
@@ -245,7 +246,8 @@ ReachAndTap::State ReachAndTap::Frame(BotFrame& f, const BotEyes::Pose& pose, co
                 break;
             }
             if (BotWalker::Aim(pose, AimPoint(), AimTolerance(pose), f.hands)) {
-                if (!ClearShot(pose)) {
+                if (const std::string blocked = InTheWay(pose); !blocked.empty()) {
+                    f.log.Note(blocked + " is in the way of " + targetName_ + ": from closer");
                     Retry();  // from closer, where the view may reach past what is in the way
                     break;
                 }

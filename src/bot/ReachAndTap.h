@@ -65,7 +65,8 @@ private:
     // True while the bot, backed into a corner, breaks out past the Ruveva.
     bool Cornered(BotFrame& f);
     bool Passing(BotFrame& f, const BotEyes::Pose& pose, const RuvevaWatch::View* ruveva);
-    bool ClearShot(const BotEyes::Pose& pose) const;
+    // The name of what a tap at the object would meet first, empty when it is the object.
+    std::string InTheWay(const BotEyes::Pose& pose) const;
     const pf::Collider* TapCollider() const;
     float AimTolerance(const BotEyes::Pose& pose) const;
 

@@ -50,7 +50,7 @@ def explosive_wall(lv):
     y, z = 1.0, 3.5
     out.append({"name": "Bricked Doorway", "id": "brickedDoorway", "tag": "Interactive", "position": r3((PARTITION_X, y, z)),
                 "components": [
-                    {"type": "BoxCollider", "size": [0.26, 2.0, 1.2]},
+                    {"type": "BoxCollider", "size": [0.26, 2.0, 1.2], "navRole": "Obstacle"},  # the way on once it is blown
                     {"type": "AudioSource", "playOnAwake": False, "minDistance": 2, "maxDistance": 30},
                     {"type": "UID", "id": lv.uid()},
                     {"type": "InteractiveQuestExplosiveWall", "soundExplosion": "sounds/explosion.ogg", "fxExplosion": "blastRubble", "wallToRemove": "bricks",

@@ -113,9 +113,11 @@ def corridor(u):
                {"N": [door_gap(-2.0), door_gap(-12.0)], "S": [door_gap(-4.0), door_gap(-12.0)], "E": [door_gap(0)],
                 "W": [door_gap(0)]}, skirting="wainscot")
     out.append(rug("Runner", (-8.0, 0, 0), 14.0, 0.9))
-    for oid, x, z in (("doorSittingN", -2.0, 1.1), ("doorBedN", -12.0, 1.1), ("doorKitchenS", -4.0, -1.1),
-                      ("doorNurseryS", -12.0, -1.1)):
-        out.append(door(oid, (x, 0, z), 0, u.next()))
+    # The nursery's door swings into the nursery: standing open in the corridor, hinged on its
+    # east side, it would bar the way to the hall door and the kitchen.
+    for oid, x, z, yaw in (("doorSittingN", -2.0, 1.1, 0), ("doorBedN", -12.0, 1.1, 0), ("doorKitchenS", -4.0, -1.1, 0),
+                           ("doorNurseryS", -12.0, -1.1, 180)):
+        out.append(door(oid, (x, 0, z), yaw, u.next()))
     out.append(sconce("Corridor Sconce", (-8.0, 2.0, 0.98), 180, 0.6, 4.5))
     out.append(sconce("Corridor Sconce", (-1.0, 2.0, -0.98), 0, 0.5, 4.0))
     out.append(sconce("Corridor Sconce", (-14.5, 2.0, -0.98), 0, 0.5, 4.0))
