@@ -68,11 +68,18 @@ TargetPlayer::Result TargetPlayer::Frame(BotFrame& f, const BotEyes::Pose& pose,
                 timer_ = 0.0f;
                 return Result::Working;
             }
+            if (target_.action == Action::Store && !HasItem(target_.item)) {
+                f.log.Note(target_.item + " is not in the inventory: nothing to put away");
+                return Result::Done;  // put away before a death's continue, or never carried
+            }
             if (!target_.item.empty() && target_.action != Action::Pickup && !HasItem(target_.item))
                 return Fail("the inventory has no " + target_.item);
             pf::SceneObject* object =
                 f.eyes.FindObject(target_.objectName, target_.placed ? &target_.position : nullptr);
             if (!object) return Fail("the level has no active object named '" + target_.objectName + "'");
+            if (const Interactive* busy = InteractiveOf(object);
+                target_.action == Action::Store && busy && busy->interactiveInUse && timer_ < kScreenTimeout)
+                return Result::Working;  // the chest takes a moment after it closed before it opens again
             if (target_.action == Action::Door) {
                 const Door* door = object->GetComponentInChildren<Door>();
                 if (door && door->isOpen && door->loadLevelOnUse == -1) {
@@ -127,6 +134,7 @@ TargetPlayer::Result TargetPlayer::Reached(BotFrame& f, ReachAndTap::State state
             return Result::Working;
         case Action::Code:
         case Action::Read:
+        case Action::Store:
             phase_ = Phase::Screen;
             timer_ = 0.0f;
             return Result::Working;
@@ -200,6 +208,7 @@ TargetPlayer::Result TargetPlayer::ScreenFrame(BotFrame& f) {
     if (f.hands.busy()) return Result::Working;
     if (timer_ > kScreenTimeout) return Fail("its screen never answered");
     if (target_.action == Action::Read) return ReadFrame(f);
+    if (target_.action == Action::Store) return StoreFrame(f);
     if (timer_ < kDigitPause) return Result::Working;
     if (typed_ >= target_.code.size()) {
         f.log.Milestone("code typed on " + target_.object);
@@ -230,6 +239,29 @@ TargetPlayer::Result TargetPlayer::ReadFrame(BotFrame& f) {
         typed_ = 1;
         timer_ = kReadSeconds - kDigitPause * 2.0f;
     }
+    return Result::Working;
+}
+
+TargetPlayer::Result TargetPlayer::StoreFrame(BotFrame& f) {
+    // The chest opens the inventory beside its own slots: a click on the item's slot moves it
+    // into the chest, the X closes both.
+    const UiController* ui = UiController::ui.get();
+    const bool open = ui && ui->isUsingStorageBox && ui->inventoryUp;
+    if (timer_ < kDigitPause) return Result::Working;
+    if (!HasItem(target_.item)) {
+        if (!open) {
+            f.log.Milestone("put away: " + target_.item);
+            return Result::Done;
+        }
+        if (auto close = f.eyes.FindButton("X")) f.hands.ClickHud(*close, f.eyes.cursorLocked());
+        timer_ = 0.0f;
+        return Result::Working;
+    }
+    if (!open) return Result::Working;  // the chest's screen is still coming up
+    const int slot = Inventory::main ? Inventory::main->TryFindItemIndex(target_.item) : -1;
+    const pf::SceneObject* button = slot >= 0 ? f.eyes.FindObject("Slot " + std::to_string(slot + 1)) : nullptr;
+    if (auto point = button ? f.eyes.ScreenCentre(*button) : std::nullopt) f.hands.ClickHud(*point, f.eyes.cursorLocked());
+    timer_ = 0.0f;
     return Result::Working;
 }
 

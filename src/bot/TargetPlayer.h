@@ -41,6 +41,7 @@ private:
     Result LingerFrame(BotFrame& f);
     Result OutcomeFrame(BotFrame& f);
     Result ReadFrame(BotFrame& f);
+    Result StoreFrame(BotFrame& f);
     void MindRuveva(BotFrame& f, const BotEyes::Pose& pose, const RuvevaWatch::View* ruveva);
     Look LookAtTarget() const;
     bool HasItem(const std::string& item) const;

@@ -6,8 +6,8 @@ namespace rv {
 
 namespace {
 
-constexpr const char* kActionNames[] = {"pickup", "use",  "tap",   "code", "door",
-                                        "hide",   "read", "lever", "talk", "wait"};
+constexpr const char* kActionNames[] = {"pickup", "use",   "tap",  "code", "door", "hide",
+                                        "read",   "lever", "talk", "wait", "store"};
 
 std::string Text(const pf::DataNode& node, const char* key) {
     pf::DataNode v = node.get(key);
@@ -96,7 +96,7 @@ bool Walkthrough::Load(const std::filesystem::path& walkthroughDir, const std::f
         Target target;
         if (!t.isObject() || !ParseAction(Text(t, "action"), target.action))
             return error =
-                       where + ": the action is not one of pickup, use, tap, code, door, hide, read, lever, talk, wait",
+                       where + ": the action is not one of pickup, use, tap, code, door, hide, read, lever, talk, wait, store",
                    false;
         target.object = Text(t, "object");
         target.item = Text(t, "item");
@@ -120,6 +120,8 @@ bool Walkthrough::Load(const std::filesystem::path& walkthroughDir, const std::f
         }
         if (target.action == Action::Code && target.code.empty())
             return error = where + ": a code target needs its code", false;
+        if (target.action == Action::Store && target.item.empty())
+            return error = where + ": a store target needs the item to put away", false;
         targets_.push_back(std::move(target));
     }
     return true;

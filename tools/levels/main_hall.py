@@ -115,6 +115,20 @@ def endgame_staging(u):
     return [stage, secret, ctrl]
 
 
+def storage_box(pos, yaw, uid):
+    """The iron-banded chest that keeps what the player's eight pockets cannot."""
+    def part(name, at, scale, material):
+        return {"name": name, "position": list(at), "scale": list(scale),
+                "components": [{"type": "MeshRenderer", "mesh": "box", "materials": ["materials/items/%s.json" % material]}]}
+    return {"name": "Storage Box", "id": "storageBox", "tag": "Interactive", "position": list(pos), "rotation": [0, yaw, 0],
+            "components": [{"type": "BoxCollider", "size": [1.0, 0.62, 0.6], "center": [0, 0.31, 0]},
+                           {"type": "AudioSource", "playOnAwake": False}, {"type": "UID", "id": uid},
+                           {"type": "InteractiveUseStorageBox", "useTapIcon": True, "interactSound": "sounds/drawer_open.ogg"}],
+            "children": [part("Body", (0, 0.25, 0), (1.0, 0.5, 0.6), "chest"), part("Lid", (0, 0.56, 0), (1.02, 0.12, 0.62), "chest"),
+                         part("Band", (-0.3, 0.3, 0), (0.06, 0.62, 0.63), "steel"), part("Band 2", (0.3, 0.3, 0), (0.06, 0.62, 0.63), "steel"),
+                         part("Lock", (0, 0.45, 0.31), (0.1, 0.12, 0.03), "brass")]}
+
+
 def build():
     u = Uids(SCENE)
     objs = [services(), lighting("#05070c", 0.05, "#24201c"), ambience("sounds/ambience_house_loop.ogg", 0.45), groans()]
@@ -166,7 +180,7 @@ def build():
     objs.append(level("The Main Hall", [n for n, _, _ in spawns], ["path%d" % i for i in range(len(pts))], 40))
     objs.append(ruveva((4.5, GALLERY_Y, 4.8), 250))
     objs.append(rig((0, 0, -4.6)))
-    code = "".join(map(str, LIBRARY_CODE))
+    objs.append(storage_box((-6.55, 0, -4.6), 90, u.next()))
     code = "".join(map(str, LIBRARY_CODE))
     walk = [{"action": "tap", "object": "recorderHall", "note": "save on the tape recorder under the gallery"},
             {"action": "use", "object": "commodeW_drawer0", "note": "top drawer of the west commode"},
@@ -178,6 +192,12 @@ def build():
                  **leave(8, 0)),
             dict({"action": "door", "object": "quartersDoor", "note": "through the living quarters to the waterworks"},
                  **leave(5, 0)),
+            # Eight pockets do not hold the four vault keys besides everything else: what has done
+            # its work waits in the chest.
+            {"action": "store", "object": "storageBox", "item": "Lobby Key", "note": "into the chest by the quarters door"},
+            {"action": "store", "object": "storageBox", "item": "Rooms Key"},
+            {"action": "store", "object": "storageBox", "item": "Key"},
+            {"action": "store", "object": "storageBox", "item": "Shovel"},
             {"action": "code", "object": "libraryKeypad", "code": code, "note": "the code from the sitting-room letter"},
             dict({"action": "door", "object": "libraryDoor"}, **leave(6, 0)),
             dict({"action": "read", "object": "secretLetter", "note": "on the round table once all four vault keys are found"},
