@@ -93,6 +93,12 @@ void StoryRun::RewindToSave(BotFrame& f) {
 void StoryRun::PlayLevel(BotFrame& f) {
     const auto pose = f.eyes.pose();
     if (!pose || !f.eyes.inLevel()) return;  // a cutscene or a card (the death card) holds the view
+    // The porch after the front door plays itself out: the loot is handed over, the story ends.
+    if (scene_ == SceneIndex::Ending || scene_ == SceneIndex::EndingCinematic) {
+        if (!announced_) f.log.Milestone("the ending");
+        announced_ = true;
+        return;
+    }
     if (!announced_) {
         if (!LevelData(scene_)) return;
         announced_ = true;

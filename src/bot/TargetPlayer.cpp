@@ -18,6 +18,8 @@ constexpr float kDigitPause = 0.3f;
 constexpr int kMostRefinds = 3;
 constexpr float kOutcomeSeconds = 2.5f;     // a key's unlock and a swing, a drawer's slide
 constexpr float kLevelChangeSeconds = 8.0f;  // a level exit's fade and load
+constexpr float kPlaceReached = 0.5f;        // m from a place walked into
+constexpr float kWalkSeconds = 120.0f;
 
 ReachAndTap::Tuning PickupReach() {
     ReachAndTap::Tuning tuning;
@@ -77,6 +79,13 @@ TargetPlayer::Result TargetPlayer::Frame(BotFrame& f, const BotEyes::Pose& pose,
             pf::SceneObject* object =
                 f.eyes.FindObject(target_.objectName, target_.placed ? &target_.position : nullptr);
             if (!object) return Fail("the level has no active object named '" + target_.objectName + "'");
+            if (target_.action == Action::Go) {
+                place_ = object->transform().position();
+                walker_.SetGoal(place_, kPlaceReached);
+                phase_ = Phase::Walk;
+                timer_ = 0.0f;
+                return Result::Working;
+            }
             if (const Interactive* busy = InteractiveOf(object);
                 target_.action == Action::Store && busy && busy->interactiveInUse && timer_ < kScreenTimeout)
                 return Result::Working;  // the chest takes a moment after it closed before it opens again
@@ -101,6 +110,8 @@ TargetPlayer::Result TargetPlayer::Frame(BotFrame& f, const BotEyes::Pose& pose,
         }
         case Phase::Reach:
             return Reached(f, tap_.Frame(f, pose, ruveva));
+        case Phase::Walk:
+            return WalkFrame(f, pose, ruveva);
         case Phase::Outcome:
             MindRuveva(f, pose, ruveva);
             return OutcomeFrame(f);
@@ -166,6 +177,7 @@ void TargetPlayer::MindRuveva(BotFrame& f, const BotEyes::Pose& pose, const Ruve
 }
 
 std::optional<pf::Vec3> TargetPlayer::goal() const {
+    if (phase_ == Phase::Walk) return place_;
     const pf::SceneObject* o = tap_.target();
     if (phase_ == Phase::Find || phase_ == Phase::Linger || !o) return std::nullopt;
     return o->transform().position();
@@ -239,6 +251,16 @@ TargetPlayer::Result TargetPlayer::ReadFrame(BotFrame& f) {
         typed_ = 1;
         timer_ = kReadSeconds - kDigitPause * 2.0f;
     }
+    return Result::Working;
+}
+
+TargetPlayer::Result TargetPlayer::WalkFrame(BotFrame& f, const BotEyes::Pose& pose, const RuvevaWatch::View* ruveva) {
+    // Into the place, then (for a place that leads to another level) on until the level changes.
+    if (timer_ > kWalkSeconds) return Fail("did not get there");
+    const pf::Vec3* lookAt = ruveva ? &ruveva->lookAt : nullptr;
+    if (!walker_.Step(pose, f.dt, f.hands, lookAt)) return Result::Working;
+    if (target_.toScene < 0) return Result::Done;
+    walker_.SetGoal(place_ + (place_ - pose.feet), 0.1f);  // on through it
     return Result::Working;
 }
 

@@ -24,7 +24,7 @@ public:
     std::optional<pf::Vec3> goal() const;
 
 private:
-    enum class Phase { Find, Reach, Outcome, Screen, Linger };
+    enum class Phase { Find, Reach, Walk, Outcome, Screen, Linger };
     // What a use of the object may change, to tell a click that did something from one that
     // did not (it met the Ruveva's body or a door frame instead).
     struct Look {
@@ -42,12 +42,15 @@ private:
     Result OutcomeFrame(BotFrame& f);
     Result ReadFrame(BotFrame& f);
     Result StoreFrame(BotFrame& f);
+    Result WalkFrame(BotFrame& f, const BotEyes::Pose& pose, const RuvevaWatch::View* ruveva);
     void MindRuveva(BotFrame& f, const BotEyes::Pose& pose, const RuvevaWatch::View* ruveva);
     Look LookAtTarget() const;
     bool HasItem(const std::string& item) const;
 
     Walkthrough::Target target_;
     ReachAndTap tap_;
+    BotWalker walker_;  // a walk into a place (a volume that ends a dream)
+    pf::Vec3 place_{0.0f};
     Look before_;
     bool changed_ = false;
     Phase phase_ = Phase::Find;

@@ -6,8 +6,8 @@ namespace rv {
 
 namespace {
 
-constexpr const char* kActionNames[] = {"pickup", "use",   "tap",  "code", "door", "hide",
-                                        "read",   "lever", "talk", "wait", "store"};
+constexpr const char* kActionNames[] = {"pickup", "use",  "tap",  "code",  "door", "hide",
+                                        "read",   "lever", "talk", "wait", "store", "go"};
 
 std::string Text(const pf::DataNode& node, const char* key) {
     pf::DataNode v = node.get(key);
@@ -96,7 +96,7 @@ bool Walkthrough::Load(const std::filesystem::path& walkthroughDir, const std::f
         Target target;
         if (!t.isObject() || !ParseAction(Text(t, "action"), target.action))
             return error =
-                       where + ": the action is not one of pickup, use, tap, code, door, hide, read, lever, talk, wait, store",
+                       where + ": the action is not one of pickup, use, tap, code, door, hide, read, lever, talk, wait, store, go",
                    false;
         target.object = Text(t, "object");
         target.item = Text(t, "item");

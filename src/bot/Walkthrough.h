@@ -18,7 +18,7 @@ namespace rv {
 // Load resolves each to the object's name, which the bot finds in the running level.
 class Walkthrough {
 public:
-    enum class Action { Pickup, Use, Tap, Code, Door, Hide, Read, Lever, Talk, Wait, Store };
+    enum class Action { Pickup, Use, Tap, Code, Door, Hide, Read, Lever, Talk, Wait, Store, Go };
     struct Target {
         Action action = Action::Tap;
         std::string object;      // the id in the scene file

@@ -377,7 +377,7 @@ TEST_F(ContentCheck, every_floor_a_player_walks_on_in_the_story_and_pages_levels
 TEST_F(ContentCheck, the_walkthrough_data_names_objects_and_exits_its_levels_have) {
     const fs::path dir = fs::path(RUVEVA_SOURCE_DIR) / "docs" / "walkthrough";
     ASSERT_TRUE(fs::is_directory(dir));
-    const std::set<std::string> actions = {"pickup", "use", "tap", "code", "door", "hide", "read", "lever", "talk", "wait", "store"};
+    const std::set<std::string> actions = {"pickup", "use", "tap", "code", "door", "hide", "read", "lever", "talk", "wait", "store", "go"};
     int files = 0;
     for (const auto& entry : fs::directory_iterator(dir)) {
         if (entry.path().extension() != ".json") continue;

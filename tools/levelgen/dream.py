@@ -88,7 +88,7 @@ def build():
     lv.write()
     write_walkthrough(11, "Dream", [
         {"action": "talk", "object": "dreamCall", "note": "a step in, the accomplice's voice asks where the player is"},
-        {"action": "wait", "object": "dreamVolume", "seconds": 15,
+        {"action": "go", "object": "dreamVolume", "to": {"scene": 5, "spawn": 6},
          "note": "walk down the corridor; the dream closes in, lets go, and the player wakes in the living quarters (5, spawn 6)"}])
 
 

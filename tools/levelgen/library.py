@@ -191,6 +191,7 @@ def build():
         {"action": "tap", "object": "sword3", "note": "points north: 180; the bookcase sinks"},
         {"action": "wait", "object": "bookcase", "seconds": 2.5},
         {"action": "pickup", "object": "keyOfLight", "item": "Key of Light"},
+        {"action": "door", "object": "studyDoor", "note": "the door in the east wall, into the study"},
         {"action": "tap", "object": "studyRecorder", "note": "save on the tape recorder"},
         {"action": "door", "object": "hallDoor", "to": {"scene": 4, "spawn": 3}}])
 
