@@ -46,23 +46,33 @@ fs::path BotKit::AssetsWithWalkthrough(const std::string& scene, const std::stri
 }
 
 std::string BotKit::CopyOfScene(int scene, const std::string& from, const std::string& to) const {
+    return CopyOfScenes({{scene, from, to}});
+}
+
+std::string BotKit::CopyOfScenes(const std::vector<SceneChange>& changes) const {
     const fs::path game = RUVEVA_SOURCE_DIR "/assets";
     const fs::path assets = root_ / "changed" / "assets";
     fs::create_directories(assets / "scenes");
     for (const auto& entry : fs::directory_iterator(game))
         if (entry.path().filename() != "scenes")
             fs::create_directory_symlink(entry.path(), assets / entry.path().filename());
-    const fs::path changed = rv::Walkthrough::SceneFile(game, scene);
+    // The story run reads the walkthrough beside the assets.
+    fs::create_directory_symlink(RUVEVA_SOURCE_DIR "/docs", root_ / "changed" / "docs");
     for (const auto& entry : fs::directory_iterator(game / "scenes")) {
-        if (entry.path() != changed) {
+        std::vector<const SceneChange*> mine;
+        for (const SceneChange& c : changes)
+            if (rv::Walkthrough::SceneFile(game, c.scene) == entry.path()) mine.push_back(&c);
+        if (mine.empty()) {
             fs::create_symlink(entry.path(), assets / "scenes" / entry.path().filename());
             continue;
         }
         std::ifstream in(entry.path());
         std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        const auto at = text.find(from);
-        EXPECT_NE(at, std::string::npos) << entry.path() << " has no " << from;
-        if (at != std::string::npos) text.replace(at, from.size(), to);
+        for (const SceneChange* c : mine) {
+            const auto at = text.find(c->from);
+            EXPECT_NE(at, std::string::npos) << entry.path() << " has no " << c->from;
+            if (at != std::string::npos) text.replace(at, c->from.size(), c->to);
+        }
         std::ofstream(assets / "scenes" / entry.path().filename()) << text;
     }
     return assets.string();

@@ -25,6 +25,12 @@ public:
     // An assets folder that is the game's own but for one scene file, whose text has `from`
     // replaced by `to` (the first time it occurs).
     std::string CopyOfScene(int scene, const std::string& from, const std::string& to) const;
+    struct SceneChange {
+        int scene;
+        std::string from, to;
+    };
+    // The same for several changes, to one scene or several (each text replaced the first time).
+    std::string CopyOfScenes(const std::vector<SceneChange>& changes) const;
     // Runs as the command line would; returns the exit status.
     int Run(const rv::BotOptions& bot, pf::AppOptions options, bool sceneGiven = false);
 

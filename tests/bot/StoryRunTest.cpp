@@ -36,6 +36,43 @@ TEST(StoryRun, the_bot_plays_a_level_s_walkthrough_targets_in_order_through_the_
     EXPECT_NE(trace.back().find("items=\"Key,Valve,Shovel,,,,,\""), std::string::npos) << trace.back();
 }
 
+// The story's levels with their Ruvevas kept away: the route alone (every level's targets, the
+// doors, keypad, letters, chest, vault and ending) through the player's input.
+std::string StoryWithoutRuvevas(const BotKit& kit) {
+    std::vector<BotKit::SceneChange> changes;
+    for (int scene : {2, 3, 4, 5, 6, 7, 8, 9, 11}) {
+        changes.push_back({scene, "\"ruveva\": \"ruveva\", ", ""});  // the AI never wakes it
+        if (scene != 7 && scene != 11)  // those two start asleep
+            changes.push_back({scene, "\"template\": \"Ruveva\", \"id\": \"ruveva\"",
+                               "\"template\": \"Ruveva\", \"id\": \"ruveva\", \"active\": false"});
+    }
+    return kit.CopyOfScenes(changes);
+}
+
+TEST(StoryRun, the_whole_route_is_played_from_the_title_through_every_level_to_the_report_and_back) {
+    BotKit kit("story-route");
+    pf::AppOptions options = kit.Options(20 * 60 * 60);
+    options.assetDir = StoryWithoutRuvevas(kit);
+    ASSERT_EQ(kit.Run(StoryBot(), options), 0) << kit.printed();
+    const std::string& out = kit.printed();
+    const char* route[] = {"level entered: scene 2", "item taken: Key of Life", "level entered: scene 3",
+                           "item taken: Lobby Key", "level entered: scene 4", "level entered: scene 5",
+                           "read codeLetter", "level entered: scene 8", "item taken: Key of Time",
+                           "level entered: scene 7", "item taken: Key of Knowledge", "put away: Shovel",
+                           "code typed on libraryKeypad", "level entered: scene 6", "item taken: Key of Light",
+                           "level entered: scene 11", "level entered: scene 9", "item taken: Treasure", "the ending",
+                           "report screen", "back on the title"};
+    std::size_t at = 0;
+    for (const char* step : route) {
+        const std::size_t next = out.find(step, at);
+        ASSERT_NE(next, std::string::npos) << "no \"" << step << "\" after what came before:\n" << out;
+        at = next;
+    }
+    EXPECT_NE(out.find("finished story in "), std::string::npos) << out;
+    EXPECT_NE(out.find(", deaths 0"), std::string::npos) << out;
+    EXPECT_EQ(out.find("fortune 0,"), std::string::npos) << "the vault's loot counts: " << out;
+}
+
 TEST(StoryRun, a_run_without_progress_for_ten_game_minutes_fails_and_says_where_it_is_stuck) {
     BotKit kit("story-stuck");
     pf::AppOptions options = kit.Options(11 * 60 * 60);
