@@ -16,6 +16,7 @@ constexpr float kReadSeconds = 1.5f;     // a letter stays up this long before i
 constexpr float kScreenTimeout = 10.0f;  // s for a keypad or letter screen to answer
 constexpr float kDigitPause = 0.3f;
 constexpr int kMostRefinds = 3;
+constexpr int kMostRetries = 2;
 constexpr float kOutcomeSeconds = 2.5f;     // a key's unlock and a swing, a drawer's slide
 constexpr float kLevelChangeSeconds = 8.0f;  // a level exit's fade and load
 constexpr float kPlaceReached = 0.5f;        // m from a place walked into
@@ -49,6 +50,7 @@ void TargetPlayer::Start(const Walkthrough::Target& target) {
     timer_ = 0.0f;
     typed_ = 0;
     refinds_ = 0;
+    retries_ = 0;
     failure_.clear();
 }
 
@@ -124,7 +126,13 @@ TargetPlayer::Result TargetPlayer::Frame(BotFrame& f, const BotEyes::Pose& pose,
 }
 
 TargetPlayer::Result TargetPlayer::Reached(BotFrame& f, ReachAndTap::State state) {
-    if (state == ReachAndTap::State::GaveUp) return Fail("could not reach and use it");
+    if (state == ReachAndTap::State::GaveUp) {
+        // The Ruveva in the way, a door swung across the path: the whole approach once more.
+        if (++retries_ > kMostRetries) return Fail("could not reach and use it");
+        f.log.Note("could not reach and use " + target_.object + ": from the start again");
+        phase_ = Phase::Find;
+        return Result::Working;
+    }
     const bool gone = state == ReachAndTap::State::Gone;
     if (!gone && state != ReachAndTap::State::Clicked) return Result::Working;
     switch (target_.action) {

@@ -57,6 +57,7 @@ private:
     float timer_ = 0.0f;
     std::size_t typed_ = 0;
     int refinds_ = 0;
+    int retries_ = 0;
     std::string failure_;
 };
 
