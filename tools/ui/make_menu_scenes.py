@@ -114,12 +114,13 @@ def panel(name, oid, width, height, children, active=False, y=0, plate=True):
 def slider(name, oid, caption_id, extra, method, lo, hi, whole, value, value_label=None):
     """A setting cell 330 wide: caption (and value) over a slider."""
     track = obj(name + " Slider", [
-        rect((0, 0), (1, 0), (0.5, 0), (0, 4), (-16, 34)),
+        # The track is the thumb's target: 46 units tall around the slimmer bar drawn in it.
+        rect((0, 0), (1, 0), (0.5, 0), (0, 0), (-16, 46)),
         image([0.2, 0.19, 0.18, 1], "textures/ui/button.png"),
         {"type": "Slider", "minValue": lo, "maxValue": hi, "wholeNumbers": whole, "value": value,
          "fillRect": oid + "Fill", "handleRect": oid + "Handle",
          "onValueChanged": [call("settingsRoot", "UiSettings." + method)]}], [
-        obj("Fill Area", [fill_rect((8, 14))], [
+        obj("Fill Area", [fill_rect((8, 18))], [
             obj("Fill", [rect((0, 0), (1, 1), (0.5, 0.5), (0, 0), (0, 0)),
                          image([0.55, 0.2, 0.15, 1], raycast=False)], oid=oid + "Fill")]),
         obj("Handle Area", [fill_rect((28, 0))], [
@@ -128,10 +129,10 @@ def slider(name, oid, caption_id, extra, method, lo, hi, whole, value, value_lab
                 oid=oid + "Handle")])],
         oid=oid)
     # The caption keeps clear of the value on its right, even in the longest language.
-    children = [label("Caption", "", 21, rect((0, 1), (1, 1), (0, 1), (8, 0), (-84, 36)), caption_id, extra,
+    children = [label("Caption", "", 21, rect((0, 1), (1, 1), (0, 1), (8, 0), (-84, 32)), caption_id, extra,
                       align="MiddleLeft", font=BOLD, color=DIM, horizontalOverflow="Overflow"), track]
     if value_label:
-        children.append(label("Value", "", 24, rect((1, 1), (1, 1), (1, 1), (-8, 0), (64, 36)),
+        children.append(label("Value", "", 24, rect((1, 1), (1, 1), (1, 1), (-8, 0), (64, 32)),
                               oid=value_label, align="MiddleRight", color=INK))
     return children
 
