@@ -12,7 +12,7 @@ namespace pf {
 namespace {
 
 // Sides around a sphere or cylinder of this diameter: a few centimetres of curve per side.
-int SidesFor(float diameter) { return diameter < 0.25f ? 8 : diameter < 1.0f ? 12 : diameter < 2.5f ? 16 : 24; }
+int SidesFor(float diameter) { return diameter < 0.25f ? 8 : diameter < 1.0f ? 12 : diameter < 4.0f ? 16 : 24; }
 
 int Cells(float size, float spacing) { return std::clamp(static_cast<int>(std::ceil(std::abs(size) / spacing)), 1, 64); }
 
