@@ -105,12 +105,22 @@ void DrawListBuilder::AddItem(const DrawItem& in, const Bounds& box, const Camer
     }
 }
 
+bool DrawListBuilder::DrawOccluders(const CameraView& view, const StaticBatcher& batches, const Frustum& frustum) {
+    if (!view.camera || view.camera->orthographic || batches.occluders().empty()) return false;
+    occlusion_.Begin(view.viewProjection, view.camera->nearClipPlane);
+    for (const StaticBatcher::Occluder& o : batches.occluders())
+        if (frustum.Intersects(o.bounds)) occlusion_.AddBox(o.model);
+    return true;
+}
+
 void DrawListBuilder::Build(const CameraView& view, World& world, const StaticBatcher& batches, DrawList& out) {
     out.Clear();
     CollectLights(view, world, out);
     const Frustum frustum(view.viewProjection);
+    const bool occlusion = DrawOccluders(view, batches, frustum);
+    auto culled = [&](const Bounds& box) { return !frustum.Intersects(box) || (occlusion && occlusion_.Hidden(box)); };
     for (const StaticBatcher::Batch& b : batches.batches()) {
-        if (!frustum.Intersects(b.bounds)) {
+        if (culled(b.bounds)) {
             ++out.culled;
             continue;
         }
@@ -123,7 +133,7 @@ void DrawListBuilder::Build(const CameraView& view, World& world, const StaticBa
     for (const MeshRenderer* r : RenderRegistry::Get().renderers.items) {
         if (&r->world() != &world || !r->mesh) continue;
         const Bounds box = r->worldBounds();
-        if (!frustum.Intersects(box)) {
+        if (culled(box)) {
             ++out.culled;
             continue;
         }

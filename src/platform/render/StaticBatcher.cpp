@@ -31,6 +31,7 @@ bool StaticBatcher::Update(World& world) {
 
 void StaticBatcher::Clear() {
     batches_.clear();
+    occluders_.clear();
     members_.clear();
     builtVersion_ = 0;
     builtFor_ = nullptr;
@@ -49,6 +50,15 @@ std::vector<SolidDetail::Lamp> LampsOf(const World& world) {
     return lamps;
 }
 
+// A static opaque box with two sides of at least kOccluderSize: walls, floors, ceilings.
+bool IsOccluder(const MeshRenderer& r) {
+    if (r.mesh->solidName != "box" || r.mesh->submeshCount() != 1 || !StaticBatcher::Batches(r, 0)) return false;
+    const Vec3 size = glm::abs(r.transform().lossyScale());
+    const int big = (size.x >= StaticBatcher::kOccluderSize) + (size.y >= StaticBatcher::kOccluderSize) +
+                    (size.z >= StaticBatcher::kOccluderSize);
+    return big >= 2;
+}
+
 }  // namespace
 
 void StaticBatcher::Rebuild(World& world) {
@@ -56,6 +66,7 @@ void StaticBatcher::Rebuild(World& world) {
     std::map<Key, std::size_t> byKey;
     batches_.clear();
     members_.clear();
+    occluders_.clear();
     const std::vector<SolidDetail::Lamp> lamps = LampsOf(world);
     for (MeshRenderer* r : RenderRegistry::Get().renderers.items) {
         if (&r->world() != &world || !r->mesh) continue;
@@ -65,6 +76,7 @@ void StaticBatcher::Rebuild(World& world) {
         const int cy = static_cast<int>(std::floor(c.y / kCellSize));
         const int cz = static_cast<int>(std::floor(c.z / kCellSize));
         std::shared_ptr<const Mesh> detailed;
+        if (IsOccluder(*r)) occluders_.push_back({model, r->worldBounds()});
         for (std::size_t s = 0; s < r->mesh->submeshCount(); ++s) {
             if (!Batches(*r, s)) continue;
             const Material* m = r->materialFor(s);

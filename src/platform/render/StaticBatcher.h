@@ -25,11 +25,19 @@ public:
         Bounds bounds;
     };
 
+    // A big static box (a wall, floor or ceiling) that hides what lies behind it.
+    struct Occluder {
+        Mat4 model{1.0f};
+        Bounds bounds;
+    };
+
     static constexpr float kCellSize = 8.0f;
+    static constexpr float kOccluderSize = 1.0f;  // a box hides things when two of its sides are this long
 
     // Rebuilds when needed; returns true when it did.
     bool Update(World& world);
     const std::vector<Batch>& batches() const { return batches_; }
+    const std::vector<Occluder>& occluders() const { return occluders_; }
     // Whether a renderer can be drawn through a batch (static, opaque, with a mesh).
     static bool Batches(const MeshRenderer& renderer, std::size_t submesh);
     // Whether the current batches hold this renderer's submesh (a renderer made static after it
@@ -42,6 +50,7 @@ public:
 private:
     void Rebuild(World& world);
     std::vector<Batch> batches_;
+    std::vector<Occluder> occluders_;
     std::unordered_set<const MeshRenderer*> members_;
     std::uint64_t builtVersion_ = 0;
     World* builtFor_ = nullptr;

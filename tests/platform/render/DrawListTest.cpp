@@ -76,7 +76,7 @@ TEST_F(DrawListTest, static_level_geometry_merges_into_batches_by_material_and_a
     auto stone = std::make_shared<Material>("lit");
     for (int i = 0; i < 10; ++i) Box(Vec3(i * 0.5f, 0, 4), wood, true);
     for (int i = 0; i < 4; ++i) Box(Vec3(i * 0.5f, 1, 4), stone, true);
-    auto& far = Box(Vec3(0, 0, 20), wood, true);  // another 8 m cell
+    auto& far = Box(Vec3(-8, 0, 20), wood, true);  // another 8 m cell, not behind the others
     const DrawList& l = Build();
     ASSERT_EQ(batcher.batches().size(), 3u);
     EXPECT_EQ(l.opaque.size(), 3u);
@@ -91,7 +91,7 @@ TEST_F(DrawListTest, static_level_geometry_merges_into_batches_by_material_and_a
     EXPECT_FALSE(batcher.Update(rt.world()));
 
     // A renderer made static behind the batcher's back is still drawn, on its own.
-    auto& late = Box(Vec3(0, 0, 6), wood);
+    auto& late = Box(Vec3(-3, 0, 6), wood);
     late.isStatic = true;
     const DrawList& again = Build();
     EXPECT_EQ(again.opaque.size(), 3u);
