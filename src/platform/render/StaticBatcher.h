@@ -13,7 +13,7 @@ namespace pf {
 class World;
 class MeshRenderer;
 
-// Merges the static renderers of a world into one mesh per material and 8 m cell, so a level of
+// Merges the static renderers of a world into one mesh per material and 4 m cell, so a level of
 // many boxes costs a few draw calls and still culls by area. Built-in solids take the detail the
 // level's lamps (on or off) give them (SolidDetail). Rebuilt when the registry's static version
 // changes (a static renderer shown, hidden or given another material).
@@ -31,7 +31,7 @@ public:
         Bounds bounds;
     };
 
-    static constexpr float kCellSize = 8.0f;
+    static constexpr float kCellSize = 4.0f;
     static constexpr float kOccluderSize = 1.0f;  // a box hides things when two of its sides are this long
 
     // Rebuilds when needed; returns true when it did.

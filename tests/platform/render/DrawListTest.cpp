@@ -74,9 +74,9 @@ TEST_F(DrawListTest, only_what_the_camera_can_see_is_drawn_nearest_first) {
 
 TEST_F(DrawListTest, static_level_geometry_merges_into_batches_by_material_and_area) {
     auto stone = std::make_shared<Material>("lit");
-    for (int i = 0; i < 10; ++i) Box(Vec3(i * 0.5f, 0, 4), wood, true);
-    for (int i = 0; i < 4; ++i) Box(Vec3(i * 0.5f, 1, 4), stone, true);
-    auto& far = Box(Vec3(-8, 0, 20), wood, true);  // another 8 m cell, not behind the others
+    for (int i = 0; i < 10; ++i) Box(Vec3(i * 0.3f, 0, 2), wood, true);
+    for (int i = 0; i < 4; ++i) Box(Vec3(i * 0.5f, 1, 2), stone, true);
+    auto& far = Box(Vec3(-8, 0, 20), wood, true);  // another cell, not behind the others
     const DrawList& l = Build();
     ASSERT_EQ(batcher.batches().size(), 3u);
     EXPECT_EQ(l.opaque.size(), 3u);
