@@ -174,12 +174,14 @@ int MeasureScene(int scene, bool listOnly, std::vector<int>& list) {
     pf::SettingsStore::SetCurrent(&settings);
     int status = 0;
     {
-        pf::Runtime rt;
+        pf::RuntimeOptions runtimeOptions;
+        if (const char* assets = std::getenv("SCENE_BENCH_ASSETS")) runtimeOptions.assetDir = assets;
+        pf::Runtime rt(runtimeOptions);
         pf::AppOptions options;
         options.width = 1280;
         options.height = 720;
         options.headless = listOnly;
-        if (const char* assets = std::getenv("SCENE_BENCH_ASSETS")) options.assetDir = assets;
+        options.assetDir = runtimeOptions.assetDir.string();
         std::string error;
         if (!pf::EngineServices::Install(rt, options, error)) {
             std::fprintf(stderr, "%s\n", error.c_str());
