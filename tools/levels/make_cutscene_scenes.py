@@ -17,7 +17,7 @@ from kit import ROOT, block, point_light, services, sound
 OUT = os.path.join(ROOT, "assets", "scenes")
 def canvas(children, order=50):
     return {"name": "Cutscene Canvas", "components": [
-        {"type": "Canvas", "scaleMode": "ScaleWithScreenSize", "referenceResolution": [1280, 720], "matchWidthOrHeight": 0.5,
+        {"type": "Canvas", "scaleMode": "ScaleWithShortSide", "referenceResolution": [1280, 720],
          "sortingOrder": order}], "children": children}
 
 
