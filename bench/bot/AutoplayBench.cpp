@@ -1,5 +1,5 @@
-// The autoplay bot's runs as a measure of the whole game headless: for each built pages map, a
-// bot run from the title (bounded to twenty game minutes) reports game seconds per wall second
+// The autoplay bot's runs as a measure of the whole game headless: the story and each built pages
+// map, a bot run from the title (bounded to twenty game minutes) reports game seconds per wall second
 // (goal >= 1000), the peak resident memory (goal < 64 MB), the slowest frame and the frames that
 // loaded a level (the load time of each level entered).
 #include <benchmark/benchmark.h>
@@ -43,11 +43,11 @@ double PeakRssMb() {
     return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
 }
 
-Measures PlayPagesMap(int map) {
+Measures Play(const std::string& autoplay) {
     const fs::path root = fs::temp_directory_path() / ("rv-bench-autoplay-" + std::to_string(::getpid()));
     fs::remove_all(root);
     rv::BotOptions bot;
-    bot.autoplay = "pages" + std::to_string(map);
+    bot.autoplay = autoplay;
     pf::AppOptions options;
     options.headless = true;
     options.frames = kFrameBound;
@@ -83,6 +83,15 @@ Measures PlayPagesMap(int map) {
     return m;
 }
 
+void Report(benchmark::State& state, const Measures& m) {
+    state.counters["game_s_per_wall_s"] = m.gameSeconds / std::max(m.wallSeconds, 1e-9);
+    state.counters["game_s"] = m.gameSeconds;
+    state.counters["peak_rss_mb"] = PeakRssMb();
+    state.counters["slowest_frame_ms"] = m.slowestFrameMs;
+    state.counters["slowest_load_ms"] = m.slowestLoadMs;
+    state.counters["mean_load_ms"] = m.loads ? m.loadMsTotal / m.loads : 0.0;
+}
+
 void BM_AutoplayPagesRun(benchmark::State& state) {
     const int map = static_cast<int>(state.range(0));
     if (rv::Walkthrough::SceneFile(RUVEVA_SOURCE_DIR "/assets", rv::SceneIndex::PagesMap(map)).empty()) {
@@ -91,18 +100,23 @@ void BM_AutoplayPagesRun(benchmark::State& state) {
     }
     pf::Log::SetEchoToStderr(false);
     Measures m;
-    for (auto _ : state) m = PlayPagesMap(map);
-    state.counters["game_s_per_wall_s"] = m.gameSeconds / std::max(m.wallSeconds, 1e-9);
-    state.counters["game_s"] = m.gameSeconds;
-    state.counters["peak_rss_mb"] = PeakRssMb();
-    state.counters["slowest_frame_ms"] = m.slowestFrameMs;
-    state.counters["slowest_load_ms"] = m.slowestLoadMs;
-    state.counters["mean_load_ms"] = m.loads ? m.loadMsTotal / m.loads : 0.0;
+    for (auto _ : state) m = Play("pages" + std::to_string(map));
+    Report(state, m);
+    pf::Log::SetEchoToStderr(true);
+}
+
+// The story from the title, through every level it reaches within the bound.
+void BM_AutoplayStoryRun(benchmark::State& state) {
+    pf::Log::SetEchoToStderr(false);
+    Measures m;
+    for (auto _ : state) m = Play("story");
+    Report(state, m);
     pf::Log::SetEchoToStderr(true);
 }
 
 }  // namespace
 
+BENCHMARK(BM_AutoplayStoryRun)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(BM_AutoplayPagesRun)->DenseRange(1, 4)->Iterations(1)->Unit(benchmark::kSecond);
 
 BENCHMARK_MAIN();
