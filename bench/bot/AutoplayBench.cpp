@@ -43,11 +43,11 @@ double PeakRssMb() {
     return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
 }
 
-Measures Play(const std::string& autoplay) {
+Measures Play(const std::string& run) {
     const fs::path root = fs::temp_directory_path() / ("rv-bench-autoplay-" + std::to_string(::getpid()));
     fs::remove_all(root);
     rv::BotOptions bot;
-    bot.autoplay = autoplay;
+    bot.autoplay = run;
     pf::AppOptions options;
     options.headless = true;
     options.frames = kFrameBound;
