@@ -63,8 +63,27 @@ struct SceneFacts {
     std::size_t spawnPoints = 0;
 };
 
+// What a player arriving at one spawn point meets: for the Ruveva's start and each of its path
+// points, whether it and the player would see each other there and how far it walks to the spawn.
+struct Meeting {
+    std::string what;  // "the Ruveva's start" or "path point X"
+    bool inSight = false;
+    float walk = -1.0f;  // metres along the mesh; -1 where no path joins them
+};
+struct Arrival {
+    std::string spawn;  // the spawn point's object name
+    std::vector<Meeting> start, pathPoints;
+};
+struct LevelArrivals {
+    std::string file;
+    bool ruvevaOnArrival = false;  // active when the level starts
+    bool waits = false;            // it stands still until it first sees the player
+    std::vector<Arrival> spawns;   // by spawn index
+};
+
 struct Content {
     std::map<int, SceneFacts> scenes;
+    std::map<int, LevelArrivals> arrivals;
     std::multimap<std::int32_t, std::string> uids;  // id -> scene file and object
     std::vector<std::string> savedWithoutId;
     std::vector<LevelChange> changes;
@@ -177,6 +196,75 @@ void CheckNavigation(pf::World& world, const std::string& file, Content& c) {
     }
 }
 
+// The Ruveva at `at` and a player standing at the spawn point see each other: within its sight
+// distance, a clear line between the player's body or eyes and its eyes, its chest or its knees
+// (a body seen in part over a rail counts too).
+bool InSight(const pf::PhysicsWorld& physics, const Ruveva& ruveva, const pf::Vec3& at, const pf::Vec3& spawn, float sight) {
+    constexpr float kPlayerEyeOverBody = 0.7f;
+    const float heights[] = {0.5f, 1.2f, 2.25f};  // knees, chest, eyes
+    pf::QueryFilter filter;
+    filter.ignoreTree = &ruveva.object();
+    for (const float height : heights) {
+        const pf::Vec3 from = at + pf::Vec3(0.0f, height, 0.0f);
+        for (const pf::Vec3& target : {spawn, spawn + pf::Vec3(0.0f, kPlayerEyeOverBody, 0.0f)}) {
+            const float distance = Distance(from, target);
+            if (distance > sight) continue;
+            pf::RaycastHit hit;
+            const pf::Vec3 direction = (target - from) / distance;
+            if (!physics.Raycast(from, direction, distance, hit, filter) || hit.tag == "Player") return true;
+        }
+    }
+    return false;
+}
+
+std::string Metres(float m) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f m", static_cast<double>(m));
+    return text;
+}
+
+float WalkBetween(const pf::NavWorld& nav, const pf::Vec3& a, const pf::Vec3& b) {
+    pf::Vec3 from, to;
+    std::vector<pf::Vec3> corners;
+    if (!nav.SamplePosition(a, 2.0f, from) || !nav.SamplePosition(b, 2.0f, to) || !nav.FindPath(from, to, corners) ||
+        corners.empty() || Distance(corners.back(), to) > 0.5f)
+        return -1.0f;
+    float walk = 0.0f;
+    pf::Vec3 last = from;
+    for (const pf::Vec3& corner : corners) walk += Distance(last, corner), last = corner;
+    return walk;
+}
+
+// Per spawn point, where the level's Ruveva starts and patrols as seen from it.
+void GatherArrivals(pf::World& world, int index, const std::string& file, Content& c) {
+    const std::vector<LevelController*> levels = SceneComponents<LevelController>(world);
+    const std::vector<AiController*> ais = SceneComponents<AiController>(world);
+    pf::NavWorld* nav = pf::NavWorld::Current();
+    pf::PhysicsWorld* physics = pf::PhysicsWorld::Current();
+    if (levels.empty() || ais.empty() || !ais.front()->ruveva || !nav || !physics) return;
+    if (!nav->hasNavMesh() && !nav->Build()) return;  // the navigation check names it
+    const AiController& ai = *ais.front();
+    const Ruveva& ruveva = *ai.ruveva;
+    LevelArrivals& level = c.arrivals[index];
+    level.file = file;
+    level.ruvevaOnArrival = ruveva.object().activeSelf();
+    level.waits = ruveva.startFrozen;
+    const auto meet = [&](const std::string& what, const pf::Vec3& at, const pf::Vec3& spawn) {
+        return Meeting{what, InSight(*physics, ruveva, at, spawn, ai.maxDistanceSee), WalkBetween(*nav, at, spawn)};
+    };
+    for (const auto& s : levels.front()->spawnPoints) {
+        Arrival arrival;
+        if (s) {
+            const pf::Vec3 spawn = s->transform().position();
+            arrival.spawn = s->name();
+            arrival.start.push_back(meet("the Ruveva's start", ruveva.object().transform().position(), spawn));
+            for (const auto& p : ai.pathPoints)
+                if (p) arrival.pathPoints.push_back(meet("path point " + p->name(), p->transform().position(), spawn));
+        }
+        level.spawns.push_back(std::move(arrival));
+    }
+}
+
 std::string Place(const pf::Vec3& p) {
     char text[64];
     std::snprintf(text, sizeof text, "(%.1f, %.1f, %.1f)", static_cast<double>(p.x), static_cast<double>(p.y),
@@ -198,12 +286,13 @@ void CheckFloors(pf::World& world, int index, const std::string& file, Content& 
     if (levels.front()->spawnPoints.empty() || !levels.front()->spawnPoints[0] ||
         !nav->SamplePosition(levels.front()->spawnPoints[0]->transform().position(), 2.0f, start))
         return;  // the navigation check names the missing spawn point
-    // Only where a player gets to from spawn point 0 counts (a roof's top is walkable too).
+    // Only where a player gets to from spawn point 0 counts (a roof's top is walkable too). The
+    // sample may land on a floor under a wide roof polygon's centre: that is not the polygon.
     const auto reached = [&](const pf::Vec3& at) {
         pf::Vec3 on;
         std::vector<pf::Vec3> corners;
-        return nav->SamplePosition(at, 0.5f, on) && nav->FindPath(start, on, corners) && !corners.empty() &&
-               Distance(corners.back(), on) < 0.5f;
+        return nav->SamplePosition(at, 0.5f, on) && std::abs(on.y - at.y) < 0.5f && nav->FindPath(start, on, corners) &&
+               !corners.empty() && Distance(corners.back(), on) < 0.5f;
     };
     const pf::Vec3 up(0.0f, 1.0f, 0.0f);
     // The mesh stops a body's radius (and up to two cells) short of an edge; a point this far past
@@ -291,6 +380,7 @@ protected:
             GatherChanges(world, name, *content_);
             CheckNavigation(world, name, *content_);
             CheckFloors(world, index, name, *content_);
+            GatherArrivals(world, index, name, *content_);
             if (Inventory::main) ResolveItemNames(*Inventory::main);
         }
     }
@@ -362,6 +452,39 @@ TEST_F(ContentCheck, the_conversations_the_radio_volumes_play_exist) {
 
 TEST_F(ContentCheck, each_levels_navigation_mesh_joins_its_spawn_and_path_points) {
     for (const std::string& problem : content_->navProblems) ADD_FAILURE() << problem;
+}
+
+// A player arriving in a story level (started alone at spawn point 0, or by a level change at the
+// spawn point it names) gets a few calm seconds: the Ruveva starts out of sight and a fair walk
+// away. One that patrols from the start heads for a random path point at once, so those count
+// too; one that waits for its first sight of the player stays at its start until then.
+TEST_F(ContentCheck, no_ruveva_starts_in_sight_of_or_a_short_walk_from_a_spawn_point_a_player_arrives_at) {
+    constexpr float kFairWalk = 8.0f;  // metres: five seconds at its patrol pace
+    const int storyLevels[] = {2, 3, 4, 5, 6, 7, 8, 9, 11};
+    for (const int scene : storyLevels) {
+        const auto found = content_->arrivals.find(scene);
+        if (found == content_->arrivals.end()) {
+            ADD_FAILURE() << "scene " << scene << " has no level with a Ruveva";
+            continue;
+        }
+        const LevelArrivals& level = found->second;
+        if (!level.ruvevaOnArrival) continue;
+        std::set<int> arrivals = {0};
+        for (const LevelChange& change : content_->changes)
+            if (change.scene == scene) arrivals.insert(change.spawn);
+        for (const int spawn : arrivals) {
+            if (spawn < 0 || static_cast<std::size_t>(spawn) >= level.spawns.size()) continue;  // the level change check names it
+            const Arrival& arrival = level.spawns[static_cast<std::size_t>(spawn)];
+            std::vector<Meeting> met = arrival.start;
+            if (!level.waits) met.insert(met.end(), arrival.pathPoints.begin(), arrival.pathPoints.end());
+            for (const Meeting& m : met) {
+                const std::string where = level.file + ", spawn " + std::to_string(spawn) + " (" + arrival.spawn + "): " + m.what;
+                EXPECT_FALSE(m.inSight) << where << " is in sight of the spawn point";
+                EXPECT_TRUE(m.walk < 0.0f || m.walk >= kFairWalk)
+                    << where << " is only " << Metres(m.walk) << " walk away (at least " << Metres(kFairWalk) << ")";
+            }
+        }
+    }
 }
 
 // The walkthrough's data names objects of the scene it walks, actions the bot knows, and level

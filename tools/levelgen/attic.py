@@ -13,6 +13,8 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from kit import *  # noqa: E402,F403
 
 X0, X1, Z0, Z1 = 0.0, 12.0, 0.0, 7.0
+WING_X0 = -10.0      # the roof runs on west over a dark wing beyond the chimney wall at X0
+WING_DOOR_Z = 2.4    # the chimney wall's doorway, off the line from the hatch to the wing's end
 KNEE, RIDGE = 1.2, 3.0
 PARTITION_X = 9.5
 HATCH = (1.6, 0.0, 3.5)
@@ -26,19 +28,19 @@ def roof():
     length = math.hypot(half, rise)
     mid_y = KNEE + rise / 2
     for side, z, angle in (("South", Z0 + half / 2, -slope), ("North", Z1 - half / 2, slope)):
-        out.append(block(f"Roof {side}", ((X0 + X1) / 2, mid_y + 0.1, z), (X1 - X0 + 0.4, 0.16, length + 0.1), "attic/roof", rot=(angle, 0, 0)))
+        out.append(block(f"Roof {side}", ((WING_X0 + X1) / 2, mid_y + 0.1, z), (X1 - WING_X0 + 0.4, 0.16, length + 0.1), "attic/roof", rot=(angle, 0, 0)))
         # Rafters under each roof slope, every 1.2 m.
-        x = X0 + 0.3
+        x = WING_X0 + 0.3
         while x < X1:
             out.append(block(f"Rafter {side}", (x, mid_y - 0.02, z), (0.1, 0.16, length), "attic/beam", collide=False, rot=(angle, 0, 0)))
             x += 1.2
-    out.append(block("Ridge Beam", ((X0 + X1) / 2, RIDGE - 0.05, (Z0 + Z1) / 2), (X1 - X0, 0.2, 0.14), "attic/beam", collide=False))
+    out.append(block("Ridge Beam", ((WING_X0 + X1) / 2, RIDGE - 0.05, (Z0 + Z1) / 2), (X1 - WING_X0, 0.2, 0.14), "attic/beam", collide=False))
     x = X0 + 1.5
     while x < X1 - 0.5:
         out.append(block("Collar Tie", (x, 2.3, (Z0 + Z1) / 2), (0.1, 0.12, 2.0), "attic/beam", collide=False))
         x += 2.4
     for z in (Z0, Z1):
-        out.append(block("Knee Wall", ((X0 + X1) / 2, KNEE / 2, z + (0.1 if z == Z0 else -0.1)), (X1 - X0, KNEE, 0.2), "attic/planks"))
+        out.append(block("Knee Wall", ((WING_X0 + X1) / 2, KNEE / 2, z + (0.1 if z == Z0 else -0.1)), (X1 - WING_X0, KNEE, 0.2), "attic/planks"))
     for px, pz in ((4.2, 2.3), (4.2, 4.7), (7.8, 2.3), (7.8, 4.7)):
         out.append(block("Post", (px, 1.2, pz), (0.16, 2.4, 0.16), "attic/beam"))
     return out
@@ -91,7 +93,17 @@ def clutter():
     out.append(model("Old Drawers", "drawers", (1.0, 0.0, 6.3), 90, size=(0.94, 0.88, 0.5)))
     out.append(block("Trunk", (8.8, 0.3, 1.0), (1.0, 0.6, 0.6), "attic/trunk"))
     out.append(floor("Rolled Carpet", (4.8, 0.15, 3.0), (0.3, 2.2, 0.3), "library/rug", mesh="cylinder", rot=(0, 0, 90)))
-    out.append(block("Mirror Frame", (X0 + 0.3, 1.4, 1.6), (0.06, 1.4, 0.7), "library/frame", rot=(0, 0, 8)))
+    out.append(block("Mirror Frame", (X0 + 0.3, 1.4, 1.5), (0.06, 1.4, 0.7), "library/frame", rot=(0, 0, 8)))
+    return out
+
+
+def west_wing():
+    """The chimney wall west of the hatch and the unlit wing beyond it under the same roof, where
+    the Ruveva waits: its doorway is off to one side, so the hatch does not look into the wing."""
+    out = wall("Chimney Wall", "z", X0 - 0.1, Z0, Z1, 0.0, RIDGE, "attic/brick", [(WING_DOOR_Z, 0.9, 2.0)], 0.2)
+    for i, (x, z, w, h, d, r) in enumerate([(-4.0, 1.0, 1.2, 0.9, 0.8, -6), (-6.5, 6.0, 1.6, 1.0, 0.8, 10)]):
+        out.append(block(f"Wing Dust Sheet {i + 1}", (x, h / 2, z), (w, h, d), "attic/sheet", rot=(0, r, 0)))
+    out.append(block("Wing Crate", (-8.8, 0.3, 1.1), (0.6, 0.6, 0.6), "attic/crate", rot=(0, 12, 0)))
     return out
 
 
@@ -118,10 +130,10 @@ def hatch(lv):
 def build():
     lv = Level(8, "attic", "Attic")
     lv.add(lighting("#05070c", 0.055, "#1a1614", cell=0.2, climb=0.35))
-    lv.add(floor("Attic Floor", ((X0 + X1) / 2, -0.15, (Z0 + Z1) / 2), (X1 - X0 + 0.4, 0.3, Z1 - Z0 + 0.4), "attic/planks"))
-    lv.add(block("Gable West", (X0 - 0.1, RIDGE / 2, (Z0 + Z1) / 2), (0.2, RIDGE, Z1 - Z0), "attic/brick"))
+    lv.add(floor("Attic Floor", ((WING_X0 + X1) / 2, -0.15, (Z0 + Z1) / 2), (X1 - WING_X0 + 0.4, 0.3, Z1 - Z0 + 0.4), "attic/planks"))
+    lv.add(block("Gable West", (WING_X0 - 0.1, RIDGE / 2, (Z0 + Z1) / 2), (0.2, RIDGE, Z1 - Z0), "attic/brick"))
     lv.add(block("Gable East", (X1 + 0.1, RIDGE / 2, (Z0 + Z1) / 2), (0.2, RIDGE, Z1 - Z0), "attic/brick"))
-    for o in roof() + explosive_wall(lv) + clutter() + hatch(lv):
+    for o in roof() + west_wing() + explosive_wall(lv) + clutter() + hatch(lv):
         lv.add(o)
     # The store behind the bricks: the Key of Time on an old chest.
     lv.add(block("Store Chest", (11.2, 0.35, 3.5), (0.6, 0.7, 1.0), "attic/trunk"))
@@ -152,10 +164,11 @@ def build():
     lv.add(spawn("spawnByHatch", (HATCH[0] + 0.9, 0.0, HATCH[2]), 90))
     lv.add(rig((HATCH[0] + 0.9, 0.0, HATCH[2]), 90))
     points = [("pathHatch", (3.0, 0.0, 2.4)), ("pathMiddle", (6.0, 0.0, 3.5)), ("pathPartition", (8.6, 0.0, 3.0)),
-              ("pathBed", (5.0, 0.0, 4.8)), ("pathWest", (1.2, 0.0, 2.0))]
+              ("pathBed", (5.0, 0.0, 4.8)), ("pathWest", (1.2, 0.0, 2.0)), ("pathWing", (-6.0, 0.0, 3.5))]
     for pid, pos in points:
         lv.add(path_point(pid, pos))
-    lv.add(ruveva((8.3, 0.0, 4.3), -120))
+    # It waits in the west wing, still until it first sees the player or the blast gives them away.
+    lv.add(dict(ruveva((-8.0, 0.0, 4.2), 90), overrides={"": {"Ruveva": {"startFrozen": True}}}))
     lv.add(level("Attic", ["spawnByHatch"], [p for p, _ in points]))
     lv.write()
     write_walkthrough(8, "Attic", [

@@ -181,7 +181,8 @@ def build():
               ("pathStudy", (-34.0, FLOOR, 4.0)), ("pathSwords", (-44.4, FLOOR, 6.3)), ("pathTables", (-39.5, FLOOR, 2.8))]
     for pid, pos in points:
         lv.add(path_point(pid, pos))
-    lv.add(ruveva((-33.5, FLOOR, 3.5), -60))
+    # It waits in the study, still until it first sees the player.
+    lv.add(dict(ruveva((-33.5, FLOOR, 3.5), -60), overrides={"": {"Ruveva": {"startFrozen": True}}}))
     lv.add(level("Library", ["spawnFromHall"], [p for p, _ in points]))
     lv.write()
     write_walkthrough(6, "Library", [

@@ -6,6 +6,7 @@ from kit import (Uids, ambience, block, cage_lamp, chest_of_drawers, closet, cra
                  services, shelf, spawn, table, tape_recorder)
 
 SCENE = 3
+WINE_DOOR_Z = 2.9  # the wine store's doorway in the cellar's west wall
 H = 2.7
 
 
@@ -70,6 +71,16 @@ def storage(u):
     return out
 
 
+def wine_cellar():
+    """An unlit wine store off the cellar's west wall; its doorway is off the lines from the
+    passage and the stairs, so the Ruveva waiting at its far end is out of their sight."""
+    out = room("Wine Store", -10.0, 0.0, -6.2, 6.0, H, "brick", "stone-floor", "concrete", skip="E")
+    for z in (0.6, 5.4):
+        out.append(shelf("Wine Rack", (-8.1, 0, z), 2.6, 2.0, 0.45, 180 if z > 3 else 0, "crate", 4, ["jar", "jar", "jar", "jar"]))
+    out.append(block("Cask", (-9.4, 0.45, 2.0), (0.7, 0.9, 0.7), "dark-wood", "cylinder"))
+    return out
+
+
 def build():
     u = Uids(SCENE)
     objs = [services(), lighting("#05070c", 0.06, "#2a2620"), ambience("sounds/ambience_basement_loop.ogg", 0.5), groans()]
@@ -77,7 +88,8 @@ def build():
     objs += room("Passage", -1.0, -12.0, 1.0, -6.2, H, "brick", "stone-floor", "concrete",
                  {"S": [door_gap(0)], "N": [door_gap(0, 1.4, 2.3)]})
     objs += room("Cellar", -6.0, -6.0, 6.0, 6.0, H, "brick", "stone-floor", "concrete",
-                 {"S": [door_gap(0, 1.4, 2.3)], "N": [door_gap(3.5)]}, skip="")
+                 {"S": [door_gap(0, 1.4, 2.3)], "N": [door_gap(3.5)], "W": [door_gap(WINE_DOOR_Z, 1.4, 2.3)]}, skip="")
+    objs += wine_cellar()
     objs += room("Stairwell", 2.4, 6.2, 4.6, 9.0, H + 0.6, "brick", "stone-floor", "concrete", {"S": [door_gap(3.5)]}, skip="S")
     for i in range(6):  # the stairs up to the hall beyond the door
         objs.append(floor("Stair", (3.5, 0.09 + i * 0.09, 6.8 + i * 0.28), (1.8, 0.18 + i * 0.18, 0.28), "floorboards"))
@@ -106,9 +118,9 @@ def build():
     pts = [(-4, 0, -4), (-3, 0, 3), (2.5, 0, 3.5), (2.5, 0, -3.5), (0, 0, -8.5), (-0.5, 0, 0.5)]
     objs += [path_point("path%d" % i, p) for i, p in enumerate(pts)]
     objs.append(level("The Basement", ["spawnSteps", "spawnStairs"], ["path%d" % i for i in range(len(pts))], 32))
-    # It waits in the stairwell, still until it first sees the player: pressing on the shut door
-    # from behind, its body would stand in the way of the tap that opens it.
-    objs.append(dict(ruveva((3.5, 0, 8.2), 180), overrides={"": {"Ruveva": {"startFrozen": True}}}))
+    # It waits at the wine store's far end, out of sight of both ways in, still until it first
+    # sees the player.
+    objs.append(dict(ruveva((-9.2, 0, 4.4), 120), overrides={"": {"Ruveva": {"startFrozen": True}}}))
     objs.append(rig((0, 0, -10.6)))
     walk = [{"action": "talk", "object": "cellarChat", "note": "down the passage: the accomplice asks for the power"},
             {"action": "tap", "object": "recorderCellar", "note": "save on the tape recorder by the passage"},

@@ -157,7 +157,9 @@ def build():
     pts = [(-2.5, 0, 0), (-14, 0, 0), (-5.5, 0, 5.5), (-13.5, 0, 3.5), (-2.5, 0, -5.5), (-11, 0, -3), (-8, 0, 0)]
     objs += [path_point("path%d" % i, p) for i, p in enumerate(pts)]
     objs.append(level("The Living Quarters", [n for n, _, _ in spawns], ["path%d" % i for i in range(len(pts))], 30))
-    objs.append(ruveva((-14.6, 0, -5.6), 45))
+    # It waits by the crib in the nursery, behind the nursery door, still until it first sees the
+    # player.
+    objs.append(dict(ruveva((-13.2, 0, -6.6), 20), overrides={"": {"Ruveva": {"startFrozen": True}}}))
     objs.append(rig((-1.3, 0, 0), -90))
     walk = [{"action": "door", "object": "doorSittingN", "note": "into the sitting room"},
             {"action": "read", "object": "codeLetter", "note": "the letter on the side table: the library code 2741"},

@@ -1,16 +1,18 @@
 """Scene 4, the main hall: a two-storey lobby with the front double door, a staircase up to a
 gallery under the attic hatch, portraits, and doors to the living quarters, the library (keypad),
 the basement and the vault chamber. The endgame plays out here."""
-from kit import (Uids, ambience, block, chest_of_drawers, closet, deco, door_gap, exit_door, floor, groans,
+from kit import (WALL, Uids, ambience, block, chest_of_drawers, closet, deco, door_gap, exit_door, floor, groans,
                  group, item, leave, letter, level, lighting, model, path_point, pendant, point_light,
                  portrait, rig, room, rug, ruveva, ruveva_figure, sconce, services, spawn, table,
-                 tape_recorder, window)
+                 tape_recorder, wall, window)
 
 SCENE = 4
 H = 6.0
 GALLERY_Y = 3.0
 GALLERY_Z = 3.6   # the gallery runs from here to the north wall
 LIBRARY_CODE = [2, 7, 4, 1]  # written on the sitting-room letter (journal letter 5)
+PASSAGE_DOOR_X = 5.0  # the gallery's doorway north into the passage
+RUVEVA_WAITS = (9.8, GALLERY_Y, 7.2)  # at the passage's east end, behind the hall's north wall
 
 
 def staircase():
@@ -129,12 +131,28 @@ def storage_box(pos, yaw, uid):
                          part("Lock", (0, 0.45, 0.31), (0.1, 0.12, 0.03), "brass")]}
 
 
+def north_wall_and_passage():
+    """The hall's north wall, with a doorway off the gallery's east end into a dark passage that
+    runs on east behind the wall, where the Ruveva waits: no door or stair the player arrives by
+    looks into its far end."""
+    fixed, a, b = 6.0 + WALL / 2, -7.0 - WALL, 7.0 + WALL
+    # The lower wall stops under the gallery's floor, so the passage floor runs through the doorway.
+    below = GALLERY_Y - 0.2
+    out = wall("Hall Wall N", "x", fixed, a, b, 0.0, below, "wallpaper-red")
+    out += wall("Hall Wall N Upper", "x", fixed, a, b, below, H - below, "wallpaper-red", [door_gap(PASSAGE_DOOR_X, 1.4, 2.5)])
+    out += room("Gallery Passage", 3.8, 6.0 + WALL, 11.0, 8.2, 2.8, "wallpaper-red", "parquet", "ceiling", y0=GALLERY_Y, skip="S")
+    out += wall("Gallery Passage Wall S", "x", fixed, b, 11.0 + WALL, GALLERY_Y, 2.8, "wallpaper-red")  # past the hall's end
+    out.append(deco("Passage Boards", (10.98, GALLERY_Y + 1.2, 7.2), (0.04, 1.6, 1.6), "dark-wood"))
+    return out
+
+
 def build():
     u = Uids(SCENE)
     objs = [services(), lighting("#05070c", 0.05, "#24201c"), ambience("sounds/ambience_house_loop.ogg", 0.45), groans()]
     objs += room("Hall", -7, -6, 7, 6, H, "wallpaper-red", "parquet", "ceiling",
                  {"S": [door_gap(0, 1.8, 2.5)], "W": [door_gap(-3), door_gap(2.5)], "E": [door_gap(-3), door_gap(2.5)]},
-                 skirting="wainscot")
+                 skip="N", skirting="wainscot")
+    objs += north_wall_and_passage()
     for s in (-1, 1):
         objs.append(deco("Wainscot Side", (s * 6.99, 0.45, 0), (0.02, 0.9, 12), "wainscot"))
         objs.append(deco("Dado Rail", (s * 6.98, 0.92, 0), (0.03, 0.05, 12), "dark-wood"))
@@ -178,7 +196,8 @@ def build():
     pts = [(-4, 0, -4.5), (4.5, 0, -4.5), (5, 0, 1.5), (-5, 0, 1.5), (0, 0, 4.8), (-4.5, GALLERY_Y, 4.8), (4.5, GALLERY_Y, 4.8)]
     objs += [path_point("path%d" % i, p) for i, p in enumerate(pts)]
     objs.append(level("The Main Hall", [n for n, _, _ in spawns], ["path%d" % i for i in range(len(pts))], 40))
-    objs.append(ruveva((4.5, GALLERY_Y, 4.8), 250))
+    # It waits in the dark passage off the gallery, still until it first sees the player.
+    objs.append(dict(ruveva(RUVEVA_WAITS, 200), overrides={"": {"Ruveva": {"startFrozen": True}}}))
     objs.append(rig((0, 0, -4.6)))
     objs.append(storage_box((-6.55, 0, -4.6), 90, u.next()))
     code = "".join(map(str, LIBRARY_CODE))
