@@ -6,7 +6,7 @@ from kit import (Uids, ambience, block, cage_lamp, chest_of_drawers, closet, cra
                  services, shelf, spawn, table, tape_recorder)
 
 SCENE = 3
-WINE_DOOR_Z = 2.9  # the wine store's doorway in the cellar's west wall
+WINE_DOOR_Z = 5.2  # the wine store's doorway, at the north end of the cellar's west wall
 H = 2.7
 
 
@@ -72,12 +72,12 @@ def storage(u):
 
 
 def wine_cellar():
-    """An unlit wine store off the cellar's west wall; its doorway is off the lines from the
-    passage and the stairs, so the Ruveva waiting at its far end is out of their sight."""
+    """An unlit wine store off the cellar's west wall. Its doorway is at the north end and the
+    Ruveva waits at the south end: the line between them ends on the cellar's north wall, so
+    only a player in the doorway meets its eyes."""
     out = room("Wine Store", -10.0, 0.0, -6.2, 6.0, H, "brick", "stone-floor", "concrete", skip="E")
-    for z in (0.6, 5.4):
-        out.append(shelf("Wine Rack", (-8.1, 0, z), 2.6, 2.0, 0.45, 180 if z > 3 else 0, "crate", 4, ["jar", "jar", "jar", "jar"]))
-    out.append(block("Cask", (-9.4, 0.45, 2.0), (0.7, 0.9, 0.7), "dark-wood", "cylinder"))
+    out.append(shelf("Wine Rack", (-9.7, 0, 3.4), 2.6, 2.0, 0.45, 90, "crate", 4, ["jar", "jar", "jar", "jar"]))
+    out.append(block("Cask", (-6.9, 0.45, 0.8), (0.7, 0.9, 0.7), "dark-wood", "cylinder"))
     return out
 
 
@@ -120,7 +120,7 @@ def build():
     objs.append(level("The Basement", ["spawnSteps", "spawnStairs"], ["path%d" % i for i in range(len(pts))], 32))
     # It waits at the wine store's far end, out of sight of both ways in, still until it first
     # sees the player.
-    objs.append(dict(ruveva((-9.2, 0, 4.4), 120), overrides={"": {"Ruveva": {"startFrozen": True}}}))
+    objs.append(dict(ruveva((-8.6, 0, 1.0), 30), overrides={"": {"Ruveva": {"startFrozen": True}}}))
     objs.append(rig((0, 0, -10.6)))
     walk = [{"action": "talk", "object": "cellarChat", "note": "down the passage: the accomplice asks for the power"},
             {"action": "tap", "object": "recorderCellar", "note": "save on the tape recorder by the passage"},
