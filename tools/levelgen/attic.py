@@ -172,6 +172,7 @@ def build():
     lv.add(level("Attic", ["spawnByHatch"], [p for p, _ in points]))
     lv.write()
     write_walkthrough(8, "Attic", [
+        {"action": "tap", "object": "hatchRecorder", "note": "save on the tape recorder by the hatch before the blast"},
         {"action": "pickup", "object": "valve", "item": "Valve"},
         {"action": "use", "object": "brickedDoorway", "item": "Dynamite", "note": "needs the Lighter too; the bricks blow 8 s later"},
         {"action": "wait", "object": "brickedDoorway", "seconds": 9},

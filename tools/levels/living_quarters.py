@@ -157,20 +157,20 @@ def build():
     pts = [(-2.5, 0, 0), (-14, 0, 0), (-5.5, 0, 5.5), (-13.5, 0, 3.5), (-2.5, 0, -5.5), (-11, 0, -3), (-8, 0, 0)]
     objs += [path_point("path%d" % i, p) for i, p in enumerate(pts)]
     objs.append(level("The Living Quarters", [n for n, _, _ in spawns], ["path%d" % i for i in range(len(pts))], 30))
-    # It waits by the crib in the nursery, behind the nursery door, still until it first sees the
-    # player.
-    objs.append(dict(ruveva((-13.2, 0, -6.6), 20), overrides={"": {"Ruveva": {"startFrozen": True}}}))
+    # It waits in the kitchen's corner by the range, behind the kitchen door, still until it first
+    # sees the player: the nursery's tape recorder can be reached without meeting it.
+    objs.append(dict(ruveva((-0.8, 0, -5.9), -45), overrides={"": {"Ruveva": {"startFrozen": True}}}))
     objs.append(rig((-1.3, 0, 0), -90))
     walk = [{"action": "door", "object": "doorSittingN", "note": "into the sitting room"},
             {"action": "read", "object": "codeLetter", "note": "the letter on the side table: the library code 2741"},
             {"action": "door", "object": "doorBedN", "note": "into the bedroom"},
             {"action": "use", "object": "nightstand_drawer0", "note": "the bedside drawer"},
             {"action": "pickup", "object": "lighter", "item": "Lighter"},
-            {"action": "door", "object": "doorKitchenS", "note": "into the kitchen"},
+            {"action": "door", "object": "doorNurseryS", "note": "into the nursery"},
+            {"action": "tap", "object": "recorderNursery", "note": "save on the tape recorder on the dresser before the kitchen"},
+            {"action": "door", "object": "doorKitchenS", "note": "into the kitchen, where the Ruveva waits by the range"},
             {"action": "pickup", "object": "dynamite", "item": "Dynamite", "note": "on the crate by the pantry shelf"},
             {"action": "pickup", "object": "tablet", "note": "the security tablet on the kitchen table: taken, it unlocks the tablet button"},
-            {"action": "door", "object": "doorNurseryS", "note": "into the nursery"},
-            {"action": "tap", "object": "recorderNursery", "note": "save on the tape recorder on the dresser"},
             dict({"action": "door", "object": "hallDoor", "note": "back to the hall for the attic"}, **leave(4, 2)),
             dict({"action": "door", "object": "waterworksDoor", "note": "the door at the corridor's west end"}, **leave(7, 0)),
             dict({"action": "door", "object": "hallDoor", "note": "back to the hall for the library"}, **leave(4, 2)),
