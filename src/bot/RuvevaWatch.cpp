@@ -57,12 +57,13 @@ std::optional<RuvevaWatch::Sight> RuvevaWatch::Look() {
     s.frozen = r->isStill;
     s.seen = r->isBeenLookedAt;
     s.effigy = r->frozenByEffigy;
+    s.waiting = r->startFrozen;
     return s;
 }
 
 RuvevaWatch::Mode RuvevaWatch::Decide(const Sight& sight, const BotEyes::Pose& pose, float halfWidth, float frame,
                                       float turnPerFrame) const {
-    if (sight.effigy) return Mode::Free;
+    if (sight.harmless()) return Mode::Free;
     const float distance = glm::length(sight.position - pose.feet);
     const float gap = distance - tuning_.grab - tuning_.margin;
     const float closing = sight.closing > 1.0f ? sight.closing : 0.0f;
@@ -160,7 +161,7 @@ std::optional<RuvevaWatch::View> RuvevaWatch::Frame(BotFrame& f, const BotEyes::
     const float turnPerFrame = BotHands::kMaxPixelsPerFrame / BotHands::kPixelsPerDegree;
     mode_ = Decide(seen, pose, halfWidth, f.dt, turnPerFrame);
     const float distance = glm::length(sight->position - pose.feet);
-    tooClose_ = !sight->effigy && distance < tuning_.tooClose;
+    tooClose_ = !sight->harmless() && distance < tuning_.tooClose;
     if (mode_ == Mode::Free && !tooClose_) {
         announced_ = false;
         return std::nullopt;

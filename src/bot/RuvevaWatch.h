@@ -38,6 +38,9 @@ public:
         bool frozen = false;    // stands still, looked at
         bool seen = false;      // the view holds it this tick
         bool effigy = false;    // held by an effigy: harmless for now
+        bool waiting = false;   // stands where it is until it first sees the player
+        // It cannot come for the bot yet: held by an effigy, or waiting and no line to the bot.
+        bool harmless() const { return effigy || (waiting && !inSight); }
     };
 
     enum class Mode { Free, Edge, Glance };

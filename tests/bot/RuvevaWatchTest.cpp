@@ -33,6 +33,7 @@ struct DecideCase {
     float speed;
     bool frozen, seen, inSight, effigy;
     Mode mode;
+    bool waiting = false;  // for its first sight of the player
 };
 
 TEST(RuvevaWatch, it_flicks_a_look_only_when_the_ruveva_could_come_within_reach_before_the_next_one) {
@@ -44,6 +45,8 @@ TEST(RuvevaWatch, it_flicks_a_look_only_when_the_ruveva_could_come_within_reach_
         {"right upon the bot", {0, 0, -2}, 0.0f, false, false, true, false, Mode::Glance},
         {"10 m off, just starting", {0, 0, -10}, 0.0f, false, false, true, false, Mode::Edge},
         {"near but held by an effigy", {0, 0, -3}, 0.0f, false, false, true, true, Mode::Free},
+        {"near, waiting behind a wall", {0, 0, -3}, 0.0f, false, false, false, false, Mode::Free, true},
+        {"near, waiting, and the bot in its sight", {0, 0, -3}, 0.0f, false, false, true, false, Mode::Edge, true},
     };
     RuvevaWatch watch;
     rv::BotEyes::Pose pose;
@@ -58,6 +61,7 @@ TEST(RuvevaWatch, it_flicks_a_look_only_when_the_ruveva_could_come_within_reach_
         sight.seen = c.seen;
         sight.inSight = c.inSight;
         sight.effigy = c.effigy;
+        sight.waiting = c.waiting;
         EXPECT_EQ(watch.Decide(sight, pose, 45.0f, 1.0f / 60.0f, 24.0f), c.mode) << c.what;
     }
 }
