@@ -10,7 +10,16 @@ uniform vec4 _Color;
 
 #include "grade.glsl"
 
+// UNTEXTURED 1: the material has no texture, so its white one is not sampled.
+#ifndef UNTEXTURED
+#define UNTEXTURED 0
+#endif
+
 void main() {
+#if UNTEXTURED
+    vec4 albedo = vec4(1.0);
+#else
     vec4 albedo = texture(_MainTex, vUv);
+#endif
     fragColor = vec4(GradeShaded(albedo.rgb * vLight + vAdd), albedo.a * _Color.a);
 }

@@ -108,7 +108,10 @@ void GlSceneDrawer::SetBlend(BlendMode mode) {
 
 void GlSceneDrawer::DrawMesh(const DrawItem& item, const CameraView& view, const DrawList& list, RenderStats& stats) {
     const ShaderDesc& desc = item.material->shader();
-    GlProgram& p = shaders_.For(desc, variant_);
+    // A lit surface without a texture samples none (software GL spends half a frame on fetches).
+    ShaderVariant variant = variant_;
+    variant.untextured = desc.lit && !item.material->GetTexture("_MainTex");
+    GlProgram& p = shaders_.For(desc, variant);
     shaders_.Use(p);
     SetViewUniforms(p, view);
     shaders_.BindMaterial(p, *item.material);

@@ -8,7 +8,7 @@ namespace pf::gl {
 
 std::string ShaderVariant::defines() const {
     return "#define GRADE " + std::to_string(grade) + "\n#define GAMMA " + (gamma ? "1" : "0") + "\n#define SKY_SOLID " +
-           (solidSky ? "1" : "0") + "\n";
+           (solidSky ? "1" : "0") + "\n#define UNTEXTURED " + (untextured ? "1" : "0") + "\n";
 }
 
 GlProgram* GlShaderCache::Build(const ShaderDesc& desc, ShaderVariant variant) {

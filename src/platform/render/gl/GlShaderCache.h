@@ -17,8 +17,9 @@ struct ShaderVariant {
     int grade = 0;          // ScreenGrade::Kind
     bool gamma = false;     // a gamma other than 1
     bool solidSky = false;  // the sky pass draws the solid background colour
+    bool untextured = false;  // a lit material without a texture: its white one is not sampled
 
-    int key() const { return grade | (gamma ? 4 : 0) | (solidSky ? 8 : 0); }
+    int key() const { return grade | (gamma ? 4 : 0) | (solidSky ? 8 : 0) | (untextured ? 16 : 0); }
     std::string defines() const;
 };
 

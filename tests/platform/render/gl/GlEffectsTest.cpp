@@ -3,6 +3,7 @@
 #include "GlTestScene.h"
 #include "platform/log/Log.h"
 #include "platform/render/ImageEffect.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/TextureGenerator.h"
 #include "platform/render/gl/GlRenderSystem.h"
@@ -60,6 +61,26 @@ TEST_F(GlEffectsTest, lights_switch_and_fog_covers_the_distance) {
     EXPECT_GT(fogged.Around(160, 60).g, fogged.Around(160, 60).r + 0.3f) << test::Describe(fogged.Around(160, 60));
     RenderSettings::fog = false;
     EXPECT_TRUE(Near(Shoot().Around(160, 60), lit.Around(160, 60), 0.02f));
+}
+
+TEST_F(GlEffectsTest, a_lit_surface_without_a_texture_looks_as_with_a_white_one) {
+    // Untextured lit materials are drawn by a program that samples nothing; textured ones still sample.
+    Material& wall = *rt.world().Find("Wall")->GetComponent<MeshRenderer>()->materials[0];
+    auto plain = [](const Color& c) {
+        auto t = std::make_shared<Texture>(2, 2);
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < 2; ++x) t->SetPixel(x, y, c);
+        t->Apply();
+        return t;
+    };
+    const Color untextured = Shoot().Around(160, 60);
+    wall.SetTexture("_MainTex", plain(Color(1, 1, 1, 1)));
+    const Color white = Shoot().Around(160, 60);
+    wall.SetTexture("_MainTex", plain(Color(1, 0, 0, 1)));
+    const Color red = Shoot().Around(160, 60);
+    EXPECT_TRUE(Near(untextured, white, 0.01f)) << test::Describe(untextured) << " vs " << test::Describe(white);
+    EXPECT_GT(untextured.g, 0.2f);
+    EXPECT_GT(red.r, red.g + 0.2f) << test::Describe(red);
 }
 
 TEST_F(GlEffectsTest, effect_properties_do_what_their_names_say) {
