@@ -87,6 +87,7 @@ struct Content {
     std::multimap<std::int32_t, std::string> uids;  // id -> scene file and object
     std::vector<std::string> savedWithoutId;
     std::vector<LevelChange> changes;
+    std::vector<std::string> keyedExits;  // level-exit doors that ask for a key they never use
     std::vector<std::pair<std::string, std::string>> itemNames;  // name asked for, where
     std::vector<std::pair<int, std::string>> talks;
     std::vector<std::string> navProblems;
@@ -135,6 +136,7 @@ void GatherIds(pf::World& world, const std::string& file, Content& c) {
 void GatherChanges(pf::World& world, const std::string& file, Content& c) {
     for (const Door* d : SceneComponents<Door>(world)) {
         if (d->loadLevelOnUse != -1) c.changes.push_back({Where(file, *d), d->loadLevelOnUse, d->loadLevelSpawnPoint});
+        if (d->loadLevelOnUse != -1 && d->RequiresKey()) c.keyedExits.push_back(Where(file, *d));
         if (d->needsKey) c.itemNames.emplace_back(d->needsKey->itemName, Where(file, *d));
     }
     for (const auto* w : SceneComponents<InteractiveQuestWindowBreak>(world))
@@ -433,6 +435,14 @@ TEST_F(ContentCheck, every_level_change_lands_on_a_spawn_point_of_a_scene_that_e
         EXPECT_GE(change.spawn, 0);
         EXPECT_LT(static_cast<std::size_t>(change.spawn), target->second.spawnPoints);
     }
+}
+
+// A door that changes the level opens without looking at its key: a key door there would be a
+// key that does nothing. A key door stands in front of the exit instead.
+TEST_F(ContentCheck, no_level_exit_door_asks_for_a_key) {
+    ASSERT_FALSE(content_->changes.empty());
+    for (const std::string& where : content_->keyedExits)
+        ADD_FAILURE() << where << " changes the level and asks for a key it never uses";
 }
 
 TEST_F(ContentCheck, the_items_doors_and_quest_props_ask_for_are_in_the_rigs_manifest) {

@@ -1,13 +1,15 @@
 """Scene 3, the basement: a brick passage from the cellar door, the boiler room with the fuse
-box, storage shelves, a workshop commode holding the Lobby Key and the stairs door up to the hall.
+box, storage shelves, a workshop commode holding the Lobby Key, and the stairwell up to the hall
+behind a door that the Lobby Key unlocks.
 Before the fuse lever only an emergency lamp burns; the lever lights the rest."""
-from kit import (Uids, ambience, block, cage_lamp, chest_of_drawers, closet, crate, deco, door_gap, exit_door, floor,
+from kit import (WALL, Uids, ambience, block, cage_lamp, chest_of_drawers, closet, crate, deco, door, door_gap, exit_door, floor,
                  groans, item, leave, level, lighting, path_point, pendant, point_light, radio_talk, rig, room, ruveva,
-                 services, shelf, spawn, table, tape_recorder)
+                 services, shelf, spawn, table, tape_recorder, wall)
 
 SCENE = 3
 WINE_DOOR_Z = 5.2  # the wine store's doorway, at the north end of the cellar's west wall
 H = 2.7
+STAIR_TOP = 1.08  # the landing at the head of the stairwell's six steps
 
 
 def boiler_room(u):
@@ -90,15 +92,19 @@ def build():
     objs += room("Cellar", -6.0, -6.0, 6.0, 6.0, H, "brick", "stone-floor", "concrete",
                  {"S": [door_gap(0, 1.4, 2.3)], "N": [door_gap(3.5)], "W": [door_gap(WINE_DOOR_Z, 1.4, 2.3)]}, skip="")
     objs += wine_cellar()
-    objs += room("Stairwell", 2.4, 6.2, 4.6, 9.0, H + 0.6, "brick", "stone-floor", "concrete", {"S": [door_gap(3.5)]}, skip="S")
-    for i in range(6):  # the stairs up to the hall beyond the door
+    objs += room("Stairwell", 2.4, 6.2, 4.6, 9.0, H + 0.6, "brick", "stone-floor", "concrete", skip="SN")
+    for i in range(6):  # the stairs up from the locked door to the hall's door on the landing
         objs.append(floor("Stair", (3.5, 0.09 + i * 0.09, 6.8 + i * 0.28), (1.8, 0.18 + i * 0.18, 0.28), "floorboards"))
+    objs.append(floor("Stair Landing", (3.5, STAIR_TOP / 2, 8.67 + WALL / 2), (2.2, STAIR_TOP, 0.66 + WALL), "floorboards"))
+    objs += wall("Stairwell Wall N", "x", 9.0 + WALL / 2, 2.4 - WALL, 4.6 + WALL, 0.0, STAIR_TOP, "brick")
+    objs += wall("Stairwell Wall N Upper", "x", 9.0 + WALL / 2, 2.4 - WALL, 4.6 + WALL, STAIR_TOP, H + 0.6 - STAIR_TOP,
+                 "brick", [door_gap(3.5)])
     objs.append(deco("Passage Steps Down", (0, 0.9, -11.7), (1.9, 0.1, 0.6), "stone-floor"))
     for x in (-6.0, -2.0, 2.0, 6.0):  # beams under the cellar's concrete ceiling
         objs.append(deco("Beam", (x * 0.95, H - 0.12, 0), (0.25, 0.25, 12.2), "dark-wood"))
     objs += boiler_room(u) + fuse_box(u) + storage(u)
     objs.append(exit_door("gardenDoor", (0, 0, -12.1), 0, u.next(), 2, 1, 0))
-    objs.append(exit_door("stairsDoor", (3.5, 0, 6.1), 0, u.next(), 4, 1, 0, needsKey="lobbyKey"))
+    objs.append(exit_door("stairsDoor", (3.5, STAIR_TOP, 9.1), 0, u.next(), 4, 1, 0))
     objs.append(closet("cellarCloset", (-5.35, 0, -4.9), 90))
     objs.append(crate("Recorder Crate", (1.9, 0, -5.4), 0.6, 4))
     objs.append(tape_recorder("recorderCellar", (1.9, 0.6, -5.4), 10, u.next()))
@@ -122,10 +128,13 @@ def build():
     # sees the player.
     objs.append(dict(ruveva((-8.6, 0, 1.0), 30), overrides={"": {"Ruveva": {"startFrozen": True}}}))
     objs.append(rig((0, 0, -10.6)))
+    # The stairwell's door at the foot of the stairs: the Lobby Key opens it, and it is used up.
+    objs.append(door("stairwellDoor", (3.5, 0, 6.1), 0, u.next(), needsKey="lobbyKey"))
     walk = [{"action": "talk", "object": "cellarChat", "note": "down the passage: the accomplice asks for the power"},
             {"action": "tap", "object": "recorderCellar", "note": "save on the tape recorder by the passage"},
             {"action": "lever", "object": "fuseLever", "note": "the fuse box by the boiler: the lamps come on"},
             {"action": "use", "object": "commode_drawer1", "note": "the middle drawer of the commode by the stairs"},
             {"action": "pickup", "object": "lobbyKey", "item": "Lobby Key"},
-            dict({"action": "door", "object": "stairsDoor", "item": "Lobby Key", "note": "up to the main hall"}, **leave(4, 1))]
+            {"action": "door", "object": "stairwellDoor", "item": "Lobby Key", "note": "the Lobby Key opens the stairwell"},
+            dict({"action": "door", "object": "stairsDoor", "note": "up the stairs to the main hall"}, **leave(4, 1))]
     return objs, walk

@@ -1,8 +1,10 @@
 """Scene 4, the main hall: a two-storey lobby with the front double door, a staircase up to a
 gallery under the attic hatch, portraits, and doors to the living quarters, the library (keypad),
-the basement and the vault chamber. The endgame plays out here."""
-from kit import (WALL, Uids, ambience, block, chest_of_drawers, closet, deco, door_gap, exit_door, floor, groans,
-                 group, item, leave, letter, level, lighting, model, path_point, pendant, point_light,
+the basement and the vault chamber. Two key doors: one into the vestibule before the living
+quarters (Rooms Key), one across the gallery's west end under the hatch (Key). The endgame plays
+out here."""
+from kit import (OPENING_H, WALL, Uids, ambience, block, chest_of_drawers, closet, deco, door, door_gap, exit_door,
+                 floor, groans, group, item, leave, letter, level, lighting, model, path_point, pendant, point_light,
                  portrait, rig, room, rug, ruveva, ruveva_figure, sconce, services, spawn, table,
                  tape_recorder, wall, window)
 
@@ -13,6 +15,9 @@ GALLERY_Z = 3.6   # the gallery runs from here to the north wall
 LIBRARY_CODE = [2, 7, 4, 1]  # written on the sitting-room letter (journal letter 5)
 PASSAGE_DOOR_X = 5.0  # the gallery's doorway north into the passage
 RUVEVA_WAITS = (9.8, GALLERY_Y, 7.2)  # at the passage's east end, behind the hall's north wall
+HATCH_WALL_X = -4.2  # the partition closing off the gallery's west end under the attic hatch
+QUARTERS_Z = -3.0    # the doorway in the hall's west wall into the living quarters' vestibule
+VESTIBULE_X = -9.4   # the vestibule's west wall, where the living quarters' door stands
 
 
 def staircase():
@@ -52,6 +57,11 @@ def gallery(u):
     out.append(closet("hallCloset", (-2.6, 0, 5.55), 180))
     out.append(table("Console", (5.6, 0, 5.55), 1.2, 0.45, 0.8, "dark-wood"))
     out.append(tape_recorder("recorderHall", (5.6, 0.8, 5.5), 180, u.next()))
+    # The gallery's west end behind a partition with a key door: the hatch is out of reach until
+    # the little Key opens it.
+    # It reaches a hand past the rail and down over the fascia, so nobody climbs round its end.
+    out += wall("Hatch Partition", "z", HATCH_WALL_X, GALLERY_Z - 0.1, 6.0, GALLERY_Y - 0.4, H - GALLERY_Y + 0.4,
+                "wallpaper-red", [door_gap(4.8, height=OPENING_H + 0.4)])
     # The attic hatch in the hall's ceiling above the gallery's west end.
     out.append(deco("Hatch Frame", (-5.5, H - 0.04, 4.8), (1.1, 0.08, 1.1), "dark-wood"))
     out.append(deco("Hatch Cord", (-5.2, H - 0.5, 4.8), (0.012, 0.9, 0.012), "linen", "cylinder"))
@@ -146,6 +156,22 @@ def north_wall_and_passage():
     return out
 
 
+def quarters_vestibule():
+    """A short lobby west of the hall between the Rooms Key's door and the living quarters' door."""
+    out = room("Quarters Vestibule", VESTIBULE_X, QUARTERS_Z - 1.1, -7.0 - WALL, QUARTERS_Z + 1.1, 2.9, "wallpaper-red",
+               "parquet", "ceiling", {"W": [door_gap(QUARTERS_Z)]}, skip="E")
+    out.append(rug("Vestibule Runner", ((VESTIBULE_X - 7.0 - WALL) / 2, 0, QUARTERS_Z), 1.4, 0.8))
+    out.append(point_light("Vestibule Lamp", ((VESTIBULE_X - 7.0 - WALL) / 2, 2.5, QUARTERS_Z), 0.4, 3.5))
+    return out
+
+
+def key_doors(u):
+    """The doors the hall's keys open, each using its key up: the vestibule's (Rooms Key) and the
+    gallery partition's under the hatch (Key)."""
+    return [door("vestibuleDoor", (-7.1, 0, QUARTERS_Z), 90, u.next(), needsKey="roomsKey"),
+            door("hatchDoor", (HATCH_WALL_X, GALLERY_Y, 4.8), 90, u.next(), needsKey="key")]
+
+
 def build():
     u = Uids(SCENE)
     objs = [services(), lighting("#05070c", 0.05, "#24201c"), ambience("sounds/ambience_house_loop.ogg", 0.45), groans()]
@@ -159,7 +185,8 @@ def build():
     objs.append(deco("Cornice", (0, H - 0.1, -5.97), (14, 0.2, 0.06), "paint-white"))
     objs += staircase() + gallery(u) + front_door(u)
     # Doors: living quarters (Rooms Key), library (keypad), basement, vault chamber, and back.
-    objs.append(exit_door("quartersDoor", (-7.1, 0, -3), 90, u.next(), 5, 0, 0, needsKey="roomsKey"))
+    objs += quarters_vestibule()
+    objs.append(exit_door("quartersDoor", (VESTIBULE_X - WALL / 2, 0, QUARTERS_Z), 90, u.next(), 5, 0, 0))
     objs.append(exit_door("libraryDoor", (-7.1, 0, 2.5), 90, u.next(), 6, 0, 0, locked=True))
     objs.append({"template": "Keypad", "id": "libraryKeypad", "name": "Library Keypad", "position": [-6.98, 1.3, 1.65],
                  "rotation": [0, -90, 0], "components": [{"type": "UID", "id": u.next()}],
@@ -193,30 +220,31 @@ def build():
     spawns = [("spawnFront", (0, 0, -4.6), 0), ("spawnBasement", (5.8, 0, -3), -90), ("spawnQuarters", (-5.8, 0, -3), 90),
               ("spawnLibrary", (-5.8, 0, 2.5), 90), ("spawnHatch", (-5.5, GALLERY_Y, 4.4), 90), ("spawnVault", (5.8, 0, 2.5), -90)]
     objs += [spawn(n, p, y) for n, p, y in spawns]
-    pts = [(-4, 0, -4.5), (4.5, 0, -4.5), (5, 0, 1.5), (-5, 0, 1.5), (0, 0, 4.8), (-4.5, GALLERY_Y, 4.8), (4.5, GALLERY_Y, 4.8)]
+    pts = [(-4, 0, -4.5), (4.5, 0, -4.5), (5, 0, 1.5), (-5, 0, 1.5), (0, 0, 4.8), (-2.6, GALLERY_Y, 4.8), (4.5, GALLERY_Y, 4.8)]
     objs += [path_point("path%d" % i, p) for i, p in enumerate(pts)]
     objs.append(level("The Main Hall", [n for n, _, _ in spawns], ["path%d" % i for i in range(len(pts))], 40))
     # It waits in the dark passage off the gallery, still until it first sees the player.
     objs.append(dict(ruveva(RUVEVA_WAITS, 200), overrides={"": {"Ruveva": {"startFrozen": True}}}))
     objs.append(rig((0, 0, -4.6)))
     objs.append(storage_box((-6.55, 0, -4.6), 90, u.next()))
+    objs += key_doors(u)
     code = "".join(map(str, LIBRARY_CODE))
     walk = [{"action": "tap", "object": "recorderHall", "note": "save on the tape recorder under the gallery"},
             {"action": "use", "object": "commodeW_drawer0", "note": "top drawer of the west commode"},
             {"action": "pickup", "object": "roomsKey", "item": "Rooms Key"},
             {"action": "use", "object": "commodeE_drawer2", "note": "bottom drawer of the east commode"},
             {"action": "pickup", "object": "key", "item": "Key"},
-            dict({"action": "door", "object": "quartersDoor", "item": "Rooms Key"}, **leave(5, 0)),
-            dict({"action": "door", "object": "atticHatch", "item": "Key", "note": "up the stairs: the hatch over the gallery"},
-                 **leave(8, 0)),
+            {"action": "door", "object": "vestibuleDoor", "item": "Rooms Key", "note": "the Rooms Key opens the vestibule"},
+            dict({"action": "door", "object": "quartersDoor", "note": "through the vestibule"}, **leave(5, 0)),
+            {"action": "door", "object": "hatchDoor", "item": "Key",
+             "note": "up the stairs: the little Key opens the gallery's west end"},
+            dict({"action": "door", "object": "atticHatch", "note": "the hatch over the gallery"}, **leave(8, 0)),
+            {"action": "door", "object": "vestibuleDoor", "note": "open since the Rooms Key"},
             dict({"action": "door", "object": "quartersDoor", "note": "through the living quarters to the waterworks"},
                  **leave(5, 0)),
-            # Eight pockets do not hold the four vault keys besides everything else: what has done
-            # its work waits in the chest.
-            {"action": "store", "object": "storageBox", "item": "Lobby Key", "note": "into the chest by the quarters door"},
-            {"action": "store", "object": "storageBox", "item": "Rooms Key"},
-            {"action": "store", "object": "storageBox", "item": "Key"},
-            {"action": "store", "object": "storageBox", "item": "Shovel"},
+            # The house's keys are used up in their doors; the shovel has done its work and waits
+            # in the chest, so the pockets hold the four vault keys.
+            {"action": "store", "object": "storageBox", "item": "Shovel", "note": "into the chest by the quarters door"},
             {"action": "code", "object": "libraryKeypad", "code": code, "note": "the code from the sitting-room letter"},
             dict({"action": "door", "object": "libraryDoor"}, **leave(6, 0)),
             dict({"action": "read", "object": "secretLetter", "note": "on the round table once all four vault keys are found"},
