@@ -72,7 +72,7 @@ def gallery(u):
                                {"type": "Door", "useTapIcon": True, "interactiveRange": 3.2, "baseMaterial": "atticHatchLeaf",
                                 "openSound": "sounds/door_open.ogg", "closeSound": "sounds/door_close.ogg",
                                 "lockedSound": "sounds/door_locked.ogg", "soundDoorUnlock": "sounds/door_unlock.ogg",
-                                "needsKey": "key", "loadLevelOnUse": 8, "loadLevelSpawnPoint": 0, "loadLevelDoorTransition": 3}],
+                                "loadLevelOnUse": 8, "loadLevelSpawnPoint": 0, "loadLevelDoorTransition": 3}],
                 "children": [{"name": "Leaf", "id": "atticHatchLeaf", "scale": [0.9, 0.05, 0.9],
                               "components": [{"type": "MeshRenderer", "mesh": "box", "materials": ["materials/door-wood.json"]}]},
                              {"name": "Ring", "position": [0.3, -0.04, 0], "scale": [0.08, 0.02, 0.08],
