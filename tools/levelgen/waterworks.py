@@ -146,12 +146,11 @@ def build():
     lv.add(block("Drain Grate", (8.2, PIT_FLOOR + 0.01, 7.6), (1.2, 0.02, 1.2), "waterworks/grate", collide=False))
     lv.add(block("Sluice Ledge", (8.2, PIT_FLOOR + 0.45, PZ1 - 0.3), (1.4, 0.9, 0.6), "waterworks/concrete"))
     lv.add(item("KeyOfKnowledge", "keyOfKnowledge", (8.2, PIT_FLOOR + 0.9, PZ1 - 0.3), lv.uid(), rot=(0, 180, 0)))
-    # The control room east of the hall: a desk with the tape recorder, a locker to hide in.
+    # The control room east of the hall, where the Ruveva sleeps: a desk, a locker to hide in.
     for o in room("Control Room", X1 + 0.2, 4.0, X1 + 5.5, 10.0, 3.0, "waterworks/concrete", "waterworks/concrete-floor", "waterworks/concrete", y0=0.0, skip="W"):
         lv.add(o)
     lv.add(model("Control Desk", "table", (X1 + 3.8, 0, 9.3), 0, size=(1.2, 0.75, 0.8)))
     lv.add(model("Control Chair", "chair", (X1 + 3.8, 0, 8.6), 180, size=(0.46, 0.96, 0.44)))
-    lv.add(tape_recorder("controlRecorder", (X1 + 3.5, 0.75, 9.35), 180))
     lv.add(model("Filing Drawers", "drawers", (X1 + 5.0, 0, 5.2), -90, size=(0.94, 0.88, 0.5)))
     lv.add(block("Pipe Run Control", (X1 + 2.8, 2.7, 9.85), (0.2, 5.2, 0.2), "waterworks/pipe-green", mesh="cylinder", collide=False, rot=(0, 0, 90)))
     lv.add(block("Gauge Panel", (X1 + 5.45, 1.6, 7.0), (0.08, 1.0, 1.8), "waterworks/grate"))
@@ -161,6 +160,10 @@ def build():
     lv.add(closet("controlCloset", (X1 + 1.5, 0, 4.8), 0))
     lv.add(closet("hallCloset", (1.2, 0, Z1 - 1.6), 90))
     lv.add(tape_recorder("hallRecorder", (13.0, 0.4, 2.9), 0))
+    # A save by the door out, out of the sight of the control room: a save made with the Ruveva
+    # awake never restarts the player in its view.
+    lv.add(crate("Door Recorder Crate", (5.0, 0.0, 0.55), 0.55, 6))
+    lv.add(tape_recorder("doorRecorder", (5.0, 0.55, 0.55), 180))
     # The door back up to the living quarters.
     lv.add(exit_door("quartersDoor", (2.0, 0.0, Z0 - 0.1), 0, lv.uid(), 5, 1, canBeUsedInEndgame=True))
     # Light: caged work lamps in pools, a cold one over the pit, the control room's desk lamp.
@@ -177,14 +180,17 @@ def build():
               ("pathControl", (X1 + 2.5, 0.0, 7.0)), ("pathPump", (11.0, 0.0, 4.0)), ("pathPitBottom", (7.5, PIT_FLOOR, 6.5))]
     for pid, pos in points:
         lv.add(path_point(pid, pos))
-    lv.add(ruveva((X1 + 4.5, 0.0, 5.0), -90, active=False))
+    # It sleeps in the control room's north-east corner: the valve, where the game saves as it
+    # wakes, and both tape recorders are out of its sight.
+    lv.add(ruveva((X1 + 5.0, 0.0, 9.4), -120, active=False))
     lv.add(level("Waterworks", ["spawnFromQuarters"], [p for p, _ in points]))
     lv.write()
     write_walkthrough(7, "Waterworks", [
+        {"action": "tap", "object": "hallRecorder", "note": "save on the tape recorder by the pump before the valve"},
         {"action": "use", "object": "pipeValve", "item": "Valve", "note": "the water drains, the gate goes, the Ruveva wakes"},
         {"action": "wait", "object": "pipeValve", "seconds": 6},
         {"action": "pickup", "object": "keyOfKnowledge", "item": "Key of Knowledge"},
-        {"action": "tap", "object": "controlRecorder", "note": "save on the tape recorder"},
+        {"action": "tap", "object": "doorRecorder", "note": "save on the tape recorder by the door"},
         {"action": "door", "object": "quartersDoor", "to": {"scene": 5, "spawn": 1}}])
 
 
