@@ -427,7 +427,7 @@ def scrapbook_template(pages):
             button("Close Letter", "letterClose", (1, 1), (-24, -24), (150, 72), "EXIT", "UiScrapbook.EndReadingLetter", (1, 1), 22)]}
 
     notice = {"name": "New Entry", "id": "newEntry", "active": False, "components": [
-        rect((1, 1), (1, 1), (-150, -30), (96, 96), (1, 1)),
+        rect((1, 1), (1, 1), (-200, -18), (96, 96), (1, 1)),  # left of EXIT, clear of it
         {"type": "Image", "sprite": "textures/journal/new_entry.png", "raycastTarget": False}]}
 
     scrapbook = {"type": "UiScrapbook", "locationTitleText": "location", "uiScrapbookNewEntry": "newEntry",

@@ -1,5 +1,7 @@
 #include "platform/render/Camera.h"
 
+#include <cmath>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/math/Mathf.h"
@@ -50,7 +52,15 @@ Mat4 Camera::projectionMatrix() const {
         const float h = orthographicSize, w = h * aspect();
         return glm::ortho(-w, w, -h, h, nearPlane, farPlane);
     }
-    return glm::perspective(Mathf::Clamp(fieldOfView, 0.1f, 179.0f) * Mathf::kDeg2Rad, aspect(), nearPlane, farPlane);
+    return glm::perspective(effectiveFieldOfView() * Mathf::kDeg2Rad, aspect(), nearPlane, farPlane);
+}
+
+float Camera::effectiveFieldOfView() const {
+    const float authored = Mathf::Clamp(fieldOfView, 0.1f, 179.0f);
+    const float a = aspect();
+    if (fovAspectFloor <= 0.0f || a <= 0.0f || a >= fovAspectFloor) return authored;
+    const float halfTan = std::tan(authored * 0.5f * Mathf::kDeg2Rad) * fovAspectFloor / a;
+    return Mathf::Clamp(2.0f * std::atan(halfTan) * Mathf::kRad2Deg, 0.1f, 179.0f);
 }
 
 Vec3 Camera::WorldToViewportPoint(const Vec3& world) const {
@@ -96,6 +106,7 @@ Ray Camera::ScreenPointToRay(const Vec3& screen) const { return ViewportPointToR
 
 void Camera::DescribeFields(FieldTable<Camera>& t) {
     t.Field("fieldOfView", &Camera::fieldOfView);
+    t.Field("fovAspectFloor", &Camera::fovAspectFloor);
     t.Field("nearClipPlane", &Camera::nearClipPlane);
     t.Field("farClipPlane", &Camera::farClipPlane);
     t.Field("clearFlags", &Camera::clearFlags);

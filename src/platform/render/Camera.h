@@ -25,6 +25,10 @@ inline std::array<EnumEntry<CameraClearFlags>, 4> EnumEntries(CameraClearFlags) 
 class Camera : public Component {
 public:
     float fieldOfView = 60.0f;  // vertical, degrees
+    // The aspect ratio the view is authored for (0: none). On a narrower picture (a 4:3 tablet
+    // against 16:9) the vertical view widens so the horizontal view stays as wide: what stands at
+    // the sides of a phone's view stays in a tablet's.
+    float fovAspectFloor = 0.0f;
     float nearClipPlane = 0.1f;
     float farClipPlane = 1000.0f;
     CameraClearFlags clearFlags = CameraClearFlags::Skybox;
@@ -37,6 +41,8 @@ public:
     // The first enabled camera tagged "MainCamera"; when none is, the screen camera with the
     // highest depth; nullptr when no camera is enabled.
     static Camera* main();
+    // The vertical field of view the picture is drawn with: fieldOfView, widened below fovAspectFloor.
+    float effectiveFieldOfView() const;
     // Enabled cameras of the running world, in the order they were enabled.
     static std::vector<Camera*> allCameras();
 

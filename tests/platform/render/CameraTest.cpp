@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "platform/math/Mathf.h"
 #include "platform/math/Rotation.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/render/Camera.h"
@@ -88,6 +91,29 @@ TEST_F(CameraTest, pixel_size_follows_the_screen_or_the_target_texture) {
     feed.targetTexture = std::make_shared<RenderTexture>(320, 240);
     EXPECT_EQ(feed.pixelWidth(), 320);
     ExpectNear(feed.ScreenPointToRay(Vec2(160, 120)).direction, feed.transform().forward());
+    Screen::SetSize(1280, 720);
+}
+
+// Authored for 16:9, the view keeps its horizontal extent on a narrower picture and its vertical
+// one on a wider picture: a point on the right edge of a 16:9 view is on the right edge at 4:3.
+TEST_F(CameraTest, below_its_aspect_floor_the_view_keeps_its_width_and_grows_taller) {
+    Camera& cam = MakeCamera(Vec3(0), Vec3(0));
+    cam.fieldOfView = 90.0f;
+    cam.fovAspectFloor = 16.0f / 9.0f;
+    const Vec3 rightEdge(10.0f * 16.0f / 9.0f, 0, 10);
+    const struct {
+        int width, height;
+        float fov;
+        float rightEdgeX;
+    } cases[] = {{1280, 720, 90.0f, 1.0f}, {2340, 1080, 90.0f, 0.5f + 0.5f * (16.0f / 9.0f) / (2340.0f / 1080.0f)},
+                 {1600, 1200, 2.0f * std::atan((16.0f / 9.0f) / (4.0f / 3.0f)) * Mathf::kRad2Deg, 1.0f}};
+    for (const auto& c : cases) {
+        Screen::SetSize(c.width, c.height);
+        EXPECT_NEAR(cam.effectiveFieldOfView(), c.fov, 1e-3f) << c.width << " x " << c.height;
+        EXPECT_NEAR(cam.WorldToViewportPoint(rightEdge).x, c.rightEdgeX, 1e-3f) << c.width << " x " << c.height;
+    }
+    cam.fovAspectFloor = 0.0f;
+    EXPECT_NEAR(cam.effectiveFieldOfView(), 90.0f, 1e-4f) << "no floor: the authored view";
     Screen::SetSize(1280, 720);
 }
 
