@@ -54,9 +54,10 @@ void AutoplayBot::Start(pf::Runtime& rt) {
     std::printf("[bot] playing %s (seed %llu)\n", bot_.autoplay.c_str(), static_cast<unsigned long long>(app_.seed));
 }
 
-void AutoplayBot::WatchSaves(bool saving) {
-    if (saving && !saving_) log_.Milestone("saved");
-    saving_ = saving;
+void AutoplayBot::WatchSaves() {
+    const std::uint64_t saves = SaveState::SavesWritten();
+    if (saves != saves_) log_.Milestone("saved");
+    saves_ = saves;
 }
 
 void AutoplayBot::Frame(pf::Runtime& rt, long long frame) {
@@ -66,7 +67,7 @@ void AutoplayBot::Frame(pf::Runtime& rt, long long frame) {
     BotEyes eyes(rt.world());
     if (const PlayerController* hub = PlayerController::main.get(); hub && hub->playerVitalsComponent)
         fortune_ = hub->playerVitalsComponent->currentFortune;
-    WatchSaves(eyes.Showing("Game Saved"));
+    WatchSaves();
     if (soak_ && !soak_->Frame(frame, rt.world(), eyes.scene()))
         return End(rt, 1, "soak failed at " + run_->where() + ": " + soak_->failure());
     BotFrame f{eyes, *hands_, log_, static_cast<float>(pf::Time::unscaledDeltaTime())};

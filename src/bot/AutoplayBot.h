@@ -1,5 +1,6 @@
 #pragma once
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -7,6 +8,7 @@
 #include "bot/BotOptions.h"
 #include "bot/BotRun.h"
 #include "bot/SoakChecks.h"
+#include "persistence/SaveState.h"
 #include "platform/app/AppOptions.h"
 
 namespace pf {
@@ -40,7 +42,7 @@ private:
     void Frame(pf::Runtime& rt, long long frame);
     void Shutdown(pf::Runtime& rt);
     void End(pf::Runtime& rt, int status, const std::string& line);
-    void WatchSaves(bool saving);
+    void WatchSaves();
     std::string Summary() const;
 
     BotOptions bot_;
@@ -51,7 +53,7 @@ private:
     double gameSeconds_ = 0.0;
     std::chrono::steady_clock::time_point wallStart_;
     int fortune_ = 0;
-    bool saving_ = false;
+    std::uint64_t saves_ = SaveState::SavesWritten();
     bool ended_ = false;
     int exitCode_ = 1;
     std::unique_ptr<BotHands> hands_;

@@ -70,15 +70,15 @@ void StoryRun::StartNextTarget(BotFrame& f) {
                target_.describe());
 }
 
-void StoryRun::RememberSave(BotFrame& f) {
-    const bool saving = f.eyes.Showing("Game Saved");
-    if (saving && !saving_) {
+void StoryRun::RememberSave() {
+    const std::uint64_t saves = SaveState::SavesWritten();
+    if (saves != saves_) {
         saved_.clear();
         for (const auto& [scene, level] : levels_) saved_[scene] = level.next;
         // The target that saved (a tape recorder) is done with the save.
         if (playing_ && levels_.count(scene_)) saved_[scene_] = levels_[scene_].next + 1;
     }
-    saving_ = saving;
+    saves_ = saves;
 }
 
 void StoryRun::RewindToSave(BotFrame& f) {
@@ -88,6 +88,15 @@ void StoryRun::RewindToSave(BotFrame& f) {
     }
     playing_ = false;
     f.log.Note("back to the last save's targets");
+}
+
+void StoryRun::WatchWhileSettling(BotFrame& f, const BotEyes::Pose& pose) {
+    watch_.SetGoal(std::nullopt);
+    const auto watch = watch_.Frame(f, pose);
+    if (watch && watch->hold)
+        BotWalker::Face(pose, watch->seeAt, f.hands);
+    else
+        f.hands.ReleaseAll();
 }
 
 void StoryRun::PlayLevel(BotFrame& f) {
@@ -106,8 +115,12 @@ void StoryRun::PlayLevel(BotFrame& f) {
         died_ = false;
         settle_ = kSettleSeconds;
     }
-    // A level restored from the save puts its objects back over the first frames.
-    if ((settle_ -= f.dt) > 0.0f) return;
+    // A level restored from the save puts its objects back over the first frames; a Ruveva
+    // that hunts from the first of them is looked at meanwhile.
+    if ((settle_ -= f.dt) > 0.0f) {
+        WatchWhileSettling(f, *pose);
+        return;
+    }
     if (f.eyes.grabbed()) {
         if (!died_) {
             died_ = true;
@@ -118,7 +131,7 @@ void StoryRun::PlayLevel(BotFrame& f) {
         f.hands.ReleaseAll();
         return;
     }
-    RememberSave(f);
+    RememberSave();
     watch_.SetGoal(playing_ ? target_.goal() : std::nullopt);
     const auto watch = watch_.Frame(f, *pose);
     if (!playing_) StartNextTarget(f);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -7,6 +8,7 @@
 #include "bot/RuvevaWatch.h"
 #include "bot/TargetPlayer.h"
 #include "bot/Walkthrough.h"
+#include "persistence/SaveState.h"
 
 namespace rv {
 
@@ -31,10 +33,11 @@ private:
 
     void OnScene(BotFrame& f, int scene);
     void PlayLevel(BotFrame& f);
+    void WatchWhileSettling(BotFrame& f, const BotEyes::Pose& pose);
     Level* LevelData(int scene);
     void StartNextTarget(BotFrame& f);
     // A continue goes back to the last save: the targets done since then are to do again.
-    void RememberSave(BotFrame& f);
+    void RememberSave();
     void RewindToSave(BotFrame& f);
 
     std::filesystem::path walkthroughDir_;
@@ -51,7 +54,7 @@ private:
     TargetPlayer target_;
     std::map<int, Level> levels_;
     std::map<int, std::size_t> saved_;  // each level's next target when the game last saved
-    bool saving_ = false;
+    std::uint64_t saves_ = SaveState::SavesWritten();
     bool finished_ = false;
     std::string failure_;
 };

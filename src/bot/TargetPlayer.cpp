@@ -120,6 +120,14 @@ TargetPlayer::Result TargetPlayer::Frame(BotFrame& f, const BotEyes::Pose& pose,
         case Phase::Screen:
             return ScreenFrame(f);
         case Phase::Linger:
+            // Waiting on a prop or a talk, the Ruveva is still kept at the edge of the view and
+            // flicked frozen: a stare while standing about drains sanity for nothing.
+            if (target_.action != Action::Hide) {
+                if (ruveva)
+                    MindRuveva(f, pose, ruveva);
+                else
+                    f.hands.ReleaseAll();
+            }
             return LingerFrame(f);
     }
     return Result::Working;

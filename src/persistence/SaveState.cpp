@@ -97,7 +97,9 @@ bool SaveState::SaveGame() {
         saved.playerX = position.x, saved.playerY = position.y, saved.playerZ = position.z;
         saved.playerAngleX = angles.x, saved.playerAngleY = angles.y, saved.playerAngleZ = angles.z;
     }
-    return pf::DataFolder::Current().Write(saveName, EncodeRecord(saved));
+    const bool written = pf::DataFolder::Current().Write(saveName, EncodeRecord(saved));
+    if (written) ++savesWritten_;
+    return written;
 }
 
 namespace {

@@ -42,6 +42,9 @@ public:
     // Writes the live record with the player's current vitals and place; nothing during the
     // endgame. True when the file was written.
     bool SaveGame();
+    // How many story saves this process has written: a save shows as a prompt that another
+    // prompt (a sanity warning) can hide, so the autoplay bot counts the files instead.
+    static std::uint64_t SavesWritten() { return savesWritten_; }
     void UpdateInventoryIntoData();
 
     // Record a world change of an item, trigger or interactive object (by its UID).
@@ -70,6 +73,9 @@ public:
     SavedInventory* FindInventory() const;
 
     static void DescribeFields(pf::FieldTable<SaveState>& t);
+
+private:
+    static inline std::uint64_t savesWritten_ = 0;
 
 protected:
     void OnCreate() override;
