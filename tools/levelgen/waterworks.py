@@ -151,6 +151,7 @@ def build():
         lv.add(o)
     lv.add(model("Control Desk", "table", (X1 + 3.8, 0, 9.3), 0, size=(1.2, 0.75, 0.8)))
     lv.add(model("Control Chair", "chair", (X1 + 3.8, 0, 8.6), 180, size=(0.46, 0.96, 0.44)))
+    lv.add(block("Cabinet Screen", (X1 + 2.5, 1.1, 9.0), (0.3, 2.2, 2.0), "waterworks/grate"))
     lv.add(model("Filing Drawers", "drawers", (X1 + 5.0, 0, 5.2), -90, size=(0.94, 0.88, 0.5)))
     lv.add(block("Pipe Run Control", (X1 + 2.8, 2.7, 9.85), (0.2, 5.2, 0.2), "waterworks/pipe-green", mesh="cylinder", collide=False, rot=(0, 0, 90)))
     lv.add(block("Gauge Panel", (X1 + 5.45, 1.6, 7.0), (0.08, 1.0, 1.8), "waterworks/grate"))
@@ -180,9 +181,10 @@ def build():
               ("pathControl", (X1 + 2.5, 0.0, 7.0)), ("pathPump", (11.0, 0.0, 4.0)), ("pathPitBottom", (7.5, PIT_FLOOR, 6.5))]
     for pid, pos in points:
         lv.add(path_point(pid, pos))
-    # It sleeps in the control room's north-east corner: the valve, where the game saves as it
-    # wakes, and both tape recorders are out of its sight.
-    lv.add(ruveva((X1 + 5.0, 0.0, 9.4), -120, active=False))
+    # It sleeps in the control room's north-east corner behind a cabinet screen: the valve, where
+    # the game saves as it wakes, and both tape recorders are out of its sight. Woken, it stands
+    # there until it first sees the player: a restart at the valve is not a walk into its arms.
+    lv.add(dict(ruveva((X1 + 5.0, 0.0, 9.4), -120, active=False), overrides={"": {"Ruveva": {"startFrozen": True}}}))
     lv.add(level("Waterworks", ["spawnFromQuarters"], [p for p, _ in points]))
     lv.write()
     write_walkthrough(7, "Waterworks", [
