@@ -15,6 +15,7 @@ int BotOptions::pagesMap() const {
 std::string BotOptions::Usage() {
     return "  --autoplay RUN       the bot plays: story, pages1..pages4 or random (a soak; with --frames)\n"
            "  --autoplay-die-once  the bot lets the Ruveva seize it once and continues\n"
+           "  --autoplay-nudge     a pages run first takes a short walk drawn from the seed\n"
            "  --record FILE        write the run's input events and frame steps to FILE\n"
            "  --replay FILE        play a recorded run back headless\n";
 }
@@ -39,6 +40,8 @@ bool BotOptions::Extract(std::vector<std::string>& args, BotOptions& out, std::s
                 return error = "unknown autoplay run: " + out.autoplay + " (story, pages1..pages4, random)", false;
         } else if (a == "--autoplay-die-once") {
             out.dieOnce = true;
+        } else if (a == "--autoplay-nudge") {
+            out.nudge = true;
         } else if (a == "--record") {
             if (!value(out.recordFile)) return false;
         } else if (a == "--replay") {
@@ -51,6 +54,7 @@ bool BotOptions::Extract(std::vector<std::string>& args, BotOptions& out, std::s
         return error = "--replay plays a recording alone (no --autoplay or --record with it)", false;
     if (out.dieOnce && out.autoplay != "story" && out.pagesMap() == 0)
         return error = "--autoplay-die-once needs a story or pages run", false;
+    if (out.nudge && out.pagesMap() == 0) return error = "--autoplay-nudge needs a pages run", false;
     args = std::move(rest);
     return true;
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,7 +16,8 @@ namespace rv {
 // goes on.
 class PagesRun : public BotRun {
 public:
-    PagesRun(int map, bool dieOnce);
+    // `nudgeSeed`: on arrival the bot first walks a short way drawn from it (a start a little off).
+    PagesRun(int map, bool dieOnce, std::optional<std::uint64_t> nudgeSeed = std::nullopt);
 
     void Frame(BotFrame& f) override;
     bool finished() const override { return finished_; }
@@ -26,6 +29,8 @@ public:
 private:
     void OnScene(BotFrame& f, int scene);
     void PlayMap(BotFrame& f);
+    // The walk of a nudged start, while it lasts.
+    bool Nudging(BotFrame& f, const BotEyes::Pose& pose);
     bool ChooseNextPage(BotFrame& f, const BotEyes::Pose& pose);
     void Reconsider(BotFrame& f, const BotEyes::Pose& pose);
     // The page whose way is cheapest (dearer past the Ruveva), and that cost.
@@ -47,6 +52,9 @@ private:
     bool died_ = false;
     bool reported_ = false;  // the report showed the eighth page's time
     bool finished_ = false;
+    std::optional<std::uint64_t> nudgeSeed_;
+    float nudgeYaw_ = 0.0f;      // degrees of the walk, world yaw
+    float nudgeLeft_ = 0.0f;     // s of it left
 };
 
 }  // namespace rv

@@ -13,6 +13,7 @@ namespace rv {
 
 namespace {
 constexpr int kSpotTurns = 24;  // directions round an object tried for a spot to aim from
+constexpr float kWayEvery = 0.25f;  // s between measures of the way left
 
 bool SameTree(const pf::SceneObject* a, const pf::SceneObject* b) {
     for (const pf::SceneObject* o = a; o; o = o->parent())
@@ -45,7 +46,29 @@ void ReachAndTap::Start(pf::SceneObject& target) {
     state_ = State::Walking;
     toSpot_ = false;
     spotTries_ = 0;
+    ResetStall();
     walker_.SetGoal(target.transform().position(), tuning_.reach);
+}
+
+void ReachAndTap::ResetStall() {
+    bestWay_ = 1e9f;
+    stallFor_ = 0.0f;
+    sinceWay_ = 0.0f;
+}
+
+bool ReachAndTap::Stalled(BotFrame& f, const BotEyes::Pose& pose) {
+    if ((sinceWay_ += f.dt) < kWayEvery) return false;
+    sinceWay_ = 0.0f;
+    const float way = BotWalker::PathLength(pose.feet, walker_.goal());
+    if (way < bestWay_ - tuning_.stallProgress) {
+        bestWay_ = way;
+        stallFor_ = 0.0f;
+        return false;
+    }
+    if ((stallFor_ += kWayEvery) < tuning_.stallPatience) return false;
+    bestWay_ = way;
+    stallFor_ = 0.0f;
+    return true;
 }
 
 void ReachAndTap::Retry() {
@@ -58,6 +81,7 @@ void ReachAndTap::Retry() {
     // Each try from a little closer: a prop or a door frame may have been in the way.
     state_ = State::Walking;
     toSpot_ = false;
+    ResetStall();
     walker_.SetGoal(AimPoint(), tuning_.reach * (1.0f - 0.25f * static_cast<float>(tries_)));
 }
 
@@ -177,11 +201,20 @@ ReachAndTap::State ReachAndTap::Frame(BotFrame& f, const BotEyes::Pose& pose, co
         ++spotTries_;
         if (const auto spot = AimSpot(pose, *ruveva)) {
             walker_.SetGoal(*spot, tuning_.spotArrive);
+            ResetStall();
             toSpot_ = true;
             state_ = State::Walking;
             timer_ = 0.0f;
             f.log.Note("aiming from beside the Ruveva's line");
         }
+    }
+    if (!ruveva) {
+        ResetStall();
+    } else if (state_ == State::Walking && breakOut_ <= 0.0f && Stalled(f, pose)) {
+        // Backing off and coming on again is no way on: out past it, holding it frozen in view.
+        breakOut_ = tuning_.breakOut;
+        retreatFor_ = 0.0f;
+        f.log.Note("no way on with the Ruveva near: out past it in view");
     }
     if (ruveva && ruveva->retreatTo && !toSpot_ && !Cornered(f)) {
         BotWalker::StepTowards(pose, *ruveva->retreatTo, ruveva->lookAt, f.hands);
@@ -192,20 +225,22 @@ ReachAndTap::State ReachAndTap::Frame(BotFrame& f, const BotEyes::Pose& pose, co
     if (!ruveva || !ruveva->retreatTo) retreatFor_ = std::max(0.0f, retreatFor_ - 0.5f * f.dt);
     const pf::Vec3* lookAt = ruveva ? &ruveva->lookAt : nullptr;
     const pf::Vec3* avoid = nullptr;
+    bool detour = ruveva != nullptr;
     if (toSpot_ && ruveva) {
         lookAt = &ruveva->seeAt;
         avoid = &ruveva->ruveva;
     } else if (ruveva && breakOut_ > 0.0f) {
-        // Backed into a corner: out past it, holding it frozen in view.
+        // Backed into a corner: out past it along the plain way, holding it frozen in view.
         breakOut_ -= f.dt;
         lookAt = &ruveva->seeAt;
         avoid = &ruveva->ruveva;
+        detour = false;
     } else if (Passing(f, pose, ruveva)) {
         // The way leads past it: it stays in view, frozen, while the bot goes round it.
         lookAt = &ruveva->seeAt;
         avoid = &ruveva->ruveva;
     }
-    walker_.SetAvoid(ruveva ? std::optional<pf::Vec3>(ruveva->ruveva) : std::nullopt);
+    walker_.SetAvoid(detour ? std::optional<pf::Vec3>(ruveva->ruveva) : std::nullopt);
     switch (state_) {
         case State::Walking:
             if (timer_ > tuning_.walkTimeout) return state_ = State::GaveUp;
@@ -225,6 +260,7 @@ ReachAndTap::State ReachAndTap::Frame(BotFrame& f, const BotEyes::Pose& pose, co
                 ++spotTries_;
                 if (const auto spot = AimSpot(pose, *ruveva)) {
                     walker_.SetGoal(*spot, tuning_.spotArrive);
+                    ResetStall();
                     toSpot_ = true;
                     state_ = State::Walking;
                     timer_ = 0.0f;

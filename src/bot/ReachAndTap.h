@@ -38,6 +38,8 @@ public:
         float retreatPatience = 1.5f;  // s of stepping back before the bot breaks out past it
         float breakOut = 2.0f;         // s of walking on past it in view
         float spotWithin = 3.5f;    // m: the bot and the Ruveva this near the object, it takes a spot
+        float stallPatience = 2.0f; // s with the Ruveva near and the way left no shorter: a stall
+        float stallProgress = 0.75f; // m the way must shorten to count as getting on
     };
 
     ReachAndTap() = default;
@@ -67,6 +69,10 @@ private:
     bool Passing(BotFrame& f, const BotEyes::Pose& pose, const RuvevaWatch::View* ruveva);
     // The name of what a tap at the object would meet first, empty when it is the object.
     std::string InTheWay(const BotEyes::Pose& pose) const;
+    // True when, with the Ruveva near, the way left has not shortened for long: stepping back
+    // from it and coming on again, or flicking at it in a doorway, gets the bot nowhere.
+    bool Stalled(BotFrame& f, const BotEyes::Pose& pose);
+    void ResetStall();
     const pf::Collider* TapCollider() const;
     float AimTolerance(const BotEyes::Pose& pose) const;
 
@@ -84,6 +90,9 @@ private:
     float retreatFor_ = 0.0f;
     float breakOut_ = 0.0f;
     int spotTries_ = 0;
+    float bestWay_ = 1e9f;
+    float stallFor_ = 0.0f;
+    float sinceWay_ = 0.0f;
 };
 
 }  // namespace rv

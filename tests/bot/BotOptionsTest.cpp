@@ -6,13 +6,14 @@ namespace {
 
 TEST(BotOptions, the_bot_s_options_come_out_of_the_command_line_and_the_rest_stays) {
     std::vector<std::string> args = {"--headless", "--autoplay", "pages3", "--seed",
-                                     "4",          "--record",   "r.txt",  "--autoplay-die-once"};
+                                     "4",          "--record",   "r.txt",  "--autoplay-die-once", "--autoplay-nudge"};
     rv::BotOptions bot;
     std::string error;
     ASSERT_TRUE(rv::BotOptions::Extract(args, bot, error)) << error;
     EXPECT_EQ(args, (std::vector<std::string>{"--headless", "--seed", "4"}));
     EXPECT_EQ(bot.pagesMap(), 3);
     EXPECT_TRUE(bot.dieOnce);
+    EXPECT_TRUE(bot.nudge);
     EXPECT_EQ(bot.recordFile, "r.txt");
 }
 
@@ -27,6 +28,7 @@ TEST(BotOptions, a_bad_bot_option_is_refused_with_the_reason) {
         {{"--record", ""}, "--record needs a value"},
         {{"--replay", "a.rec", "--autoplay", "story"}, "--replay plays a recording alone"},
         {{"--autoplay", "random", "--autoplay-die-once"}, "--autoplay-die-once needs a story or pages run"},
+        {{"--autoplay", "story", "--autoplay-nudge"}, "--autoplay-nudge needs a pages run"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> args = c.args;
