@@ -38,9 +38,11 @@ def hall():
     # is a dead end the Ruveva closes behind whoever fetches the page at its end
     out += stairs("Side Stair West", -5.25, 1.4, 1.4, 20)
     out += stairs("Side Stair East", 5.25, 1.4, 1.4, 20)
-    # the gallery over the north end, on four columns
+    # the gallery over the north end, on four columns; the outer two stand by the side walls, so
+    # the passage beside each side stair runs on under the gallery: a passage the Ruveva can close
+    # at its one end is a dead end, and the drawing room's doorways both open by its mouth
     out.append(floor_between("Gallery Floor", (-7.9, GALLERY - 0.3, 7.0), (7.9, GALLERY, 9.9), "parquet"))
-    for x in (-7.0, -3.5, 3.5, 7.0):
+    for x in (-7.6, -3.5, 3.5, 7.6):
         out.append(block("Gallery Column %+.1f" % x, (x, (GALLERY - 0.3) / 2, 7.15), (0.3, GALLERY - 0.3, 0.3), "marble", mesh="cylinder"))
     for name, a, b in (("West Outer", -7.9, -5.95), ("West", -4.55, -1.2), ("East", 1.2, 4.55), ("East Outer", 5.95, 7.9)):
         out.append(box_between("Gallery Rail " + name, (a, GALLERY, 7.0), (b, GALLERY + 1.0, 7.08), "dark-wood"))
