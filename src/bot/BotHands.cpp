@@ -5,6 +5,7 @@
 #include "platform/input/Input.h"
 #include "platform/input/ScriptedInputSource.h"
 #include "platform/input/ScriptedWindowInputSource.h"
+#include "platform/time/Time.h"
 
 namespace rv {
 
@@ -45,9 +46,16 @@ void BotHands::ReleaseAll() {
     Run(false);
 }
 
+float BotHands::MaxPixelsPerFrame() {
+    // Frames far apart (a stall) do not make one huge jump of the view.
+    const float dt = std::clamp(static_cast<float>(pf::Time::unscaledDeltaTime()), 1.0f / 240.0f, 1.0f / 20.0f);
+    return kMaxPixelsPerSecond * dt;
+}
+
 void BotHands::Turn(float yawDegrees, float pitchDegrees) {
-    const float dx = std::clamp(yawDegrees * kPixelsPerDegree, -kMaxPixelsPerFrame, kMaxPixelsPerFrame);
-    const float dy = std::clamp(pitchDegrees * kPixelsPerDegree, -kMaxPixelsPerFrame, kMaxPixelsPerFrame);
+    const float most = MaxPixelsPerFrame();
+    const float dx = std::clamp(yawDegrees * kPixelsPerDegree, -most, most);
+    const float dy = std::clamp(pitchDegrees * kPixelsPerDegree, -most, most);
     if (dx == 0.0f && dy == 0.0f) return;
     pf::InputEvent e;
     e.kind = pf::InputEvent::Kind::MouseDelta;

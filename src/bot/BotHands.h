@@ -18,8 +18,10 @@ public:
     enum class Walk { Forward, Back, Left, Right, Count };
     // How many mouse pixels turn the view one degree (100 px turn it 20 degrees).
     static constexpr float kPixelsPerDegree = 5.0f;
-    // The most the mouse moves in a frame (a quick flick of the wrist).
-    static constexpr float kMaxPixelsPerFrame = 120.0f;
+    // The most the mouse moves in a second (a quick flick of the wrist), at any frame rate.
+    static constexpr float kMaxPixelsPerSecond = 7200.0f;
+    // This frame's share of it: a hand turns as fast at 30 frames a second as at 60.
+    static float MaxPixelsPerFrame();
 
     explicit BotHands(pf::ScriptedInputSource* source) : source_(source) {}
     // The scripted source of the running input service, or nullptr.

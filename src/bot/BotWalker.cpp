@@ -5,6 +5,7 @@
 
 #include "platform/math/Mathf.h"
 #include "platform/nav/NavWorld.h"
+#include "platform/time/Time.h"
 
 namespace rv {
 
@@ -220,7 +221,11 @@ bool BotWalker::Aim(const BotEyes::Pose& pose, const pf::Vec3& point, float tole
     const float yaw = BotEyes::TurnBetween(pose.yaw, BotEyes::YawTowards(pose.eye, point));
     const float pitch = BotEyes::PitchTowards(pose.eye, point) - pose.pitch;
     if (std::fabs(yaw) <= tolerance && std::fabs(pitch) <= tolerance) return true;
-    hands.Turn(yaw * 0.6f, pitch * 0.6f);
+    // Six tenths of the way each 60th of a second, whatever the frame rate: an aim settles in the
+    // same time at 30 frames a second as at 60.
+    const float dt = std::clamp(static_cast<float>(pf::Time::unscaledDeltaTime()), 1.0f / 240.0f, 1.0f / 20.0f);
+    const float share = 1.0f - std::pow(0.4f, dt * 60.0f);
+    hands.Turn(yaw * share, pitch * share);
     return false;
 }
 

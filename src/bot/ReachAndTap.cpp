@@ -153,7 +153,7 @@ std::optional<pf::Vec3> ReachAndTap::AimSpot(const BotEyes::Pose& pose, const Ru
 float ReachAndTap::AimSeconds(const BotEyes::Pose& pose, float frame) const {
     // The turn at a flick's pace, then a few frames to settle the aim and click.
     const float turn = std::fabs(BotEyes::TurnBetween(pose.yaw, BotEyes::YawTowards(pose.eye, AimPoint())));
-    const float turnPerFrame = BotHands::kMaxPixelsPerFrame / BotHands::kPixelsPerDegree;
+    const float turnPerFrame = BotHands::MaxPixelsPerFrame() / BotHands::kPixelsPerDegree;
     return (turn / turnPerFrame + tuning_.aimFrames) * frame;
 }
 

@@ -158,7 +158,7 @@ std::optional<RuvevaWatch::View> RuvevaWatch::Frame(BotFrame& f, const BotEyes::
     }
     lastFeet_ = pose.feet;
     const float halfWidth = HalfViewWidth();
-    const float turnPerFrame = BotHands::kMaxPixelsPerFrame / BotHands::kPixelsPerDegree;
+    const float turnPerFrame = BotHands::MaxPixelsPerFrame() / BotHands::kPixelsPerDegree;
     mode_ = Decide(seen, pose, halfWidth, f.dt, turnPerFrame);
     const float distance = glm::length(sight->position - pose.feet);
     tooClose_ = !sight->harmless() && distance < tuning_.tooClose;
