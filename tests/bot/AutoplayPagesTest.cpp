@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <iterator>
+
 #include "bot/BotKit.h"
 #include "core/SceneIndex.h"
 
@@ -40,6 +43,43 @@ TEST_P(AutoplayPages, the_bot_plays_the_map_from_the_title_through_its_pages_to_
 }
 
 INSTANTIATE_TEST_SUITE_P(EachMap, AutoplayPages, testing::Values(1, 2, 3, 4));
+
+// Changes that should not matter to a player -- another seed, another frame rate, a start a
+// step off -- must not trap the bot: each map finishes under each, well inside the bound on
+// deaths (a death loop shows long before it). The sanitizer build plays the first row alone.
+class AutoplayPagesVaried : public testing::TestWithParam<int> {};
+
+TEST_P(AutoplayPagesVaried, the_bot_finishes_the_map_with_other_seeds_frame_rates_and_starts) {
+    struct Row {
+        std::uint64_t seed;
+        int fps;
+        bool nudge;
+    };
+    const Row rows[] = {{3, 60, false}, {19, 30, false}, {33, 50, true}};
+#if defined(__SANITIZE_ADDRESS__)
+    const std::size_t count = 1;
+#else
+    const std::size_t count = std::size(rows);
+#endif
+    const int map = GetParam();
+    for (std::size_t i = 0; i < count; ++i) {
+        const Row& row = rows[i];
+        const std::string name = "pages" + std::to_string(map);
+        BotKit kit(name + "-" + std::to_string(row.seed));
+        rv::BotOptions bot;
+        bot.autoplay = name;
+        bot.nudge = row.nudge;
+        pf::AppOptions options = kit.Options(kFrameBound * row.fps / 60);
+        options.seed = row.seed;
+        options.frameTime = 1.0 / row.fps;
+        const std::string where = name + " seed " + std::to_string(row.seed) + " at " + std::to_string(row.fps) + " fps";
+        ASSERT_EQ(kit.Run(bot, options), 0) << where << "\n" << kit.printed();
+        EXPECT_NE(kit.printed().find("finished " + name + " in "), std::string::npos) << where;
+        EXPECT_LE(Count(kit.printed(), ": died ("), 5u) << where << "\n" << kit.printed();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachMap, AutoplayPagesVaried, testing::Values(1, 2, 3, 4));
 
 TEST(AutoplayPagesBounds, the_main_hall_without_its_ruveva_is_finished_from_the_title_to_the_report_and_back) {
     BotKit kit("pages-calm");
