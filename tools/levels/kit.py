@@ -176,7 +176,11 @@ def room(name, x0, z0, x1, z1, height, wall_mat, floor_mat, ceiling_mat, gaps=No
         x0, z0, x1, z1 = x0 + t / 2, z0 + t / 2, x1 - t / 2, z1 - t / 2
     lip = t / 2 if centred else t  # how far the floor reaches under the walls
     cx, cz, w, d = (x0 + x1) / 2, (z0 + z1) / 2, x1 - x0, z1 - z0
-    out = [floor(name + " Floor", (cx, y0 - 0.15, cz), (w + 2 * lip, 0.3, d + 2 * lip), floor_mat)]
+    # A room that leans on its neighbours' walls sits its floor 3 mm lower for each, so where two
+    # floors reach under a shared wall and show in its doorway they do not lie in one plane (they
+    # would flicker): a room leans on one that closes fewer of its own sides.
+    sink = 0.003 * len(set(skip))
+    out = [floor(name + " Floor", (cx, y0 - 0.15 - sink, cz), (w + 2 * lip, 0.3, d + 2 * lip), floor_mat)]
     if ceiling_mat:
         out.append(block(name + " Ceiling", (cx, y0 + height + 0.1, cz), (w + 2 * t, 0.2, d + 2 * t), ceiling_mat))
     sides = {"S": ("x", z0 - t / 2, x0 - t, x1 + t), "N": ("x", z1 + t / 2, x0 - t, x1 + t),
