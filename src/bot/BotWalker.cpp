@@ -13,6 +13,7 @@ namespace {
 
 constexpr int kDetourTurns = 16;      // directions tried for a way round the Ruveva
 constexpr float kDetourWorth = 2.0f;  // m of cost a detour must save
+constexpr float kSameFloor = 1.8f;    // m of height within which the bot stands on a goal's floor
 
 // The navigation mesh of the level, baked on first use where the level did not need one itself.
 pf::NavWorld* Navigation() {
@@ -147,7 +148,8 @@ bool BotWalker::Heading(const BotEyes::Pose& pose, const pf::Vec3& point, float 
 
 bool BotWalker::Step(const BotEyes::Pose& pose, float dt, BotHands& hands, const pf::Vec3* watch,
                      const pf::Vec3* avoid) {
-    if (BotEyes::FlatDistance(pose.feet, goal_) <= arrive_) {
+    // Arrived only on the goal's own floor: under a gallery the page on it is no nearer.
+    if (BotEyes::FlatDistance(pose.feet, goal_) <= arrive_ && std::fabs(pose.feet.y - goal_.y) < kSameFloor) {
         hands.ReleaseAll();
         return true;
     }
