@@ -6,6 +6,7 @@ namespace rv {
 
 namespace {
 constexpr float kSettleSeconds = 1.0f;
+constexpr float kDrinkWithin = 3.0f;  // s the Ruveva must need to reach the bot for a drink
 }
 
 StoryRun::StoryRun(std::filesystem::path walkthroughDir, std::filesystem::path assetDir, bool dieOnce)
@@ -134,6 +135,8 @@ void StoryRun::PlayLevel(BotFrame& f) {
     RememberSave();
     watch_.SetGoal(playing_ ? target_.goal() : std::nullopt);
     const auto watch = watch_.Frame(f, *pose);
+    // A bottle is drunk only with the Ruveva out of the way: the screen takes the view.
+    if (drinker_.Frame(f, !watch || (!watch->hold && watch->reach > kDrinkWithin))) return;
     if (!playing_) StartNextTarget(f);
     if (!playing_) return;
     switch (target_.Frame(f, *pose, watch ? &*watch : nullptr)) {

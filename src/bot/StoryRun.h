@@ -6,6 +6,7 @@
 
 #include "bot/MenuPilot.h"
 #include "bot/RuvevaWatch.h"
+#include "bot/SanityDrinker.h"
 #include "bot/TargetPlayer.h"
 #include "bot/Walkthrough.h"
 #include "persistence/SaveState.h"
@@ -51,6 +52,7 @@ private:
     float settle_ = 0.0f;
     MenuPilot menus_;
     RuvevaWatch watch_;
+    SanityDrinker drinker_;
     TargetPlayer target_;
     std::map<int, Level> levels_;
     std::map<int, std::size_t> saved_;  // each level's next target when the game last saved

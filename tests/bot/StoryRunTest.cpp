@@ -1,3 +1,6 @@
+#include <filesystem>
+#include <fstream>
+
 #include <gtest/gtest.h>
 
 #include "bot/BotKit.h"
@@ -121,3 +124,25 @@ TEST(StoryRun, a_level_without_walkthrough_data_stops_the_run_and_names_the_miss
 }
 
 }  // namespace
+
+TEST(StoryRun, with_sanity_low_the_bot_drinks_a_bottle_of_sany_t_it_carries_through_the_inventory_screen) {
+    BotKit kit("story-drink");
+    pf::AppOptions options = kit.Options(60 * 30);
+    const std::string rig = R"({"template": "PlayerRig", "id": "rig", "position": [0, 0, -1.0])";
+    const std::filesystem::path assets = kit.CopyOfScene(
+        kItemsScene, rig, rig + R"(, "overrides": {"player": {"PlayerVitals": {"currentSanity": 30}}})");
+    // The test's own walkthrough beside the changed scene: take the bottle, then stand about.
+    const std::filesystem::path docs = assets.parent_path() / "docs";
+    std::filesystem::remove(docs);
+    std::filesystem::create_directories(docs / "walkthrough");
+    std::ofstream(docs / "walkthrough" / (std::to_string(kItemsScene) + ".json"))
+        << R"({"targets": [{"action": "pickup", "object": "sanyT"}, {"action": "wait", "seconds": 20}]})";
+    options.assetDir = assets.string();
+    options.startScene = kItemsScene;
+    EXPECT_EQ(kit.Run(StoryBot(), options, true), 1) << "a level's targets alone do not finish the story";
+    const std::string& out = kit.printed();
+    ASSERT_NE(out.find("drank a bottle of Sany-T"), std::string::npos) << out;
+    const auto trace = BotKit::Lines(kit.root() / "run" / "trace.txt");
+    EXPECT_NE(trace.back().find("sanity=80.00"), std::string::npos) << trace.back();
+    EXPECT_EQ(trace.back().find("Sany-T"), std::string::npos) << "the bottle is used up: " << trace.back();
+}

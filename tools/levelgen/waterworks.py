@@ -167,6 +167,9 @@ def build():
     lv.add(tape_recorder("doorRecorder", (5.0, 0.55, 0.55), 180))
     # The door back up to the living quarters.
     lv.add(exit_door("quartersDoor", (2.0, 0.0, Z0 - 0.1), 0, lv.uid(), 5, 1, canBeUsedInEndgame=True))
+    # A bottle of Sany-T by the door crate: the way down to the key costs sanity, and every save
+    # after it keeps what is left.
+    lv.add(item("SanyT", "sanyWaterworks", (5.5, 0.0, 0.5), lv.uid(), 30))
     # Light: caged work lamps in pools, a cold one over the pit, the control room's desk lamp.
     lv.add(pendant("Work Lamp Door", (2.2, 3.2 + 0.7, 1.6), 1.0, 7.0, drop=0.5))
     lv.add(pendant("Work Lamp Valve", (12.0, 3.2 + 0.7, 8.2), 1.1, 7.0, drop=0.5))
@@ -192,6 +195,7 @@ def build():
         {"action": "use", "object": "pipeValve", "item": "Valve", "note": "the water drains, the gate goes, the Ruveva wakes"},
         {"action": "wait", "object": "pipeValve", "seconds": 6},
         {"action": "pickup", "object": "keyOfKnowledge", "item": "Key of Knowledge"},
+        {"action": "pickup", "object": "sanyWaterworks", "note": "the bottle of Sany-T by the door crate"},
         {"action": "tap", "object": "doorRecorder", "note": "save on the tape recorder by the door"},
         {"action": "door", "object": "quartersDoor", "to": {"scene": 5, "spawn": 1}}])
 

@@ -228,6 +228,8 @@ def build():
     objs.append(rig((0, 0, -4.6)))
     objs.append(storage_box((-6.55, 0, -4.6), 90, u.next()))
     objs += key_doors(u)
+    # A bottle of Sany-T on the hall table, for the vault chamber below.
+    objs.append(item("SanyT", "sanyHall", (3.75, 0.75, -1.35), u.next(), 20))
     code = "".join(map(str, LIBRARY_CODE))
     walk = [{"action": "tap", "object": "recorderHall", "note": "save on the tape recorder under the gallery"},
             {"action": "use", "object": "commodeW_drawer0", "note": "top drawer of the west commode"},
@@ -249,6 +251,7 @@ def build():
             dict({"action": "door", "object": "libraryDoor"}, **leave(6, 0)),
             dict({"action": "read", "object": "secretLetter", "note": "on the round table once all four vault keys are found"},
                  **leave(11, 0)),
+            {"action": "pickup", "object": "sanyHall", "note": "the bottle of Sany-T on the hall table"},
             dict({"action": "door", "object": "vaultDoor", "note": "down to the vault chamber"}, **leave(9, 0)),
             dict({"action": "door", "object": "frontDoor", "note": "the endgame: out through the front door"}, **leave(14, 0))]
     return objs, walk
