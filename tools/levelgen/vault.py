@@ -149,9 +149,10 @@ def build():
               ("pathGrille", (-2.0, 0.0, 9.5)), ("pathBeforeDoor", (1.5, 0.0, 12.8)), ("pathVault", (0.0, 0.0, 17.5))]
     for pid, pos in points:
         lv.add(path_point(pid, pos))
-    # It waits by the grille's east end, where the corridor's walls hide it from the hall door,
-    # still until it first sees the player.
-    lv.add(dict(ruveva((3.4, 0.0, 9.9), 200), overrides={"": {"Ruveva": {"startFrozen": True}}}))
+    # It waits behind the grille's west end, where the corridor's walls hide it from the hall door
+    # and the grille stands between it and the key plinths, still until it first sees the player:
+    # the fourth key, raising the grille, lets it out.
+    lv.add(dict(ruveva((-3.5, 0.0, 12.6), 160), overrides={"": {"Ruveva": {"startFrozen": True}}}))
     lv.add(level("Vault", ["spawnFromHall"], [p for p, _ in points], isVaultLevel=True))
     lv.write()
     write_walkthrough(9, "Vault", [
