@@ -7,10 +7,19 @@ namespace rv {
 namespace {
 constexpr float kSettleSeconds = 1.0f;
 constexpr float kDrinkWithin = 3.0f;  // s the Ruveva must need to reach the bot for a drink
+
+// The house's rooms and doorways are narrow: the Ruveva is kept a little further off than in
+// the open pages maps, and stepped back from sooner.
+RuvevaWatch::Tuning HouseWatch() {
+    RuvevaWatch::Tuning t;
+    t.margin = 0.8f;
+    t.tooClose = 3.2f;
+    return t;
+}
 }
 
 StoryRun::StoryRun(std::filesystem::path walkthroughDir, std::filesystem::path assetDir, bool dieOnce)
-    : walkthroughDir_(std::move(walkthroughDir)), assetDir_(std::move(assetDir)), dieOnce_(dieOnce) {
+    : walkthroughDir_(std::move(walkthroughDir)), assetDir_(std::move(assetDir)), dieOnce_(dieOnce), watch_(HouseWatch()) {
     menus_.AddAnswer("START A NEW STORY?", "YES, START OVER");
     watch_.SetEnabled(!dieOnce_);
 }

@@ -160,6 +160,7 @@ def build():
         {"action": "use", "object": "slot0", "item": "Key of Life"},
         {"action": "use", "object": "slot1", "item": "Key of Knowledge"},
         {"action": "use", "object": "slot2", "item": "Key of Light"},
+        {"action": "tap", "object": "corridorRecorder", "note": "back out to the corridor: a save, and a breath away from the Ruveva"},
         {"action": "use", "object": "slot3", "item": "Key of Time", "note": "the grille rises; the accomplice warns of the 90 s"},
         {"action": "wait", "object": "slot3", "seconds": 12},
         {"action": "wait", "object": "openVolume", "seconds": 3, "note": "walk up to the door: it rolls open; 90 s of loot"},
