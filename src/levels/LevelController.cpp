@@ -1,7 +1,14 @@
 #include "levels/LevelController.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "core/Singleton.h"
+#include "platform/log/Log.h"
 #include "platform/math/Mathf.h"
+#include "platform/object/SceneManager.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/time/Time.h"
 #include "player/CameraClip.h"
 #include "player/PlayerController.h"
@@ -25,6 +32,45 @@ void LevelController::OnFirstTick() {
         fadeSources[i]->volume = 0.0f;
     }
     fade_ = StartSequence(FadeSourcesTimed(true));
+}
+
+void LevelController::OnPhysicsTick() { CatchFallenPlayer(); }
+
+void LevelController::MeasureBounds() {
+    boundsMeasured_ = true;
+    pf::PhysicsWorld* physics = pf::PhysicsWorld::Current();
+    if (!physics) return;
+    std::vector<pf::Vec3> vertices;
+    std::vector<int> indices;
+    physics->CollectNavGeometry(vertices, indices);
+    if (vertices.empty()) return;
+    hasBounds_ = true;
+    boundsMin_ = boundsMax_ = vertices.front();
+    for (const pf::Vec3& v : vertices)
+        for (int axis = 0; axis < 3; ++axis) {
+            boundsMin_[axis] = std::min(boundsMin_[axis], v[axis]);
+            boundsMax_[axis] = std::max(boundsMax_[axis], v[axis]);
+        }
+}
+
+bool LevelController::IsOutOfLevel(const pf::Vec3& point) {
+    if (!boundsMeasured_) MeasureBounds();
+    if (!hasBounds_) return false;
+    for (int axis = 0; axis < 3; ++axis)
+        if (point[axis] < boundsMin_[axis] - fallMargin || point[axis] > boundsMax_[axis] + fallMargin) return true;
+    return false;
+}
+
+void LevelController::CatchFallenPlayer() {
+    PlayerController* player = PlayerController::main.get();
+    if (!player || player->IsChangingLevel() || player->beingGrabbedByRuveva) return;
+    const pf::Vec3 at = player->transform().position();
+    if (!IsOutOfLevel(at)) return;
+    const int scene = pf::SceneManager::Current().activeSceneIndex();
+    pf::Log::Error("The player fell out of scene " + std::to_string(scene) + " (" + levelName + ") at (" +
+                   std::to_string(at.x) + ", " + std::to_string(at.y) + ", " + std::to_string(at.z) +
+                   "); put back at spawn point " + std::to_string(player->loadLevelRequestedSpawn));
+    player->ReturnToSpawnPoint();
 }
 
 void LevelController::ApplyCameraClip() const {
@@ -76,6 +122,7 @@ void LevelController::DescribeFields(pf::FieldTable<LevelController>& t) {
     t.Field("ignoreSettingSkybox", &LevelController::ignoreSettingSkybox);
     t.Field("isVaultLevel", &LevelController::isVaultLevel);
     t.Field("spawnPoints", &LevelController::spawnPoints);
+    t.Field("fallMargin", &LevelController::fallMargin);
 }
 
 }  // namespace rv

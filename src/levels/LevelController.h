@@ -4,6 +4,7 @@
 
 #include "platform/audio/AudioSource.h"
 #include "platform/data/FieldTable.h"
+#include "platform/math/Vec.h"
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
 #include "platform/object/SceneObject.h"
@@ -27,23 +28,37 @@ public:
     bool isVaultLevel = false;
     bool playerInVault = false;
     std::vector<pf::Ref<pf::SceneObject>> spawnPoints;
+    // A player this far below the level's lowest floor, or this far outside its solid geometry,
+    // has fallen through a hole: they are put back at the spawn point they last arrived at.
+    float fallMargin = 10.0f;  // metres
 
     // Fades the level's sounds out within about a second.
     void ExitAudioFade();
     // Only a vault level keeps track of the player being inside the vault.
     void SetPlayerInVault(bool setTo);
+    // Whether a point lies outside the level's solid geometry by more than `fallMargin` (false
+    // while the level has no solid geometry).
+    bool IsOutOfLevel(const pf::Vec3& point);
 
     static void DescribeFields(pf::FieldTable<LevelController>& t);
 
 protected:
     void OnCreate() override;
     void OnFirstTick() override;
+    void OnPhysicsTick() override;
 
 private:
     // The player camera's far clip and clearing for this level.
     void ApplyCameraClip() const;
     pf::Sequence FadeSourcesTimed(bool fadeIn);
+    // The box around the level's solid colliders, measured once on the first check.
+    void MeasureBounds();
+    void CatchFallenPlayer();
     pf::SequenceHandle fade_;
+    bool boundsMeasured_ = false;
+    bool hasBounds_ = false;
+    pf::Vec3 boundsMin_{0.0f};
+    pf::Vec3 boundsMax_{0.0f};
 };
 
 }  // namespace rv

@@ -84,6 +84,9 @@ public:
     void FinalizeLoadLevel();
     // A level change is under way: from LoadLevel until the player stands in the new level.
     bool IsChangingLevel() const { return changingLevel_; }
+    // Puts a player who fell out of the level back at the spawn point they last arrived at,
+    // standing still (the fall's speed is lost).
+    void ReturnToSpawnPoint();
 
     static constexpr int kTransitionDoor = 0;
     static constexpr int kTransitionBasic = 1;

@@ -170,6 +170,14 @@ void PlayerController::PlaceAtSpawnPoint() {
     if (playerLookComponent) playerLookComponent->SetRotation(pf::Vec3(0.0f, point.eulerAngles().y, 0.0f));
 }
 
+void PlayerController::ReturnToSpawnPoint() {
+    pf::CharacterMotor* motor = GetComponent<pf::CharacterMotor>();
+    if (motor) motor->SetEnabled(false);
+    PlaceAtSpawnPoint();
+    if (motor) motor->SetEnabled(true);
+    if (playerMoveComponent) playerMoveComponent->StopFalling();
+}
+
 void PlayerController::OnLevelFinishedLoading() {
     if (AudioController::main) AudioController::main->FadeInAllSources();
     pf::Log::Info("New Scene Loaded");

@@ -98,6 +98,13 @@ void PlayerMove::Fall(float step) {
     currentAirControl = pf::Mathf::Lerp(currentAirControl, 0.0f, kAirControlFade * step);
 }
 
+void PlayerMove::StopFalling() {
+    fallAccell = 0.0f;
+    jumpForce = 0.0f;
+    move = pf::Vec3(0.0f);
+    currentAirControl = 1.0f;
+}
+
 void PlayerMove::ApplyJumpForce(float step) {
     if (jumpForce <= 0.0f) return;
     move.y = jumpForce * step;

@@ -62,6 +62,8 @@ public:
     void Jump();
     void LockPlayer() { movementLocked = true; }
     void FreePlayer() { movementLocked = false; }
+    // Drops the speed of a fall or jump under way (a player put back where they stand still).
+    void StopFalling();
     bool IsRunning() const;
     // This step's horizontal displacement from the smoothed input.
     pf::Vec3 GetResolvedMoveVelocity() const;

@@ -17,6 +17,7 @@ void Interactive::OnFirstTick() {
     if (useTapIcon && !tapIcon) InstanceTapIcon();
     if (!audioSource) audioSource = pf::Ref<pf::AudioSource>(GetComponent<pf::AudioSource>());
     if (!baseMaterial) baseMaterial = pf::Ref<pf::MeshRenderer>(GetComponent<pf::MeshRenderer>());
+    if (!baseModel) baseModel = pf::Ref<pf::ModelInstance>(GetComponent<pf::ModelInstance>());
     if (tapIcon) tapIcon->SetActive(false);
     PostStart();
 }
@@ -55,18 +56,15 @@ void Interactive::InstanceTapIcon() {
     tapIcon->transform().SetLocalPosition(pf::kVec3Zero);
 }
 
-namespace {
-// Every submesh of the renderer glows: a door leaf's wood and its panels alike.
-void SetRendererGlow(pf::MeshRenderer* renderer, float value) {
-    if (!renderer) return;
-    for (std::size_t i = 0; i < renderer->materials.size(); ++i)
-        if (pf::Material* m = renderer->materialAt(i)) m->SetFloat(Interactive::kHighlightProperty, value);
-}
-}  // namespace
-
+// Every submesh of every renderer and every part of every model glows: a door leaf's wood and
+// its panels alike, a tape recorder's case, reels and keys.
 void Interactive::SetGlow(float value) {
-    SetRendererGlow(baseMaterial.get(), value);
-    for (auto& renderer : additionalMaterials) SetRendererGlow(renderer.get(), value);
+    if (baseMaterial) baseMaterial->SetMaterialFloat(kHighlightProperty, value);
+    for (auto& renderer : additionalMaterials)
+        if (renderer) renderer->SetMaterialFloat(kHighlightProperty, value);
+    if (baseModel) baseModel->SetMaterialFloat(kHighlightProperty, value);
+    for (auto& model : additionalModels)
+        if (model) model->SetMaterialFloat(kHighlightProperty, value);
 }
 
 void Interactive::SetTapIconActive(bool active) {
@@ -126,6 +124,8 @@ void Interactive::DescribeFields(pf::FieldTable<Interactive>& t) {
     t.Field("interactSound", &Interactive::interactSound);
     t.Field("baseMaterial", &Interactive::baseMaterial);
     t.Field("additionalMaterials", &Interactive::additionalMaterials);
+    t.Field("baseModel", &Interactive::baseModel);
+    t.Field("additionalModels", &Interactive::additionalModels);
     t.Field("useInteractiveSound", &Interactive::useInteractiveSound);
     t.Field("tapIcon", &Interactive::tapIcon);
     t.Field("useTapIcon", &Interactive::useTapIcon);

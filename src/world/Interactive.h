@@ -10,6 +10,7 @@
 #include "platform/object/Ref.h"
 #include "platform/object/SceneObject.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ModelInstance.h"
 
 namespace rv {
 
@@ -25,6 +26,10 @@ public:
     std::shared_ptr<pf::AudioClip> interactSound;
     pf::Ref<pf::MeshRenderer> baseMaterial;
     std::vector<pf::Ref<pf::MeshRenderer>> additionalMaterials;
+    // A modelled prop glows on every part and material; if unset, the model on the same scene
+    // object is taken on first tick (as the renderer is).
+    pf::Ref<pf::ModelInstance> baseModel;
+    std::vector<pf::Ref<pf::ModelInstance>> additionalModels;
     bool useInteractiveSound = true;
     bool interactiveRangeDisplayActive = false;
     pf::Ref<pf::SceneObject> tapIcon;

@@ -237,5 +237,43 @@ TEST(LevelChange, each_level_sets_the_far_clip_by_default_or_its_override) {
     EXPECT_EQ(camera.clearFlags, pf::CameraClearFlags::Skybox);
 }
 
+TEST(FallSafetyNet, a_point_is_out_of_the_level_only_beyond_the_margin_round_its_solid_geometry) {
+    LevelWorld w;
+    ASSERT_TRUE(w.Start(kCellar));  // solid from (-4.5, -0.5, -4.5) to (4.5, 3.5, 5.25); margin 10 m
+    LevelController& level = *LevelController::main;
+    const struct {
+        pf::Vec3 point;
+        bool out;
+    } cases[] = {
+        {{0.0f, 0.9f, 0.0f}, false},    {{0.0f, -10.4f, 0.0f}, false}, {{0.0f, -10.6f, 0.0f}, true},
+        {{14.4f, 1.0f, 0.0f}, false},   {{14.6f, 1.0f, 0.0f}, true},   {{0.0f, 1.0f, -14.6f}, true},
+        {{0.0f, 13.6f, 0.0f}, true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(level.IsOutOfLevel(c.point), c.out) << c.point.x << ", " << c.point.y << ", " << c.point.z;
+}
+
+TEST(FallSafetyNet, a_player_who_drops_through_the_floor_is_put_back_at_the_last_arrival_spawn_and_it_is_logged) {
+    LevelWorld w;
+    ASSERT_TRUE(w.Start(kCellar));
+    w.Player().LoadLevel(kCellar, 1, PlayerController::kTransitionBasic);  // arrives at the north door
+    w.Run(0.1);
+    ASSERT_GT(w.RunUntil([&] { return !w.Player().IsChangingLevel(); }), 0.0);
+    PlayerController& player = w.Player();
+    w.Run(0.5);
+    pf::LogCapture cap;
+    player.transform().SetPosition(pf::Vec3(1.0f, -2.0f, 2.6f));  // under the floor, nothing below
+    ASSERT_GT(w.RunUntil([&] { return cap.ContainsError("fell out of scene 94"); }), 0.0);
+    EXPECT_TRUE(cap.ContainsError("(Test Cellar) at (1.0")) << "the line names the level and the position";
+    const pf::Vec3 p = player.transform().position();
+    EXPECT_NEAR(p.x, 0.0f, 1e-3f);
+    EXPECT_NEAR(p.z, 2.6f, 1e-3f);
+    EXPECT_GT(p.y, 0.0f);
+    EXPECT_FLOAT_EQ(player.playerMoveComponent->fallAccell, 0.0f) << "the fall's speed is lost";
+    w.Run(1.0);  // standing on the floor again: no second catch
+    EXPECT_EQ(cap.Count("fell out of scene"), 1);
+    EXPECT_NEAR(player.transform().position().z, 2.6f, 0.05f);
+}
+
 }  // namespace
 }  // namespace rv

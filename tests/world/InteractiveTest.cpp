@@ -10,7 +10,10 @@
 #include "platform/input/Input.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
+#include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/Model.h"
+#include "platform/render/ModelInstance.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/FaultyFileSystem.h"
 #include "platform/ui/EventSystem.h"
@@ -123,6 +126,66 @@ TEST_F(Tap, in_desktop_mode_a_mouse_press_on_an_object_in_range_stands_in_for_a_
     w.SetTouchMode(true);  // on devices only the look code's taps count
     click();
     EXPECT_EQ(probe->actions, 1);
+}
+
+// A prop drawn by a model: a case with two materials and a reel below it sharing the case's
+// body material, as a loaded model shares its materials between every instance of it.
+std::shared_ptr<pf::Model> ReelModel() {
+    auto model = std::make_shared<pf::Model>();
+    auto body = std::make_shared<pf::Material>("lit");
+    auto trim = std::make_shared<pf::Material>("lit");
+    model->nodes.push_back({"Case", -1, Vec3(0.0f), pf::kQuatIdentity, Vec3(1.0f), pf::MeshBuilder::Box(), {body, trim}, {"Body", "Trim"}});
+    model->nodes.push_back({"Reel", 0, Vec3(0.0f, 0.1f, 0.0f), pf::kQuatIdentity, Vec3(0.3f), pf::MeshBuilder::Box(), {body}, {"Body"}});
+    return model;
+}
+
+pf::ModelInstance& PlaceModel(PlayerTestWorld& w, const std::shared_ptr<pf::Model>& model, const std::string& name,
+                              const Vec3& at, bool interactive) {
+    pf::SceneObject& o = w.rt().world().CreateStagedObject(name);
+    o.transform().SetPosition(at);
+    auto& instance = o.AddComponent<pf::ModelInstance>();
+    instance.model = model;
+    if (interactive) o.AddComponent<Probe>();
+    w.rt().world().ActivateStaged(o);
+    return instance;
+}
+
+// Every material slot of every part of a model, as drawn.
+std::vector<float> Glows(const pf::ModelInstance& instance) {
+    std::vector<float> glows;
+    for (const auto& renderer : instance.renderers())
+        for (std::size_t i = 0; i < renderer->materials.size(); ++i)
+            glows.push_back(renderer->materialFor(i)->GetFloat(rv::Interactive::kHighlightProperty));
+    return glows;
+}
+
+TEST(ModelCue, a_modelled_prop_glows_on_every_part_and_material_alone_and_is_restored_out_of_reach) {
+    PlayerTestWorld w;
+    w.Floor();
+    w.MakeHud();
+    w.MakeRig(Vec3(0.0f));
+    const auto model = ReelModel();
+    pf::ModelInstance& near = PlaceModel(w, model, "Near Recorder", Vec3(0.0f, 1.6f, 2.0f), true);
+    pf::ModelInstance& far = PlaceModel(w, model, "Far Recorder", Vec3(0.0f, 1.6f, 20.0f), true);
+    pf::ModelInstance& dressing = PlaceModel(w, model, "Dressing", Vec3(0.0f, 1.6f, 1.0f), false);
+    auto* probe = near.object().GetComponent<Probe>();
+    w.Step(2);
+    ASSERT_EQ(probe->baseModel.get(), &near) << "the model on the same object is taken";
+    const std::vector<float> lit(3, 1.0f), dark(3, 0.0f);
+    EXPECT_EQ(Glows(near), lit);
+    // The other instances of the same model keep their look: neither the far prop nor plain dressing.
+    EXPECT_EQ(Glows(far), dark);
+    EXPECT_EQ(Glows(dressing), dark);
+    EXPECT_EQ(far.renderers()[0]->sharedMaterial(), model->nodes[0].materials[0]) << "nothing copied far out of reach";
+
+    probe->interactiveRange = 1.0f;  // the player steps out of reach
+    w.Step();
+    EXPECT_EQ(Glows(near), dark);
+    probe->interactiveRange = 3.0f;
+    w.Step();
+    EXPECT_EQ(Glows(near), lit);
+    probe->TouchInteractive();  // in use: the whole model goes dark at once
+    EXPECT_EQ(Glows(near), dark);
 }
 
 // A tape recorder in front of the player, saving into a fresh data folder.

@@ -49,6 +49,14 @@ void MeshRenderer::SetSharedMaterial(std::shared_ptr<Material> m, std::size_t in
     MaterialsChanged();
 }
 
+void MeshRenderer::SetMaterialFloat(std::string_view name, float value) {
+    for (std::size_t i = 0; i < materials.size(); ++i) {
+        const Material* drawn = materials[i].get();
+        if (drawn && drawn->GetFloat(name) == value) continue;
+        if (Material* m = materialAt(i)) m->SetFloat(name, value);
+    }
+}
+
 const Material* MeshRenderer::materialFor(std::size_t submesh) const {
     if (materials.empty()) return nullptr;
     return materials[std::min(submesh, materials.size() - 1)].get();

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "platform/data/FieldTable.h"
@@ -34,6 +35,9 @@ public:
     std::shared_ptr<Material> sharedMaterial() const { return materials.empty() ? nullptr : materials.front(); }
     // A material swap: the renderer now draws with this shared material.
     void SetSharedMaterial(std::shared_ptr<Material> m, std::size_t index = 0);
+    // Sets a float on every material slot. A slot that already holds the value is left on its
+    // shared material (no copy is made); the others get their own copy on first change.
+    void SetMaterialFloat(std::string_view name, float value);
     // The material drawing submesh `index`, or nullptr.
     const Material* materialFor(std::size_t submesh) const;
 

@@ -56,6 +56,11 @@ void ModelInstance::SetVisible(bool visible) {
         if (r) r->SetVisible(visible);
 }
 
+void ModelInstance::SetMaterialFloat(std::string_view name, float value) {
+    for (const auto& r : renderers_)
+        if (r) r->SetMaterialFloat(name, value);
+}
+
 void ModelInstance::DescribeFields(FieldTable<ModelInstance>& t) {
     t.Field("model", &ModelInstance::model);
     t.Field("isStatic", &ModelInstance::isStatic);

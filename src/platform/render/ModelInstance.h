@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/data/FieldTable.h"
@@ -38,6 +39,8 @@ public:
     // Every renderer the model made (to glow or hide the whole model).
     const std::vector<Ref<MeshRenderer>>& renderers() const { return renderers_; }
     void SetVisible(bool visible);
+    // Sets a float on every material of every part (the glow of a modelled prop).
+    void SetMaterialFloat(std::string_view name, float value);
 
     static void DescribeFields(FieldTable<ModelInstance>& t);
 
