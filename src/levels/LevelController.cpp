@@ -1,8 +1,6 @@
 #include "levels/LevelController.h"
 
-#include <algorithm>
 #include <string>
-#include <vector>
 
 #include "core/Singleton.h"
 #include "platform/log/Log.h"
@@ -38,19 +36,8 @@ void LevelController::OnPhysicsTick() { CatchFallenPlayer(); }
 
 void LevelController::MeasureBounds() {
     boundsMeasured_ = true;
-    pf::PhysicsWorld* physics = pf::PhysicsWorld::Current();
-    if (!physics) return;
-    std::vector<pf::Vec3> vertices;
-    std::vector<int> indices;
-    physics->CollectNavGeometry(vertices, indices);
-    if (vertices.empty()) return;
-    hasBounds_ = true;
-    boundsMin_ = boundsMax_ = vertices.front();
-    for (const pf::Vec3& v : vertices)
-        for (int axis = 0; axis < 3; ++axis) {
-            boundsMin_[axis] = std::min(boundsMin_[axis], v[axis]);
-            boundsMax_[axis] = std::max(boundsMax_[axis], v[axis]);
-        }
+    const pf::PhysicsWorld* physics = pf::PhysicsWorld::Current();
+    hasBounds_ = physics && physics->SolidBounds(boundsMin_, boundsMax_);
 }
 
 bool LevelController::IsOutOfLevel(const pf::Vec3& point) {
@@ -65,7 +52,11 @@ void LevelController::CatchFallenPlayer() {
     PlayerController* player = PlayerController::main.get();
     if (!player || player->IsChangingLevel() || player->beingGrabbedByRuveva) return;
     const pf::Vec3 at = player->transform().position();
-    if (!IsOutOfLevel(at)) return;
+    // Only a player who stood in this level can fall out of it: a rig still on its way in (or put
+    // back at a spawn point that is itself outside) is left alone rather than moved again and again.
+    const bool wasInside = playerInside_;
+    playerInside_ = !IsOutOfLevel(at);
+    if (playerInside_ || !wasInside) return;
     const int scene = pf::SceneManager::Current().activeSceneIndex();
     pf::Log::Error("The player fell out of scene " + std::to_string(scene) + " (" + levelName + ") at (" +
                    std::to_string(at.x) + ", " + std::to_string(at.y) + ", " + std::to_string(at.z) +

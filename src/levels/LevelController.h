@@ -28,8 +28,9 @@ public:
     bool isVaultLevel = false;
     bool playerInVault = false;
     std::vector<pf::Ref<pf::SceneObject>> spawnPoints;
-    // A player this far below the level's lowest floor, or this far outside its solid geometry,
-    // has fallen through a hole: they are put back at the spawn point they last arrived at.
+    // A player who stood in the level and is now this far below its lowest floor, or this far
+    // outside its solid colliders, has fallen through a hole: they are put back at the spawn point
+    // they last arrived at, and an error line names the level and the place.
     float fallMargin = 10.0f;  // metres
 
     // Fades the level's sounds out within about a second.
@@ -57,6 +58,7 @@ private:
     pf::SequenceHandle fade_;
     bool boundsMeasured_ = false;
     bool hasBounds_ = false;
+    bool playerInside_ = false;  // the player stood inside the level at the last check
     pf::Vec3 boundsMin_{0.0f};
     pf::Vec3 boundsMax_{0.0f};
 };

@@ -255,6 +255,21 @@ bool PhysicsWorld::ObstacleWithin(const Vec3& min, const Vec3& max) const {
     return false;
 }
 
+bool PhysicsWorld::SolidBounds(Vec3& min, Vec3& max) const {
+    bool any = false;
+    for (const Collider* c : colliders_) {
+        const ColliderBody* b = c->body_.get();
+        if (c->isTrigger || !b || b->inert || b->mover || !c->isActiveAndEnabled()) continue;
+        const btBroadphaseProxy* proxy = b->object->getBroadphaseHandle();
+        if (!proxy) continue;
+        const Vec3 lo = FromBt(proxy->m_aabbMin), hi = FromBt(proxy->m_aabbMax);
+        min = any ? glm::min(min, lo) : lo;
+        max = any ? glm::max(max, hi) : hi;
+        any = true;
+    }
+    return any;
+}
+
 bool PhysicsWorld::CheckCapsule(const Vec3& point1, const Vec3& point2, float radius, const QueryFilter& filter) const {
     if (!Finite(point1) || !Finite(point2) || !std::isfinite(radius) || radius <= 0.0f) return false;
     const Vec3 axis = point2 - point1;

@@ -54,6 +54,9 @@ public:
 
     // Whether any collider marked as a navigation obstacle comes near a box (a cheap first look).
     bool ObstacleWithin(const Vec3& min, const Vec3& max) const;
+    // The box around every solid collider that does not move with a character (floors, walls,
+    // furniture, doors); false when there is none.
+    bool SolidBounds(Vec3& min, Vec3& max) const;
     // Whether a capsule with these cap centres overlaps any collider the filter lets through.
     bool CheckCapsule(const Vec3& point1, const Vec3& point2, float radius, const QueryFilter& filter = {}) const;
 
