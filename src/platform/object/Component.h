@@ -60,14 +60,19 @@ protected:
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void OnFirstTick() {}
-    virtual void OnFrameTick() {}
-    virtual void OnPhysicsTick() {}
-    virtual void OnLateTick() {}
     virtual void OnDestroy() {}
 
 private:
     friend class World;
     friend class SceneObject;
+
+    // The ticks a component does not override cost nothing: the first time the world reaches one
+    // of these defaults it drops the component from that pass. They are private so that no
+    // override can call them (an override may still be overridden and called in turn).
+    enum TickPass : unsigned char { kPhysicsPass = 1, kFramePass = 2, kLatePass = 4 };
+    virtual void OnFrameTick() { idlePasses_ |= kFramePass; }
+    virtual void OnPhysicsTick() { idlePasses_ |= kPhysicsPass; }
+    virtual void OnLateTick() { idlePasses_ |= kLatePass; }
 
     SceneObject* owner_ = nullptr;
     bool enabled_ = true;
@@ -76,6 +81,7 @@ private:
     bool started_ = false;       // OnFirstTick has run
     bool startQueued_ = false;
     bool destroyPending_ = false;
+    unsigned char idlePasses_ = 0;  // TickPass bits of the ticks left at their default
 };
 
 }  // namespace pf

@@ -11,6 +11,16 @@ SceneObject::SceneObject(World& world, std::string name)
 
 SceneObject::~SceneObject() = default;
 
+void SceneObject::SetName(std::string name) {
+    name_ = std::move(name);
+    world_.Changed();
+}
+
+void SceneObject::SetTag(std::string tag) {
+    tag_ = std::move(tag);
+    world_.Changed();
+}
+
 void SceneObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
@@ -21,6 +31,7 @@ void SceneObject::RefreshActiveInHierarchy(bool runCallbacks) {
     bool now = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
+    world_.Changed();
     if (runCallbacks && live_ && !destroyPending_) {
         if (now) {
             world_.RunPendingCreation(*this);

@@ -22,6 +22,7 @@ SceneObject& World::MakeObject(std::string name, SceneObject* parent, bool live)
     SceneObject& o = *owned;
     o.live_ = live;
     objects_.push_back(std::move(owned));
+    Changed();
     if (parent) {
         o.parent_ = parent;
         parent->children_.push_back(&o);
@@ -39,6 +40,7 @@ SceneObject& World::CreateStagedObject(std::string name, SceneObject* parent) {
 }
 
 void World::SetLiveRecursive(SceneObject& o) {
+    Changed();
     o.live_ = true;
     o.activeInHierarchy_ = o.activeSelf_ && (!o.parent_ || o.parent_->activeInHierarchy_);
     for (SceneObject* c : o.children_) SetLiveRecursive(*c);
@@ -79,12 +81,14 @@ void World::DiscardStaged(SceneObject& root) {
         o->destroyPending_ = true;
         o->MarkDestroyed();
     }
+    Changed();
     deadEntries_ = true;
     RemoveDead();
 }
 
 void World::OnAttached(Component& c) {
-    tickList_.push_back(&c);
+    Changed();
+    for (TickList& pass : passes_) pass.push_back(&c);
     SceneObject& o = *c.owner_;
     if (o.live_ && o.activeInHierarchy_ && !o.destroyPending_) EnableComponent(c);
 }
@@ -115,6 +119,7 @@ void World::DisableComponent(Component& c) {
 void World::Destroy(SceneObject& object) {
     if (object.destroyPending_) return;
     object.destroyPending_ = true;
+    Changed();
     objectDestroyQueue_.emplace_back(&object);
 }
 
@@ -158,27 +163,43 @@ void World::RunFirstTicks() {
 }
 
 template <class Fn>
-void World::TickEach(Fn fn) {
+void World::TickEach(TickList& pass, unsigned char passBit, Fn fn) {
     // Components added during the pass tick from the next pass on.
-    const std::size_t count = tickList_.size();
+    const std::size_t count = pass.size();
+    bool idleSeen = false;
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = tickList_[i];
-        if (c->started_ && c->enableActive_ && !c->destroyPending_) fn(*c);
+        Component* c = pass[i];
+        if (!c->started_ || !c->enableActive_ || c->destroyPending_) continue;
+        fn(*c);
+        idleSeen |= (c->idlePasses_ & passBit) != 0;
     }
+    // The order of the others stays as they were attached.
+    if (idleSeen) std::erase_if(pass, [passBit](Component* c) { return (c->idlePasses_ & passBit) != 0; });
 }
 
 void World::RunPhysicsTicks() {
-    TickEach([](Component& c) { c.OnPhysicsTick(); });
+    TickEach(passes_[0], Component::kPhysicsPass, [](Component& c) { c.OnPhysicsTick(); });
 }
 void World::RunFrameTicks() {
-    TickEach([](Component& c) { c.OnFrameTick(); });
+    TickEach(passes_[1], Component::kFramePass, [](Component& c) { c.OnFrameTick(); });
 }
 void World::RunLateTicks() {
-    TickEach([](Component& c) { c.OnLateTick(); });
+    TickEach(passes_[2], Component::kLatePass, [](Component& c) { c.OnLateTick(); });
+}
+
+std::size_t World::NewLookupSlot() {
+    static std::size_t next = 0;
+    return next++;
+}
+
+World::LookupCache& World::CacheSlot(std::size_t slot) const {
+    if (slot >= lookupCaches_.size()) lookupCaches_.resize(slot + 1);
+    return lookupCaches_[slot];
 }
 
 void World::TearDownComponent(Component& c) {
     if (!c.isAlive()) return;
+    Changed();
     c.destroyPending_ = true;
     sequences_.StopAll(c);
     if (c.enableActive_) {
@@ -192,6 +213,7 @@ void World::TearDownComponent(Component& c) {
 
 void World::TearDown(SceneObject& o) {
     o.destroyPending_ = true;
+    Changed();
     sequences_.StopAllOnObject(o);
     for (std::size_t i = 0; i < o.components_.size(); ++i) TearDownComponent(*o.components_[i]);
     for (std::size_t i = 0; i < o.children_.size(); ++i) TearDown(*o.children_[i]);
@@ -221,8 +243,9 @@ void World::ProcessDestroys() {
 void World::RemoveDead() {
     if (!deadEntries_) return;
     deadEntries_ = false;
+    Changed();
     // Dead components are still in memory here; they are freed with their objects below.
-    std::erase_if(tickList_, [](Component* c) { return !c->isAlive(); });
+    for (TickList& pass : passes_) std::erase_if(pass, [](Component* c) { return !c->isAlive(); });
     for (auto& o : objects_) {
         if (!o->isAlive()) continue;
         std::erase_if(o->children_, [](SceneObject* c) { return !c->isAlive(); });
@@ -249,6 +272,7 @@ void World::Clear() {
     sequences_.StopEverything();
     RemoveDead();
     objects_.clear();
+    Changed();
 }
 
 }  // namespace pf

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -38,19 +39,21 @@ public:
     SceneObject* FindWithTag(std::string_view tag) const;
     std::vector<SceneObject*> FindAllWithTag(std::string_view tag) const;
     SceneObject* Find(std::string_view name) const;  // the first active object of that name
+    // The first of FindComponents.
     template <class T>
     T* FindComponent() const {
-        for (const auto& o : objects_)
-            if (IsFindable(*o))
-                if (T* t = o->GetComponent<T>()) return t;
-        return nullptr;
+        const auto& found = Found<T>();
+        return found.empty() ? nullptr : static_cast<T*>(found.front());
     }
+    // Every component of that type on an active object, in the objects' order. The answer is
+    // kept until the next change of objects, components, activation, names or tags, so asking
+    // every frame costs a copy.
     template <class T>
     std::vector<T*> FindComponents() const {
+        const auto& found = Found<T>();
         std::vector<T*> out;
-        for (const auto& o : objects_)
-            if (IsFindable(*o))
-                for (T* t : o->GetComponents<T>()) out.push_back(t);
+        out.reserve(found.size());
+        for (void* t : found) out.push_back(static_cast<T*>(t));
         return out;
     }
 
@@ -88,16 +91,42 @@ private:
     static bool IsFindable(const SceneObject& o) {
         return o.live_ && o.activeInHierarchy_ && !o.destroyPending_ && o.isAlive();
     }
+    using TickList = std::vector<Component*>;
     template <class Fn>
-    void TickEach(Fn fn);
+    void TickEach(TickList& pass, unsigned char passBit, Fn fn);
+
+    // Anything a find depends on changed: the finds' kept answers are stale.
+    void Changed() { ++version_; }
+    struct LookupCache {
+        std::uint64_t version = 0;
+        std::vector<void*> found;  // each a T* of the slot's type
+    };
+    static std::size_t NewLookupSlot();
+    LookupCache& CacheSlot(std::size_t slot) const;
+    template <class T>
+    const std::vector<void*>& Found() const {
+        static const std::size_t slot = NewLookupSlot();
+        LookupCache& cache = CacheSlot(slot);
+        if (cache.version == version_) return cache.found;
+        cache.version = version_;
+        cache.found.clear();
+        for (const auto& o : objects_) {
+            if (!IsFindable(*o)) continue;
+            for (const auto& c : o->components_)
+                if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyPending_) cache.found.push_back(t);
+        }
+        return cache.found;
+    }
 
     std::vector<std::unique_ptr<SceneObject>> objects_;
-    std::vector<Component*> tickList_;
+    TickList passes_[3];  // physics, frame, late; each in the order the components were attached
     std::vector<Ref<Component>> startQueue_;
     std::vector<Ref<SceneObject>> objectDestroyQueue_;
     std::vector<Ref<Component>> componentDestroyQueue_;
     SequenceScheduler sequences_;
     bool deadEntries_ = false;
+    std::uint64_t version_ = 1;
+    mutable std::vector<LookupCache> lookupCaches_;
 };
 
 }  // namespace pf

@@ -98,5 +98,42 @@ TEST(FrameOrder, an_object_made_during_a_frame_ticks_from_the_next_frame) {
     EXPECT_EQ(j, (std::vector<std::string>{"late.first", "late.frame", "late.late"}));
 }
 
+TEST(FrameOrder, components_without_a_tick_leave_it_and_the_others_keep_their_order) {
+    std::vector<std::string> j;  // outlives the runtime, whose shutdown still calls back
+    Runtime rt;
+    struct Still : Component {};  // no tick at all
+    struct OnlyLate : Component {
+        std::vector<std::string>* j = nullptr;
+        void OnLateTick() override { j->push_back("only.late"); }
+    };
+    struct FrameTicker : Component {
+        std::vector<std::string>* j = nullptr;
+        void OnFrameTick() override { j->push_back("parent.frame"); }
+    };
+    struct Derived : FrameTicker {  // calls its parent's override, then its own part
+        void OnFrameTick() override {
+            FrameTicker::OnFrameTick();
+            j->push_back("derived.frame");
+        }
+    };
+    SceneObject& o = rt.world().CreateObject("o");
+    o.AddComponent<Still>();
+    AddRecorder(o, j, "a");
+    o.AddComponent<OnlyLate>().j = &j;
+    o.AddComponent<Still>();
+    o.AddComponent<Derived>().j = &j;
+    AddRecorder(rt.world().CreateObject("p"), j, "b");
+    j.clear();
+    const std::vector<std::string> frame{"a.first", "b.first", "a.frame", "parent.frame", "derived.frame",
+                                         "b.frame", "a.late", "only.late", "b.late"};
+    rt.Frame(0.0);
+    EXPECT_EQ(j, frame);
+    for (int pass = 0; pass < 2; ++pass) {  // after the idle ones left each pass
+        j.clear();
+        rt.Frame(0.0);
+        EXPECT_EQ(j, std::vector<std::string>(frame.begin() + 2, frame.end()));
+    }
+}
+
 }  // namespace
 }  // namespace pf

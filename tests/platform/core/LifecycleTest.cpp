@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "CoreTestSupport.h"
 #include "platform/runtime/Runtime.h"
 
@@ -146,6 +148,53 @@ TEST(Lifecycle, transforms_compose_through_parents_and_keep_world_pose_when_repa
     EXPECT_NEAR(child.transform().eulerAngles().y, 90.0f, 1e-3);
     child.transform().LookAt(Vec3(11, 0, -5));
     EXPECT_NEAR(child.transform().eulerAngles().y, 180.0f, 1e-3);
+}
+
+TEST(Lifecycle, component_finds_follow_every_change_of_objects_components_and_activation) {
+    Runtime rt;
+    World& w = rt.world();
+    struct Marker : Component {};
+    struct Special : Marker {};
+    SceneObject& a = w.CreateObject("a");
+    SceneObject& b = w.CreateObject("b");
+    Marker* ma = &a.AddComponent<Marker>();
+    ASSERT_EQ(w.FindComponents<Marker>(), (std::vector<Marker*>{ma}));  // asked once: the answer is kept
+
+    Marker* sb = nullptr;
+    Marker* child = nullptr;
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        std::function<std::vector<Marker*>()> expected;  // in the objects' order
+    };
+    const std::vector<Step> steps{
+        {"a component is added", [&] { sb = &b.AddComponent<Special>(); }, [&] { return std::vector{ma, sb}; }},
+        {"an object is deactivated", [&] { a.SetActive(false); }, [&] { return std::vector{sb}; }},
+        {"it is active again", [&] { a.SetActive(true); }, [&] { return std::vector{ma, sb}; }},
+        {"a child is made under a parent that is then deactivated",
+         [&] {
+             child = &w.CreateObject("c", &b).AddComponent<Marker>();
+             b.SetActive(false);
+         },
+         [&] { return std::vector{ma}; }},
+        {"the parent is active again", [&] { b.SetActive(true); }, [&] { return std::vector{ma, sb, child}; }},
+        {"a component is destroyed",
+         [&] {
+             w.Destroy(*ma);
+             rt.Frame(1.0 / 60.0);
+         },
+         [&] { return std::vector{sb, child}; }},
+        {"an object is destroyed: it leaves the finds at once, its child at the frame's end",
+         [&] { w.Destroy(b); }, [&] { return std::vector{child}; }},
+        {"the frame ends", [&] { rt.Frame(1.0 / 60.0); }, [&] { return std::vector<Marker*>{}; }},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        const std::vector<Marker*> want = step.expected();
+        EXPECT_EQ(w.FindComponents<Marker>(), want) << step.what;
+        EXPECT_EQ(w.FindComponent<Marker>(), want.empty() ? nullptr : want.front()) << step.what;
+    }
+    EXPECT_EQ(w.FindComponent<Special>(), nullptr);
 }
 
 }  // namespace
