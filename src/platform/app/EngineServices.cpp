@@ -93,7 +93,7 @@ bool EngineServices::Install(Runtime& rt, const AppOptions& o, std::string& erro
     if (o.headless) {
         rt.AddSubsystem(std::make_unique<Input>(HeadlessInput(o), InputOptionsOf(o)));
         AddWorldServices(rt);
-        RenderSystem::AddHeadless(rt, IVec2(o.width, o.height));
+        RenderSystem::AddHeadless(rt, IVec2(o.width, o.height), TexturePixels::SizeOnly);  // nothing is drawn
         AddPresentationServices(rt);
     } else {
         SdlInputSource* window = nullptr;

@@ -22,16 +22,16 @@ RenderSystem::RenderSystem(std::unique_ptr<RenderBackend> backend) : backend_(st
 
 RenderSystem::~RenderSystem() = default;
 
-RenderSystem& RenderSystem::AddHeadless(Runtime& runtime, IVec2 screenSize) {
-    RegisterAssetLoaders(runtime.assets());
+RenderSystem& RenderSystem::AddHeadless(Runtime& runtime, IVec2 screenSize, TexturePixels pixels) {
+    RegisterAssetLoaders(runtime.assets(), pixels);
     Screen::SetSize(screenSize.x, screenSize.y);
     auto& rs = runtime.AddSubsystem(std::make_unique<RenderSystem>(std::make_unique<NullRenderBackend>(screenSize)));
     rs.screenSize_ = screenSize;
     return rs;
 }
 
-void RenderSystem::RegisterAssetLoaders(AssetCache& assets) {
-    TextureLoader::Register(assets);
+void RenderSystem::RegisterAssetLoaders(AssetCache& assets, TexturePixels pixels) {
+    TextureLoader::Register(assets, pixels);
     MaterialLoader::Register(assets);
     MeshLoader::Register(assets);
     ModelLoader::Register(assets);

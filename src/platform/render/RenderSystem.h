@@ -8,6 +8,7 @@
 #include "platform/render/OverlayPainter.h"
 #include "platform/render/RenderBackend.h"
 #include "platform/render/StaticBatcher.h"
+#include "platform/render/TextureLoader.h"
 
 namespace pf {
 
@@ -26,9 +27,11 @@ public:
     ~RenderSystem() override;
 
     // A headless render system added to the runtime, with the render asset loaders registered.
-    static RenderSystem& AddHeadless(Runtime& runtime, IVec2 screenSize = IVec2(1280, 720));
+    // The game's headless runs load pictures without pixels (TexturePixels::SizeOnly).
+    static RenderSystem& AddHeadless(Runtime& runtime, IVec2 screenSize = IVec2(1280, 720),
+                                     TexturePixels pixels = TexturePixels::Kept);
     // Registers the Texture, RenderTexture, Material and Mesh loaders.
-    static void RegisterAssetLoaders(AssetCache& assets);
+    static void RegisterAssetLoaders(AssetCache& assets, TexturePixels pixels = TexturePixels::Kept);
     // The render system of the current runtime, or nullptr.
     static RenderSystem* Current();
 

@@ -18,6 +18,12 @@ void Texture::Resize(int width, int height, TextureFormat format) {
     Apply();
 }
 
+std::shared_ptr<Texture> Texture::WithoutPixels(int width, int height) {
+    auto tex = std::make_shared<Texture>();
+    tex->SetSizeWithoutPixels(width, height);
+    return tex;
+}
+
 void Texture::SetSizeWithoutPixels(int width, int height) {
     width_ = std::max(width, 1);
     height_ = std::max(height, 1);
@@ -26,7 +32,7 @@ void Texture::SetSizeWithoutPixels(int width, int height) {
 }
 
 void Texture::SetPixel(int x, int y, const Color& c) {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    if (x < 0 || y < 0 || x >= width_ || y >= height_ || pixels_.empty()) return;
     const std::size_t i = (static_cast<std::size_t>(y) * width_ + x) * bytesPerPixel();
     if (format_ == TextureFormat::Alpha8) {
         pixels_[i] = ToByte(c.a);
@@ -39,7 +45,7 @@ void Texture::SetPixel(int x, int y, const Color& c) {
 }
 
 Color Texture::GetPixel(int x, int y) const {
-    if (width_ == 0 || height_ == 0) return Color(0.0f);
+    if (pixels_.empty()) return Color(0.0f);
     x = std::clamp(x, 0, width_ - 1);
     y = std::clamp(y, 0, height_ - 1);
     const std::size_t i = (static_cast<std::size_t>(y) * width_ + x) * bytesPerPixel();

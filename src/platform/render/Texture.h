@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/data/Asset.h"
@@ -20,6 +21,8 @@ class Texture : public Asset {
 public:
     Texture() = default;
     Texture(int width, int height, TextureFormat format = TextureFormat::RGBA8);
+    // A picture that knows its size but keeps no pixels: a headless run never draws one.
+    static std::shared_ptr<Texture> WithoutPixels(int width, int height);
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -30,6 +33,8 @@ public:
     void Resize(int width, int height, TextureFormat format = TextureFormat::RGBA8);
     std::vector<std::uint8_t>& pixels() { return pixels_; }
     const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+    bool hasPixels() const { return !pixels_.empty(); }
+    // Both do nothing (read transparent black) on a picture without pixels.
     void SetPixel(int x, int y, const Color& c);
     Color GetPixel(int x, int y) const;
     void Fill(const Color& c);

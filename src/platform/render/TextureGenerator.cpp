@@ -246,6 +246,14 @@ std::shared_ptr<Texture> TextureGenerator::Generate(const GeneratedTextureSpec& 
     return tex;
 }
 
+std::shared_ptr<Texture> TextureGenerator::GenerateSizeOnly(const GeneratedTextureSpec& spec) {
+    const Generator* g = FindGenerator(spec.generator);
+    if (!g) return nullptr;
+    if (!g->make) return Generate(spec);
+    const int n = std::clamp(spec.size, 4, 2048);
+    return Texture::WithoutPixels(n, n);
+}
+
 std::shared_ptr<Texture> TextureGenerator::Missing() {
     auto tex = Solid(Color(1.0f, 0.0f, 1.0f, 1.0f));
     tex->MarkMissing();

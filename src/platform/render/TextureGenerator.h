@@ -28,6 +28,8 @@ class TextureGenerator {
 public:
     // nullptr when the generator name is unknown.
     static std::shared_ptr<Texture> Generate(const GeneratedTextureSpec& spec);
+    // The same picture's size without its pixels (plain colours keep theirs: they are tiny).
+    static std::shared_ptr<Texture> GenerateSizeOnly(const GeneratedTextureSpec& spec);
     static bool IsGenerator(const std::string& name);
     static std::shared_ptr<Texture> Missing();
     static std::shared_ptr<Texture> Solid(const Color& c);

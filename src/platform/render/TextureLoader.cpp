@@ -55,7 +55,9 @@ std::string JoinErrors(const LoadContext& ctx) {
     return all;
 }
 
-std::shared_ptr<Texture> LoadDescriptor(const std::filesystem::path& file, const std::string& name) {
+std::shared_ptr<Texture> LoadDescriptor(const std::filesystem::path& file, const std::string& name,
+                                        TexturePixels pixels) {
+    const bool kept = pixels == TexturePixels::Kept;
     DataDocument doc;
     std::string error;
     if (!doc.ParseFile(file.string(), error)) return MissingTexture(name, error);
@@ -65,13 +67,14 @@ std::shared_ptr<Texture> LoadDescriptor(const std::filesystem::path& file, const
     std::shared_ptr<Texture> tex;
     if (DataNode image = root.get("image"); image.valid()) {
         if (!image.isString()) return MissingTexture(name, "\"image\" must be a path");
-        tex = TextureLoader::ReadImage(AssetCache::Current().root() / image.asString(), error);
+        const auto imageFile = AssetCache::Current().root() / image.asString();
+        tex = kept ? TextureLoader::ReadImage(imageFile, error) : TextureLoader::ReadImageSize(imageFile, error);
         if (!tex) return MissingTexture(name, error);
     } else {
         LoadContext ctx(file.string(), AssetCache::Current());
         GeneratedTextureSpec spec;
         if (!ReadFields(spec, root, ctx, {"filter", "wrap", "mipmaps"})) return MissingTexture(name, JoinErrors(ctx));
-        tex = TextureGenerator::Generate(spec);
+        tex = kept ? TextureGenerator::Generate(spec) : TextureGenerator::GenerateSizeOnly(spec);
         if (!tex) return MissingTexture(name, "there is no texture generator '" + spec.generator + "'");
     }
     if (!ApplyOptions(root, *tex, error)) return MissingTexture(name, error);
@@ -104,6 +107,15 @@ std::shared_ptr<Texture> TextureLoader::ReadImage(const std::filesystem::path& f
     return FlippedTexture(data, w, h);
 }
 
+std::shared_ptr<Texture> TextureLoader::ReadImageSize(const std::filesystem::path& file, std::string& error) {
+    int w = 0, h = 0, channels = 0;
+    if (!stbi_info(file.string().c_str(), &w, &h, &channels)) {
+        error = std::string("cannot read ") + file.string() + " (" + stbi_failure_reason() + ")";
+        return nullptr;
+    }
+    return Texture::WithoutPixels(w, h);
+}
+
 std::shared_ptr<Texture> TextureLoader::DecodeImage(const std::uint8_t* bytes, std::size_t size, std::string& error) {
     int w = 0, h = 0, channels = 0;
     if (!bytes || size == 0 || size > (1u << 30)) {
@@ -118,19 +130,21 @@ std::shared_ptr<Texture> TextureLoader::DecodeImage(const std::uint8_t* bytes, s
     return FlippedTexture(data, w, h);
 }
 
-std::shared_ptr<Texture> TextureLoader::Load(const std::filesystem::path& file, const std::string& name) {
+std::shared_ptr<Texture> TextureLoader::Load(const std::filesystem::path& file, const std::string& name,
+                                             TexturePixels pixels) {
+    const bool kept = pixels == TexturePixels::Kept;
     if (name.rfind("gen/", 0) == 0) {
         GeneratedTextureSpec spec;
         spec.generator = name.substr(4);
-        auto tex = TextureGenerator::Generate(spec);
+        auto tex = kept ? TextureGenerator::Generate(spec) : TextureGenerator::GenerateSizeOnly(spec);
         return tex ? tex : MissingTexture(name, "there is no texture generator '" + spec.generator + "'");
     }
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) return MissingTexture(name, "no file " + file.string());
-    if (Lower(file.extension().string()) == ".json") return LoadDescriptor(file, name);
+    if (Lower(file.extension().string()) == ".json") return LoadDescriptor(file, name, pixels);
     if (!IsImageFile(file)) return MissingTexture(name, "not a picture file");
     std::string error;
-    auto tex = ReadImage(file, error);
+    auto tex = kept ? ReadImage(file, error) : ReadImageSize(file, error);
     return tex ? tex : MissingTexture(name, error);
 }
 
@@ -170,9 +184,9 @@ std::shared_ptr<RenderTexture> TextureLoader::MakeRenderTexture(const std::files
     return std::make_shared<RenderTexture>(width, height);
 }
 
-void TextureLoader::Register(AssetCache& assets) {
-    assets.RegisterLoader<Texture>([](const std::filesystem::path& file, const std::string& name) {
-        return std::static_pointer_cast<Asset>(Load(file, name));
+void TextureLoader::Register(AssetCache& assets, TexturePixels pixels) {
+    assets.RegisterLoader<Texture>([pixels](const std::filesystem::path& file, const std::string& name) {
+        return std::static_pointer_cast<Asset>(Load(file, name, pixels));
     });
     assets.RegisterLoader<RenderTexture>([](const std::filesystem::path& file, const std::string& name) {
         return std::static_pointer_cast<Asset>(LoadRenderTexture(file, name));

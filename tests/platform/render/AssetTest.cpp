@@ -113,6 +113,36 @@ TEST_F(AssetTest, texture_descriptors_and_pictures_load) {
     EXPECT_EQ(two->GetPixel(0, 1), Color(0, 1, 0, 1));
 }
 
+TEST_F(AssetTest, a_headless_game_loads_pictures_with_their_sizes_options_and_errors_but_no_pixels) {
+    assets.Write("textures/oak.json", R"({"generator": "wood", "size": 64, "filter": "point"})");
+    std::vector<std::uint8_t> px(3 * 5 * 4, 200);
+    std::string error;
+    ASSERT_TRUE(WritePng((assets.root() / "textures/sign.png").string(), 3, 5, px.data(), error)) << error;
+    assets.Write("textures/framed.json", R"({"image": "textures/sign.png", "wrap": "clamp"})");
+    assets.Write("textures/bad.json", R"({"generator": "wood", "wrap": "sideways"})");
+    assets.Write("textures/junk.png", "not a picture");
+    Runtime headless(Options());
+    RenderSystem::AddHeadless(headless, IVec2(1280, 720), TexturePixels::SizeOnly);
+    LogCapture cap;
+    for (const char* name : {"textures/sign.png", "textures/oak.json", "textures/framed.json", "gen/wood", "gen/white",
+                             "textures/bad.json", "textures/junk.png", "textures/nowhere.png"}) {
+        auto full = rt.assets().Load<Texture>(name);
+        auto sized = headless.assets().Load<Texture>(name);
+        ASSERT_TRUE(full && sized) << name;
+        EXPECT_EQ(sized->size(), full->size()) << name;
+        EXPECT_EQ(sized->filter, full->filter) << name;
+        EXPECT_EQ(sized->wrap, full->wrap) << name;
+        EXPECT_EQ(sized->isMissing(), full->isMissing()) << name;
+        // Stand-ins and plain colours are tiny and keep their pixels; the rest are never decoded.
+        const bool tiny = full->isMissing() || std::string(name) == "gen/white";
+        EXPECT_EQ(sized->hasPixels(), tiny) << name;
+        if (!tiny) {
+            EXPECT_EQ(sized->GetPixel(1, 1), Color(0.0f)) << name;
+        }
+    }
+    EXPECT_EQ(cap.Count("Missing texture"), 6);  // each bad one twice, once per cache
+}
+
 TEST_F(AssetTest, built_in_solids_are_closed_and_face_outwards) {
     for (const char* name : {"box", "sphere", "cylinder", "capsule"}) {
         auto mesh = rt.assets().Load<Mesh>(name);
