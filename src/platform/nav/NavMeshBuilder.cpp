@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/log/Log.h"
+#include "platform/nav/NavBakeCache.h"
 
 namespace pf {
 namespace {
@@ -65,14 +66,13 @@ rcConfig MakeConfig(const NavBuildSettings& s) {
     return cfg;
 }
 
-}  // namespace
-
-dtNavMesh* BakeNavMesh(const std::vector<Vec3>& vertices, const std::vector<int>& indices,
-                       const NavBuildSettings& settings, NavMeshStats& stats) {
-    stats = {};
+// The Recast bake down to the bytes of one Detour tile; false (after logging why) when nothing
+// walkable comes out.
+bool BakeTile(const std::vector<Vec3>& vertices, const std::vector<int>& indices, const NavBuildSettings& settings,
+              NavMeshStats& stats, std::vector<unsigned char>& tile) {
     if (!Sane(settings)) {
         Log::Error("Navmesh: the bake settings are out of range (cell sizes must be above 1 cm)");
-        return nullptr;
+        return false;
     }
     // Triangles with broken vertices are left out.
     std::vector<int> tris;
@@ -86,7 +86,7 @@ dtNavMesh* BakeNavMesh(const std::vector<Vec3>& vertices, const std::vector<int>
     const int ntris = static_cast<int>(tris.size() / 3);
     if (ntris == 0) {
         Log::Error("Navmesh: the level has no solid geometry to build from");
-        return nullptr;
+        return false;
     }
     const float* verts = &vertices[0].x;
     static_assert(sizeof(Vec3) == 3 * sizeof(float));
@@ -100,37 +100,37 @@ dtNavMesh* BakeNavMesh(const std::vector<Vec3>& vertices, const std::vector<int>
     if (static_cast<long>(cfg.width) * cfg.height > kMostCells) {
         Log::Error("Navmesh: the level spans " + std::to_string(cfg.width) + " x " + std::to_string(cfg.height) +
                    " cells, too many to bake; is something placed far away?");
-        return nullptr;
+        return false;
     }
 
     Owned<rcHeightfield> solid(rcAllocHeightfield());
-    if (!rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch)) return nullptr;
+    if (!rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch)) return false;
     std::vector<unsigned char> areas(ntris, 0);
     rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, verts, nverts, tris.data(), ntris, areas.data());
     if (!rcRasterizeTriangles(&ctx, verts, nverts, tris.data(), areas.data(), ntris, *solid, cfg.walkableClimb))
-        return nullptr;
+        return false;
     rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *solid);
     rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid);
     rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *solid);
 
     Owned<rcCompactHeightfield> chf(rcAllocCompactHeightfield());
-    if (!rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid, *chf)) return nullptr;
+    if (!rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid, *chf)) return false;
     solid.reset();
-    if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf)) return nullptr;
-    if (!rcBuildDistanceField(&ctx, *chf)) return nullptr;
-    if (!rcBuildRegions(&ctx, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea)) return nullptr;
+    if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf)) return false;
+    if (!rcBuildDistanceField(&ctx, *chf)) return false;
+    if (!rcBuildRegions(&ctx, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea)) return false;
 
     Owned<rcContourSet> cset(rcAllocContourSet());
-    if (!rcBuildContours(&ctx, *chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *cset)) return nullptr;
+    if (!rcBuildContours(&ctx, *chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *cset)) return false;
     Owned<rcPolyMesh> pmesh(rcAllocPolyMesh());
-    if (!rcBuildPolyMesh(&ctx, *cset, cfg.maxVertsPerPoly, *pmesh)) return nullptr;
+    if (!rcBuildPolyMesh(&ctx, *cset, cfg.maxVertsPerPoly, *pmesh)) return false;
     Owned<rcPolyMeshDetail> dmesh(rcAllocPolyMeshDetail());
     if (!rcBuildPolyMeshDetail(&ctx, *pmesh, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *dmesh))
-        return nullptr;
+        return false;
     if (pmesh->npolys == 0) {
         Log::Error("Navmesh: the level has no walkable floor for agents " + std::to_string(settings.agentRadius) +
                    " m wide and " + std::to_string(settings.agentHeight) + " m tall");
-        return nullptr;
+        return false;
     }
     for (int i = 0; i < pmesh->npolys; ++i) pmesh->flags[i] = pmesh->areas[i] == RC_WALKABLE_AREA ? kWalkableFlag : 0;
 
@@ -160,18 +160,50 @@ dtNavMesh* BakeNavMesh(const std::vector<Vec3>& vertices, const std::vector<int>
     if (!dtCreateNavMeshData(&params, &data, &size)) {
         Log::Error("Navmesh: the baked mesh is too large for one tile (" + std::to_string(pmesh->nverts) +
                    " vertices); use a larger cell size");
-        return nullptr;
+        return false;
     }
+    tile.assign(data, data + size);
+    dtFree(data);
+    stats.polygons = pmesh->npolys;
+    stats.vertices = pmesh->nverts;
+    return true;
+}
+
+// A Detour mesh of its own over a copy of the tile.
+dtNavMesh* MeshOfTile(const std::vector<unsigned char>& tile) {
+    auto* data = static_cast<unsigned char*>(dtAlloc(static_cast<int>(tile.size()), DT_ALLOC_PERM));
     dtNavMesh* mesh = dtAllocNavMesh();
-    if (!mesh || dtStatusFailed(mesh->init(data, size, DT_TILE_FREE_DATA))) {
+    if (!data || !mesh) {
         dtFree(data);
         dtFreeNavMesh(mesh);
         Log::Error("Navmesh: Detour refused the baked mesh");
         return nullptr;
     }
-    stats.polygons = pmesh->npolys;
-    stats.vertices = pmesh->nverts;
+    std::copy(tile.begin(), tile.end(), data);
+    if (dtStatusFailed(mesh->init(data, static_cast<int>(tile.size()), DT_TILE_FREE_DATA))) {
+        dtFreeNavMesh(mesh);  // frees the tile's data too
+        Log::Error("Navmesh: Detour refused the baked mesh");
+        return nullptr;
+    }
     return mesh;
 }
+
+}  // namespace
+
+dtNavMesh* BakeNavMesh(const std::vector<Vec3>& vertices, const std::vector<int>& indices,
+                       const NavBuildSettings& settings, NavMeshStats& stats) {
+    static NavBakeCache cache;
+    stats = {};
+    if (const NavBakeCache::Entry* kept = cache.Find(vertices, indices, settings)) {
+        stats = kept->stats;
+        return MeshOfTile(kept->data);
+    }
+    std::vector<unsigned char> tile;
+    if (!BakeTile(vertices, indices, settings, stats, tile)) return nullptr;
+    dtNavMesh* mesh = MeshOfTile(tile);
+    if (mesh) cache.Keep({vertices, indices, settings, stats, std::move(tile)});
+    return mesh;
+}
+
 
 }  // namespace pf
