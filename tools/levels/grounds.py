@@ -100,7 +100,8 @@ def shed(u):
     out.append(block("Shed Lintel", (x1, 2.35, -4), (0.12, 0.3, 1.4), "crate"))
     out.append(deco("Shed Roof", (-13.5, h + 0.25, -4), (5.8, 0.12, 5.8), "slate", rot=(0, 0, 8)))
     # The workbench along the back wall, with a vice, a saw and tins; its top is the interactive.
-    out.append(model("Workbench Frame", "workbench", (-15.45, 0.1, -4), 90))
+    # Not batched: the bench glows as a whole while the player is in reach.
+    out.append(model("Workbench Frame", "workbench", (-15.45, 0.1, -4), 90, oid="workbenchModel", static=False))
     out.append(deco("Vice", (-15.3, 1.02, -4.7), (0.18, 0.16, 0.14), "iron"))
     out.append(deco("Saw", (-15.9, 1.5, -3.4), (0.02, 0.14, 0.6), "pipe"))
     out.append(deco("Tool Board", (-15.92, 1.5, -4), (0.02, 0.8, 1.8), "dark-wood"))
@@ -110,7 +111,8 @@ def shed(u):
                 "components": [{"type": "BoxCollider", "size": [0.8, 0.25, 2.2]}, {"type": "AudioSource", "playOnAwake": False},
                                {"type": "UID", "id": u.next()},
                                {"type": "InteractiveQuestGardenWorkbench", "useTapIcon": True, "giveOnUse": "shovel",
-                                "repairSound": "sounds/door_unlock.ogg", "baseMaterial": "workbenchTop"}],
+                                "repairSound": "sounds/door_unlock.ogg", "baseMaterial": "workbenchTop",
+                                "additionalModels": ["workbenchModel"]}],
                 "children": [{"name": "Bench Cloth", "id": "workbenchTop", "position": [0.05, 0.01, 0.3], "scale": [0.5, 0.01, 0.6],
                               "components": [{"type": "MeshRenderer", "mesh": "box", "materials": ["materials/house/linen.json"]}]}]})
     # The repaired shovel: handed over by the bench, never seen lying here.
@@ -147,7 +149,7 @@ def grave(u):
     out.append(deco("Old Mound E", (cx + 1.6, 0.1, cz + 0.3), (0.8, 0.2, 1.8), "grass"))
     # The middle grave: a fresh mound to dig; once dug, an open pit with the skull key in it.
     out.append(group("Grave Mound", (cx, 0, cz + 0.3), [
-        model("Grave Model", "grave", (0, 0, 0), 0, solid=False, static=False),
+        model("Grave Model", "grave", (0, 0, 0), 0, solid=False, static=False, oid="graveModel"),
         dict(deco("Fresh Earth", (0, 0.2, 0.1), (0.8, 0.2, 1.7), "earth", "sphere", static=False), id="graveEarth")],
         oid="graveMound"))
     key = item("KeyOfLife", "keyOfLife", (0, 0.08, -0.2), u.next(), 180)
@@ -160,7 +162,8 @@ def grave(u):
                 "components": [{"type": "BoxCollider", "size": [1.0, 0.6, 2.0]}, {"type": "AudioSource", "playOnAwake": False},
                                {"type": "UID", "id": u.next()},
                                {"type": "InteractiveQuestDigGrave", "useTapIcon": True, "clearOnDig": "graveMound",
-                                "revealItem": "openGrave", "digUpSound": "sounds/dig.ogg", "baseMaterial": "graveEarth"}]})
+                                "revealItem": "openGrave", "digUpSound": "sounds/dig.ogg", "baseMaterial": "graveEarth",
+                                "additionalModels": ["graveModel"]}]})
     return out
 
 
