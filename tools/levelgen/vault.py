@@ -16,6 +16,7 @@ H = 3.6
 CX0, CX1, CZ0, CZ1 = -4.0, 4.0, 0.0, 14.0       # the chamber
 VX0, VX1, VZ0, VZ1 = -2.5, 2.5, 14.6, 19.6      # the vault behind its door
 DOOR_Y = 1.2
+BACK_X0, BACK_W, BACK_Z0, BACK_Z1 = 4.8, 1.3, -2.0, 19.3   # the back passage: its west face, width, ends
 WHITE = "#eef4ff"
 KEYS = [("Key of Life", "key_skull", (-3.3, 4.0), 90), ("Key of Knowledge", "key_book", (-3.3, 8.0), 90),
         ("Key of Light", "key_sun", (3.3, 4.0), -90), ("Key of Time", "key_pillar", (3.3, 8.0), -90)]
@@ -80,10 +81,24 @@ def vault_door():
                 {"name": "Door Body", "rotation": [90, 0, 0], "components": [{"type": "ModelInstance", "model": "models/vaultdoor.glb"}]}]}]}
 
 
+def back_passage():
+    """A service passage from the vault's east side round the chamber to the corridor: the vault is
+    no dead end, and a player cornered in it by the Ruveva still has a second way out."""
+    mats = ("vault/steel", "vault/floor", "vault/steel-dark")
+    out = room("Back Passage", BACK_X0, BACK_Z0, BACK_X0 + BACK_W, BACK_Z1, 2.6, *mats,
+               {"W": [(BACK_Z0 + BACK_W / 2, 1.1, 2.2), (BACK_Z1 - 0.55, 1.1, 2.2)]}, y0=0.0)
+    out += room("Back Passage Vault End", VX1 + WALL, BACK_Z1 - BACK_W, BACK_X0 - WALL, BACK_Z1, 2.6, *mats, y0=0.0, skip="WE")
+    out += room("Back Passage Corridor End", 1.0 + WALL, BACK_Z0, BACK_X0 - WALL, BACK_Z0 + BACK_W, 2.6, *mats, y0=0.0, skip="WE")
+    for z in (BACK_Z0 + 4.0, (BACK_Z0 + BACK_Z1) / 2, BACK_Z1 - 4.0):
+        out.append(point_light("Back Passage Lamp", (BACK_X0 + BACK_W / 2, 2.3, z), 0.5, 4.5, color=WHITE))
+    return out
+
+
 def build():
     lv = Level(9, "vault", "Vault")
     lv.add(lighting("#05070c", 0.035, "#20242a", cell=0.2, climb=0.35))
-    for o in room("Corridor", -1.0, -6.0, 1.0, CZ0, 2.8, "vault/steel", "vault/floor", "vault/steel-dark", {"S": [(0.0, 1.1, 2.2)]}, y0=0.0, skip="N"):
+    for o in room("Corridor", -1.0, -6.0, 1.0, CZ0, 2.8, "vault/steel", "vault/floor", "vault/steel-dark",
+                  {"S": [(0.0, 1.1, 2.2)], "E": [(BACK_Z0 + BACK_W / 2, 1.1, 2.2)]}, y0=0.0, skip="N"):
         lv.add(o)
     for o in room("Chamber", CX0, CZ0, CX1, CZ1, H, "vault/steel", "vault/floor", "vault/steel-dark", {"S": [(0.0, 2.0, 2.8)], "N": [(0.0, 1.1, DOOR_Y + 1.05)]}, y0=0.0, t=0.44):
         lv.add(o)
@@ -104,15 +119,20 @@ def build():
     lv.add(entrance(lv))
     lv.add(vault_door())
     # The vault: shelves of gold and the loot.
-    for o in room("Vault", VX0, VZ0, VX1, VZ1, 2.8, "vault/steel", "vault/floor", "vault/steel-dark", y0=0.0, skip="S"):
+    for o in room("Vault", VX0, VZ0, VX1, VZ1, 2.8, "vault/steel", "vault/floor", "vault/steel-dark",
+                  {"E": [(BACK_Z1 - 0.55, 1.1, 2.2)]}, y0=0.0, skip="S"):
+        lv.add(o)
+    for o in back_passage():
         lv.add(o)
     for o in wall("Vault Wall South", "x", VZ0 - 0.1, VX0 - 0.2, VX1 + 0.2, 0.0, 2.8, "vault/steel", [(0.0, 1.1, DOOR_Y + 1.05)]):
         lv.add(o)
     for side in (-1, 1):
+        # The east shelves stop short of the back passage's doorway.
+        z0, z1 = (15.2, 19.2) if side < 0 else (15.2, 17.9)
         for y in (0.6, 1.3):
-            lv.add(block("Vault Shelf", (side * (VX1 - 0.3), y, 17.2), (0.5, 0.05, 4.0), "vault/steel-dark"))
+            lv.add(block("Vault Shelf", (side * (VX1 - 0.3), y, (z0 + z1) / 2), (0.5, 0.05, z1 - z0), "vault/steel-dark"))
         lv.add(block("Gold Bars", (side * (VX1 - 0.3), 0.7, 16.4), (0.3, 0.12, 0.8), "vault/gold", collide=False))
-        lv.add(block("Gold Bars", (side * (VX1 - 0.3), 1.4, 18.0), (0.3, 0.12, 1.0), "vault/gold", collide=False))
+        lv.add(block("Gold Bars", (side * (VX1 - 0.3), 1.4, 18.0 if side < 0 else 17.2), (0.3, 0.12, 1.0), "vault/gold", collide=False))
     for i, (x, y, z, value) in enumerate([(-2.2, 0.625, 17.2, 120), (2.2, 0.625, 17.6, 120), (-2.2, 1.325, 16.6, 150),
                                           (2.2, 1.325, 16.4, 150), (0.0, 0.0, 19.0, 250), (-0.8, 0.0, 18.8, 200), (0.8, 0.0, 18.7, 200)]):
         o = item("Treasure", f"treasure{i}", (x, y, z), lv.uid(), rot=(0, 90 if abs(x) > 1 else 180, 0))
@@ -132,9 +152,9 @@ def build():
         {"type": "TriggerLockVault", "vault": "openVolume"}]})
     # A locker and a tape recorder by the corridor; the way back up to the main hall.
     lv.add(closet("chamberCloset", (CX0 + 0.8, 0.0, 1.4), 90))
-    lv.add(block("Corridor Shelf", (0.75, 0.45, -2.0), (0.4, 0.9, 1.0), "vault/steel-dark"))
-    lv.add(tape_recorder("corridorRecorder", (0.75, 0.9, -2.0), -90))
-    lv.add(letter("vaultPage", (0.75, 0.9, -1.65), -90, lv.uid(), unlockJournalPage=12))
+    lv.add(block("Corridor Shelf", (-0.75, 0.45, -2.0), (0.4, 0.9, 1.0), "vault/steel-dark"))
+    lv.add(tape_recorder("corridorRecorder", (-0.75, 0.9, -2.0), 90))
+    lv.add(letter("vaultPage", (-0.75, 0.9, -1.65), 90, lv.uid(), unlockJournalPage=12))
     lv.add(exit_door("hallDoor", (0.0, 0.0, -6.1), 0, lv.uid(), 4, 5, canBeUsedInEndgame=True))
     # Hard white light down the chamber, a dim one in the corridor.
     lv.add(cage_lamp("Corridor Lamp", (0.0, 2.45, -3.0), 2.8, bulb="vault/lamp", light=(0.8, 5.5, WHITE)))
@@ -146,7 +166,8 @@ def build():
     lv.add(spawn("spawnFromHall", (0.0, 0.0, -5.2), 0))
     lv.add(rig((0.0, 0.0, -5.2), 0))
     points = [("pathCorridor", (0.0, 0.0, -2.0)), ("pathChamberSouth", (-2.5, 0.0, 2.0)), ("pathChamberEast", (2.5, 0.0, 6.0)),
-              ("pathGrille", (-2.0, 0.0, 9.5)), ("pathBeforeDoor", (1.5, 0.0, 12.8)), ("pathVault", (0.0, 0.0, 17.5))]
+              ("pathGrille", (-2.0, 0.0, 9.5)), ("pathBeforeDoor", (1.5, 0.0, 12.8)), ("pathVault", (0.0, 0.0, 17.5)),
+              ("pathBackPassage", (BACK_X0 + BACK_W / 2, 0.0, 6.0))]
     for pid, pos in points:
         lv.add(path_point(pid, pos))
     # It waits behind the grille's west end, where the corridor's walls hide it from the hall door
@@ -159,15 +180,15 @@ def build():
         {"action": "tap", "object": "corridorRecorder", "note": "save before the keys"},
         {"action": "use", "object": "slot0", "item": "Key of Life"},
         {"action": "use", "object": "slot1", "item": "Key of Knowledge"},
-        {"action": "use", "object": "slot2", "item": "Key of Light"},
+        {"action": "use", "object": "slot3", "item": "Key of Time"},
         {"action": "tap", "object": "corridorRecorder", "note": "back out to the corridor: a save, and a breath away from the Ruveva"},
-        {"action": "use", "object": "slot3", "item": "Key of Time", "note": "the grille rises; the accomplice warns of the 90 s"},
-        {"action": "go", "object": "corridorRecorder", "note": "out to the corridor while the grille rises"},
-        {"action": "wait", "object": "corridorRecorder", "seconds": 8},
+        {"action": "use", "object": "slot2", "item": "Key of Light",
+         "note": "the plinth furthest from the grille: the grille rises; the accomplice warns of the 90 s"},
+        {"action": "go", "object": "pathChamberSouth", "note": "draw the Ruveva down the chamber, away from the vault door"},
         {"action": "wait", "object": "openVolume", "seconds": 3, "note": "walk up to the door: it rolls open; 90 s of loot"},
         {"action": "pickup", "object": "treasure4"}, {"action": "pickup", "object": "treasure5"},
-        {"action": "pickup", "object": "treasure6"}, {"action": "pickup", "object": "treasure0"},
-        {"action": "pickup", "object": "treasure1"},
+        {"action": "pickup", "object": "treasure6"},
+        {"action": "go", "object": "pathBackPassage", "note": "out by the back passage while the Ruveva stands at the vault door"},
         {"action": "door", "object": "hallDoor", "to": {"scene": 4, "spawn": 5}, "note": "before the 90 s run out"}])
 
 
