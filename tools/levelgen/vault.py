@@ -102,7 +102,7 @@ def build():
         lv.add(o)
     for o in room("Chamber", CX0, CZ0, CX1, CZ1, H, "vault/steel", "vault/floor", "vault/steel-dark", {"S": [(0.0, 2.0, 2.8)], "N": [(0.0, 1.1, DOOR_Y + 1.05)]}, y0=0.0, t=0.44):
         lv.add(o)
-    lv.add(block("Door Sill", (0.0, 0.075, CZ1 + 0.22), (1.1, 0.15, 0.44), "vault/steel-dark"))
+    lv.add(floor("Door Sill", (0.0, 0.075, CZ1 + 0.22), (1.1, 0.15, 0.44), "vault/floor"))
     for side in (-1, 1):
         lv.add(block("Door Frame", (side * 1.45, DOOR_Y, CZ1 - 0.02), (0.3, 2.6, 0.08), "vault/steel-dark", collide=False))
         lv.add(block("Warning Stripe", (side * 3.0, 0.2, CZ1 - 0.02), (1.6, 0.2, 0.04), "vault/warning", collide=False))
