@@ -77,19 +77,27 @@ TEST(StoryRun, the_whole_route_is_played_from_the_title_through_every_level_to_t
 }
 
 // The real story, every Ruveva awake, with a fixed seed: the keys placed, the vault looted with
-// its Ruveva out, and away to the ending within the bound.
+// its Ruveva out, and away to the ending within the bound; and the same once the bot has let the
+// Ruveva seize it and continued from the last save.
 TEST(StoryRun, the_real_story_with_a_fixed_seed_is_played_through_the_vault_to_the_report_and_back) {
-    BotKit kit("story-real");
-    pf::AppOptions options = kit.Options(20 * 60 * 60);
-    options.seed = 1;
-    ASSERT_EQ(kit.Run(StoryBot(), options), 0) << kit.printed();
-    const std::string& out = kit.printed();
-    const std::size_t vault = out.find("level entered: scene 9");
-    ASSERT_NE(vault, std::string::npos) << out;
-    EXPECT_NE(out.find("item taken: Treasure", vault), std::string::npos) << out;
-    EXPECT_LT(out.find("the ending", vault), out.find("report screen", vault)) << out;
-    EXPECT_NE(out.find("finished story in "), std::string::npos) << out;
-    EXPECT_EQ(out.find("fortune 0,"), std::string::npos) << "the vault's loot counts: " << out;
+    for (const bool dieOnce : {false, true}) {
+        BotKit kit(dieOnce ? "story-real-die-once" : "story-real");
+        pf::AppOptions options = kit.Options(20 * 60 * 60);
+        options.seed = 1;
+        rv::BotOptions bot = StoryBot();
+        bot.dieOnce = dieOnce;
+        ASSERT_EQ(kit.Run(bot, options), 0) << kit.printed();
+        const std::string& out = kit.printed();
+        const std::size_t vault = out.find("level entered: scene 9");
+        ASSERT_NE(vault, std::string::npos) << out;
+        EXPECT_NE(out.find("item taken: Treasure", vault), std::string::npos) << out;
+        EXPECT_LT(out.find("the ending", vault), out.find("report screen", vault)) << out;
+        EXPECT_NE(out.find("finished story in "), std::string::npos) << out;
+        EXPECT_EQ(out.find("fortune 0,"), std::string::npos) << "the vault's loot counts: " << out;
+        if (dieOnce) {
+            EXPECT_NE(out.find("continued in scene"), std::string::npos) << out;
+        }
+    }
 }
 
 TEST(StoryRun, a_run_without_progress_for_ten_game_minutes_fails_and_says_where_it_is_stuck) {

@@ -16,7 +16,7 @@ H = 3.6
 CX0, CX1, CZ0, CZ1 = -4.0, 4.0, 0.0, 14.0       # the chamber
 VX0, VX1, VZ0, VZ1 = -2.5, 2.5, 14.6, 19.6      # the vault behind its door
 DOOR_Y = 1.2
-BACK_X0, BACK_W, BACK_Z0, BACK_Z1 = 4.8, 1.3, -2.0, 19.3   # the back passage: its west face, width, ends
+BACK_X0, BACK_W, BACK_Z0, BACK_Z1 = 4.8, 1.3, -4.65, 19.3  # the back passage: its west face, width, ends
 WHITE = "#eef4ff"
 KEYS = [("Key of Life", "key_skull", (-3.3, 4.0), 90), ("Key of Knowledge", "key_book", (-3.3, 8.0), 90),
         ("Key of Light", "key_sun", (3.3, 4.0), -90), ("Key of Time", "key_pillar", (3.3, 8.0), -90)]
@@ -147,8 +147,8 @@ def build():
         {"type": "BoxCollider", "size": [7.8, 2.0, 1.2], "isTrigger": True}, {"type": "TriggerSetInVault", "setTo": False}]})
     # Armed only once the vault opens (it is among the things the opening switches on): walking out
     # through the corridor then closes the vault behind the player.
-    lv.add({"name": "Lock Volume", "id": "lockVolume", "active": False, "tag": "Trigger", "position": [0, 1.0, -3.5], "components": [
-        {"type": "BoxCollider", "size": [2.0, 2.0, 1.0], "isTrigger": True}, {"type": "UID", "id": lv.uid()},
+    lv.add({"name": "Lock Volume", "id": "lockVolume", "active": False, "tag": "Trigger", "position": [0, 1.0, -5.0], "components": [
+        {"type": "BoxCollider", "size": [2.0, 2.0, 0.6], "isTrigger": True}, {"type": "UID", "id": lv.uid()},
         {"type": "TriggerLockVault", "vault": "openVolume"}]})
     # A locker and a tape recorder by the corridor; the way back up to the main hall.
     lv.add(closet("chamberCloset", (CX0 + 0.8, 0.0, 1.4), 90))
