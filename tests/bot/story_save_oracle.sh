@@ -1,8 +1,8 @@
 #!/bin/sh
-# Plays the story route from the title to the report and back (the levels' Ruvevas kept away, so
-# the run is the route alone), then has the .NET peer (Mono's BinaryFormatter, through the team's
-# nrbf-oracle tool) read the two files play wrote: `read --strict` must accept the story save and
-# the score file and see what our reader sees, and the score file must hold the run's fortune as
+# Plays the real story from the title to the report and back (every level's Ruveva awake), then
+# has the .NET peer (Mono's BinaryFormatter, through the team's nrbf-oracle tool) read the two
+# files play wrote: `read --strict` must accept the story save and the score file and see what our
+# reader sees, and the score file must hold the run's fortune as
 # the story's best.
 # Exits 77 (skipped) when the oracle's sources are not there or Mono is not installed.
 # usage: story_save_oracle.sh RUVEVA RUVEVA_SAVE ORACLE_DIR SOURCE_DIR
@@ -14,23 +14,7 @@ source=$4
 . "$(dirname "$0")/../support/oracle.sh"
 oracle_build "$oracle_src"
 
-# The game's assets with every story level's Ruveva asleep for good.
-mkdir -p "$tmp/game/assets/scenes"
-ln -s "$source/docs" "$tmp/game/docs"
-for entry in "$source"/assets/*; do
-  [ "$(basename "$entry")" = scenes ] || ln -s "$entry" "$tmp/game/assets/$(basename "$entry")"
-done
-for scene in "$source"/assets/scenes/*.json; do
-  name=$(basename "$scene")
-  case "$name" in
-    [2-689]-*) sed -e 's/"ruveva": "ruveva", //' -e 's/"template": "Ruveva", "id": "ruveva"/&, "active": false/' \
-                 "$scene" >"$tmp/game/assets/scenes/$name" ;;
-    7-*|11-*) sed -e 's/"ruveva": "ruveva", //' "$scene" >"$tmp/game/assets/scenes/$name" ;;
-    *) ln -s "$scene" "$tmp/game/assets/scenes/$name" ;;
-  esac
-done
-
-"$game" --headless --autoplay story --seed 1 --frames 72000 --assets "$tmp/game/assets" --data-dir "$tmp/data" \
+"$game" --headless --autoplay story --seed 1 --frames 72000 --assets "$source/assets" --data-dir "$tmp/data" \
   --config-dir "$tmp/config" >"$tmp/game.log" 2>&1 || { echo "FAIL: the story run"; tail -20 "$tmp/game.log"; exit 1; }
 summary=$(grep '^\[bot\] finished story in ' "$tmp/game.log") || { echo "FAIL: no summary line"; exit 1; }
 fortune=$(echo "$summary" | sed -n 's/.*, fortune \([0-9]*\),.*/\1/p')
