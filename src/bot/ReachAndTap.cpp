@@ -127,6 +127,19 @@ bool ReachAndTap::Passing(BotFrame& f, const BotEyes::Pose& pose, const RuvevaWa
     return true;
 }
 
+bool ReachAndTap::WalkToAimSpot(BotFrame& f, const BotEyes::Pose& pose, const RuvevaWatch::View& ruveva) {
+    ++spotTries_;
+    const auto spot = AimSpot(pose, ruveva);
+    if (!spot) return false;
+    walker_.SetGoal(*spot, tuning_.spotArrive);
+    ResetStall();
+    toSpot_ = true;
+    state_ = State::Walking;
+    timer_ = 0.0f;
+    f.log.Note("aiming from beside the Ruveva's line");
+    return true;
+}
+
 std::optional<pf::Vec3> ReachAndTap::AimSpot(const BotEyes::Pose& pose, const RuvevaWatch::View& ruveva) const {
     pf::NavWorld* nav = pf::NavWorld::Current();
     if (!nav || !nav->hasNavMesh()) return std::nullopt;
@@ -198,15 +211,7 @@ ReachAndTap::State ReachAndTap::Frame(BotFrame& f, const BotEyes::Pose& pose, co
         BotEyes::FlatDistance(pose.feet, AimPoint()) < tuning_.spotWithin &&
         BotEyes::FlatDistance(AimPoint(), ruveva->ruveva) < tuning_.spotWithin) {
         // The Ruveva waits by the object: the bot comes in from where both are in view.
-        ++spotTries_;
-        if (const auto spot = AimSpot(pose, *ruveva)) {
-            walker_.SetGoal(*spot, tuning_.spotArrive);
-            ResetStall();
-            toSpot_ = true;
-            state_ = State::Walking;
-            timer_ = 0.0f;
-            f.log.Note("aiming from beside the Ruveva's line");
-        }
+        WalkToAimSpot(f, pose, *ruveva);
     }
     if (!ruveva) {
         ResetStall();
@@ -257,16 +262,7 @@ ReachAndTap::State ReachAndTap::Frame(BotFrame& f, const BotEyes::Pose& pose, co
                 spotTries_ < tuning_.spotTries) {
                 // Too near for an aim away from it: to a spot from which the object and the
                 // Ruveva are in view together, and the aim there keeps it frozen.
-                ++spotTries_;
-                if (const auto spot = AimSpot(pose, *ruveva)) {
-                    walker_.SetGoal(*spot, tuning_.spotArrive);
-                    ResetStall();
-                    toSpot_ = true;
-                    state_ = State::Walking;
-                    timer_ = 0.0f;
-                    f.log.Note("aiming from beside the Ruveva's line");
-                    break;
-                }
+                if (WalkToAimSpot(f, pose, *ruveva)) break;
             }
             if (ruveva && !AimKeeps(pose, *ruveva) && ruveva->reach < AimSeconds(pose, f.dt)) {
                 // The aim would take longer than the Ruveva needs to come: a look freezes it

@@ -61,11 +61,13 @@ private:
     float EyeReach() const;
     // A spot within reach of the object from which the Ruveva is in view with it.
     std::optional<pf::Vec3> AimSpot(const BotEyes::Pose& pose, const RuvevaWatch::View& ruveva) const;
+    // Sets off for that spot, once per try the tuning allows; false when no spot was found.
+    bool WalkToAimSpot(BotFrame& f, const BotEyes::Pose& pose, const RuvevaWatch::View& ruveva);
     float AimSeconds(const BotEyes::Pose& pose, float frame) const;
     bool AimKeeps(const BotEyes::Pose& pose, const RuvevaWatch::View& ruveva) const;
-    // The way leads past the Ruveva and passing it in view still gets the bot on.
     // True while the bot, backed into a corner, breaks out past the Ruveva.
     bool Cornered(BotFrame& f);
+    // The way leads past the Ruveva and passing it in view still gets the bot on.
     bool Passing(BotFrame& f, const BotEyes::Pose& pose, const RuvevaWatch::View* ruveva);
     // The name of what a tap at the object would meet first, empty when it is the object.
     std::string InTheWay(const BotEyes::Pose& pose) const;
