@@ -231,12 +231,21 @@ def moonlight(name, rotation=(50, -30, 0), intensity=0.35):
             "components": [{"type": "Light", "lightType": "Directional", "color": MOON, "intensity": intensity}]}
 
 
+def lamp_shade(pos, width):
+    """A pleated cloth shade `width` metres across its bottom (0.6 of that tall), centred at pos:
+    brass rims, glowing cloth, its inside brighter than the outside."""
+    return {"name": "Shade", "position": r3(pos), "scale": r3((width, width, width)), "components": [
+        {"type": "ModelInstance", "model": "models/lampshade.glb", "materialOverrides": [
+            {"name": "ShadeCloth", "material": mat("lamp-shade")},
+            {"name": "ShadeInner", "material": mat("lamp-shade-inner")}]}]}
+
+
 def pendant(name, pos, intensity=1.1, rng=7.0, color=WARM, oid=None, active=None, drop=0.6):
     """A lamp hanging `drop` metres from the ceiling point `pos` on a cord: a cloth shade over a
     glowing bulb, its light 0.2 m under the shade."""
     x, y, z = pos
     kids = [deco("Cord", (0, drop / 2, 0), (0.012, drop, 0.012), "iron", "cylinder", static=False),
-            deco("Shade", (0, 0.05, 0), (0.42, 0.2, 0.42), "lamp-shade", "cylinder", static=False),
+            lamp_shade((0, 0.04, 0), 0.44),
             deco("Bulb", (0, -0.06, 0), (0.1, 0.1, 0.1), "bulb", "sphere", static=False),
             point_light("Light", (0, -0.2, 0), intensity, rng, color)]
     return group(name, (x, y - drop, z), kids, oid=oid, active=active)
@@ -261,7 +270,9 @@ def cage_lamp(name, pos, ceiling, bulb="bulb-red", light=None):
 def sconce(name, pos, facing, intensity=0.6, rng=4.5):
     """A wall lamp: brass plate and a small shade; facing is the yaw it shines out to."""
     kids = [deco("Plate", (0, 0, 0.02), (0.1, 0.16, 0.03), "brass", static=False),
-            deco("Shade", (0, 0.08, 0.14), (0.16, 0.14, 0.16), "lamp-shade", "cylinder", static=False),
+            deco("Arm", (0, 0.0, 0.08), (0.02, 0.02, 0.12), "brass", static=False),
+            deco("Socket", (0, 0.03, 0.14), (0.03, 0.06, 0.03), "brass", "cylinder", static=False),
+            lamp_shade((0, 0.09, 0.14), 0.18),
             point_light("Light", (0, 0.05, 0.3), intensity, rng)]
     return group(name, pos, kids, rot=(0, facing, 0))
 
@@ -269,17 +280,21 @@ def sconce(name, pos, facing, intensity=0.6, rng=4.5):
 def table_lamp(name, pos, intensity=0.7, rng=4.0):
     kids = [deco("Foot", (0, 0.02, 0), (0.14, 0.04, 0.14), "brass", "cylinder", static=False),
             deco("Stem", (0, 0.2, 0), (0.03, 0.36, 0.03), "brass", "cylinder", static=False),
-            deco("Shade", (0, 0.42, 0), (0.3, 0.2, 0.3), "lamp-shade", "cylinder", static=False),
+            lamp_shade((0, 0.44, 0), 0.32),
             point_light("Light", (0, 0.45, 0), intensity, rng)]
     return group(name, pos, kids)
 
 
 def lantern_post(name, x, z, intensity=1.0, rng=8.0):
-    """A garden lamp on an iron post."""
+    """A garden lamp on an iron post: a glowing glass box in an iron frame under a small roof."""
     kids = [block("Post", (0, 1.2, 0), (0.1, 2.4, 0.1), "iron", "cylinder"),
-            deco("Head", (0, 2.5, 0), (0.26, 0.34, 0.26), "lamp-shade"),
-            deco("Cap", (0, 2.72, 0), (0.34, 0.06, 0.34), "iron"),
+            deco("Base", (0, 2.4, 0), (0.28, 0.04, 0.28), "iron"),
+            deco("Glass", (0, 2.56, 0), (0.2, 0.28, 0.2), "lamp-shade"),
+            deco("Cap", (0, 2.72, 0), (0.3, 0.04, 0.3), "iron"),
+            deco("Roof", (0, 2.78, 0), (0.2, 0.08, 0.2), "iron", rot=(0, 45, 0)),
+            deco("Finial", (0, 2.85, 0), (0.05, 0.05, 0.05), "iron", "sphere"),
             point_light("Light", (0, 2.3, 0), intensity, rng)]
+    kids += [deco("Frame", (dx, 2.56, dz), (0.025, 0.3, 0.025), "iron") for dx in (-0.1, 0.1) for dz in (-0.1, 0.1)]
     return group(name, (x, 0, z), kids)
 
 

@@ -274,8 +274,12 @@ def corridor():
                   box("Dado Rail", [side * 1.97, 1.02, 6], [0.05, 0.05, 24], "house/dark-wood")]
     for z, bulb in ((1, "house/lamp-shade"), (7.5, "house/lamp-shade"), (11.5, "house/bulb-red")):
         for side in (-1, 1):
+            inner = "house/lamp-shade-inner" if bulb == "house/lamp-shade" else bulb
             parts += [box("Sconce", [side * 1.95, 2.05, z], [0.06, 0.22, 0.06], "house/brass", "cylinder"),
-                      box("Sconce Shade", [side * 1.9, 2.25, z], [0.16, 0.14, 0.16], bulb, "cylinder")]
+                      {"name": "Sconce Shade", "position": [side * 1.9, 2.27, z], "scale": [0.2, 0.2, 0.2], "components": [
+                          {"type": "ModelInstance", "model": "models/lampshade.glb", "isStatic": True, "materialOverrides": [
+                              {"name": "ShadeCloth", "material": "materials/%s.json" % bulb},
+                              {"name": "ShadeInner", "material": "materials/%s.json" % inner}]}]}]
     parts += [box("Portrait Frame", [-1.96, 1.75, 7], [0.05, 0.9, 0.7], "house/gilt"),
               box("Portrait", [-1.93, 1.75, 7], [0.02, 0.78, 0.58], "house/canvas-b")]
     return {"name": "Corridor", "id": "background", "children": parts}
