@@ -28,6 +28,7 @@
 #include "story/TriggerOpenVault.h"
 #include "story/TriggerRadioTalk.h"
 #include "story/UiRadio.h"
+#include "world/InteractiveSaveGame.h"
 #include "world/Door.h"
 #include "world/DoorCode.h"
 #include "world/Drawer.h"
@@ -74,8 +75,16 @@ struct Arrival {
     std::string spawn;  // the spawn point's object name
     std::vector<Meeting> start, pathPoints;
 };
+// A save point as a player arriving at spawn point 0 finds it: the walks to it from there and from
+// where the Ruveva starts, and whether the Ruveva sees it from its start.
+struct SavePoint {
+    std::string name;
+    float walkFromSpawn = -1.0f, walkFromRuveva = -1.0f;
+    bool inSight = false;
+};
 struct LevelArrivals {
     std::string file;
+    std::vector<SavePoint> savePoints;
     bool ruvevaOnArrival = false;  // active when the level starts
     bool waits = false;            // it stands still until it first sees the player
     std::vector<Arrival> spawns;   // by spawn index
@@ -264,6 +273,23 @@ void GatherArrivals(pf::World& world, int index, const std::string& file, Conten
                 if (p) arrival.pathPoints.push_back(meet("path point " + p->name(), p->transform().position(), spawn));
         }
         level.spawns.push_back(std::move(arrival));
+    }
+    const auto& spawns = levels.front()->spawnPoints;
+    if (spawns.empty() || !spawns.front()) return;
+    const pf::Vec3 start = ruveva.object().transform().position();
+    const pf::Vec3 arrival = spawns.front()->transform().position();
+    for (const InteractiveSaveGame* save : SceneComponents<InteractiveSaveGame>(world)) {
+        // The player taps it standing beside it: the nearest of four places round it.
+        const pf::Vec3 at = save->object().transform().position();
+        SavePoint point{save->object().name()};
+        for (const pf::Vec3 side : {pf::Vec3(0.7f, 0, 0), pf::Vec3(-0.7f, 0, 0), pf::Vec3(0, 0, 0.7f), pf::Vec3(0, 0, -0.7f)}) {
+            const float walk = WalkBetween(*nav, arrival, at + side);
+            if (walk < 0.0f || (point.walkFromSpawn >= 0.0f && walk >= point.walkFromSpawn)) continue;
+            point.walkFromSpawn = walk;
+            point.walkFromRuveva = WalkBetween(*nav, start, at + side);
+            point.inSight = InSight(*physics, ruveva, start, at + side, ai.maxDistanceSee);
+        }
+        level.savePoints.push_back(point);
     }
 }
 
@@ -494,6 +520,30 @@ TEST_F(ContentCheck, no_ruveva_starts_in_sight_of_or_a_short_walk_from_a_spawn_p
                     << where << " is only " << Metres(m.walk) << " walk away (at least " << Metres(kFairWalk) << ")";
             }
         }
+    }
+}
+
+// A player can save soon after arriving in each story level without walking up to its Ruveva:
+// at least one save point the Ruveva cannot see from its start lies nearer the first spawn point
+// than the Ruveva does (a Ruveva switched off on arrival asks only that one can be walked to).
+TEST_F(ContentCheck, every_story_level_has_a_save_point_nearer_its_first_spawn_than_its_ruveva_and_out_of_its_sight) {
+    const int storyLevels[] = {2, 3, 4, 5, 6, 7, 8, 9};
+    for (const int scene : storyLevels) {
+        const auto found = content_->arrivals.find(scene);
+        if (found == content_->arrivals.end()) {
+            ADD_FAILURE() << "scene " << scene << " has no level with a Ruveva";
+            continue;
+        }
+        std::string seen;
+        bool safe = false;
+        const bool hunts = found->second.ruvevaOnArrival;
+        for (const SavePoint& p : found->second.savePoints) {
+            safe = safe || (p.walkFromSpawn >= 0.0f &&
+                            (!hunts || (!p.inSight && (p.walkFromRuveva < 0.0f || p.walkFromSpawn < p.walkFromRuveva))));
+            seen += "\n  " + p.name + ": " + Metres(p.walkFromSpawn) + " from the spawn, " + Metres(p.walkFromRuveva) +
+                    " from the Ruveva" + (p.inSight ? ", in its sight" : "");
+        }
+        EXPECT_TRUE(safe) << found->second.file << " has no save point a player reaches before the Ruveva:" << seen;
     }
 }
 

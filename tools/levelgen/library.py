@@ -161,6 +161,11 @@ def build():
     lv.add(model("Study Shelf", "bookshelf", (-36.8, FLOOR, SZ1 - 0.18), 180, size=(1.06, 2.04, 0.34)))
     lv.add(closet("studyCloset", (-37.5, FLOOR, SZ0 + 0.8), 0))
     lv.add(closet("libraryCloset", (X1 - 0.8, FLOOR, 8.4), -90))
+    # A commode by the hall door with a lamp and a tape recorder: a save a step from the way in,
+    # out of the study's sight.
+    lv.add(model("Entry Drawers", "drawers", (-45.3, FLOOR, Z0 + 0.3), 0, size=(0.94, 0.88, 0.5)))
+    lv.add(tape_recorder("libraryRecorder", (-45.1, FLOOR + 0.88, Z0 + 0.32), 0))
+    lv.add(table_lamp("Entry Lamp", (-45.62, FLOOR + 0.88, Z0 + 0.22), 0.45, 3.0))
     # The way back to the main hall.
     lv.add(exit_door("hallDoor", (ENTRY_X, FLOOR, Z0 - 0.1), 0, lv.uid(), 4, 3, canBeUsedInEndgame=True))
     lv.add(letter("swordPage", (-40.85, FLOOR + 0.755, 1.85), 80, lv.uid(), unlockJournalPage=6))
@@ -169,8 +174,7 @@ def build():
     # Light: warm pools over the tables and the swords, the desk lamp; dark between.
     lv.add(pendant("Library Lamp South", (-42.5, FLOOR + 2.55 + 0.7, 1.5), 1.1, 7.5, drop=0.5))
     lv.add(pendant("Library Lamp Swords", (-44.4, FLOOR + 2.55 + 0.7, 7.4), 1.2, 7.0, drop=0.5))
-    lv.add(point_light("Study Desk Lamp", (-34.4, FLOOR + 1.25, 8.9), 1.1, 5.5))
-    lv.add(block("Desk Lamp Shade", (-34.4, FLOOR + 1.05, 8.9), (0.22, 0.14, 0.22), "fixtures/lampshade", mesh="sphere", collide=False))
+    lv.add(table_lamp("Study Desk Lamp", (-34.4, FLOOR + 0.75, 8.9), 1.1, 5.5))
     lv.add(point_light("Library Moonlight", (-46.5, FLOOR + 2.6, -0.8), 0.6, 6.0, color=MOON))
     lv.add(ambience("sounds/ambience_house_loop.ogg", 0.4))
     lv.add(groans())
