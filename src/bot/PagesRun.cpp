@@ -22,6 +22,7 @@ constexpr float kSwitchMargin = 15.0f;      // m of way another page must save t
 PagesRun::PagesRun(int map, bool dieOnce, std::optional<std::uint64_t> nudgeSeed)
     : map_(map), mapScene_(SceneIndex::PagesMap(map)), nudgeSeed_(nudgeSeed) {
     watch_.SetEnabled(!dieOnce);
+    hider_.SetEnabled(!dieOnce);
     if (nudgeSeed_) {
         // A walk of 0.2 to 0.8 s in any direction, the same for the same seed.
         std::uint64_t x = *nudgeSeed_ * 0x9E3779B97F4A7C15ull + 0x632BE59BD9B4E019ull;
@@ -150,12 +151,19 @@ void PagesRun::PlayMap(BotFrame& f) {
             died_ = true;
             f.log.Died();
             watch_.SetEnabled(true);
+            hider_.SetEnabled(true);
         }
         f.hands.ReleaseAll();
         return;
     }
     if (Nudging(f, *pose)) return;
     const auto watch = watch_.Frame(f, *pose);
+    // A hide breaks off the way to a page: the next is chosen afresh once out again.
+    const bool walking = !hunting_ || tap_.state() == ReachAndTap::State::Walking;
+    if (hider_.Frame(f, *pose, watch ? &*watch : nullptr, walking, hunting_ && tap_.breakingOut())) {
+        hunting_ = false;
+        return;
+    }
     if (!hunting_ && !ChooseNextPage(f, *pose)) return;
     Reconsider(f, *pose);
     switch (tap_.Frame(f, *pose, watch ? &*watch : nullptr)) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "bot/ClosetHider.h"
 #include "bot/MenuPilot.h"
 #include "bot/ReachAndTap.h"
 #include "bot/RuvevaWatch.h"
@@ -43,6 +44,7 @@ private:
     MenuPilot menus_;
     ReachAndTap tap_;
     RuvevaWatch watch_;
+    ClosetHider hider_;
     std::vector<pf::SceneObject*> skipped_;
     bool hunting_ = false;
     float sinceChoice_ = 0.0f;

@@ -55,6 +55,8 @@ public:
     // The name of the object last started on (kept once the object is gone).
     const std::string& targetName() const { return targetName_; }
     State state() const { return state_; }
+    // True while it walks on past the Ruveva in view: held up, no other way on.
+    bool breakingOut() const { return breakOut_ > 0.0f; }
 
 private:
     pf::Vec3 AimPoint() const;

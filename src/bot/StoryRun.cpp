@@ -22,6 +22,7 @@ StoryRun::StoryRun(std::filesystem::path walkthroughDir, std::filesystem::path a
     : walkthroughDir_(std::move(walkthroughDir)), assetDir_(std::move(assetDir)), dieOnce_(dieOnce), watch_(HouseWatch()) {
     menus_.AddAnswer("START A NEW STORY?", "YES, START OVER");
     watch_.SetEnabled(!dieOnce_);
+    hider_.SetEnabled(!dieOnce_);
 }
 
 std::string StoryRun::where() const {
@@ -136,6 +137,7 @@ void StoryRun::PlayLevel(BotFrame& f) {
             died_ = true;
             f.log.Died();
             watch_.SetEnabled(true);
+            hider_.SetEnabled(true);
             RewindToSave(f);
         }
         f.hands.ReleaseAll();
@@ -144,6 +146,12 @@ void StoryRun::PlayLevel(BotFrame& f) {
     RememberSave();
     watch_.SetGoal(playing_ ? target_.goal() : std::nullopt);
     const auto watch = watch_.Frame(f, *pose);
+    // A hide breaks off a walk or a wait: the target starts again once out.
+    if (hider_.Frame(f, *pose, watch ? &*watch : nullptr, !playing_ || target_.interruptible(),
+                     playing_ && target_.stalled())) {
+        playing_ = false;
+        return;
+    }
     // A bottle is drunk only with the Ruveva out of the way: the screen takes the view.
     if (drinker_.Frame(f, !watch || (!watch->hold && watch->reach > kDrinkWithin))) return;
     if (!playing_) StartNextTarget(f);

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "bot/ClosetHider.h"
 #include "bot/MenuPilot.h"
 #include "bot/RuvevaWatch.h"
 #include "bot/SanityDrinker.h"
@@ -53,6 +54,7 @@ private:
     MenuPilot menus_;
     RuvevaWatch watch_;
     SanityDrinker drinker_;
+    ClosetHider hider_;
     TargetPlayer target_;
     std::map<int, Level> levels_;
     std::map<int, std::size_t> saved_;  // each level's next target when the game last saved

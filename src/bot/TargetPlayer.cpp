@@ -54,6 +54,12 @@ void TargetPlayer::Start(const Walkthrough::Target& target) {
     failure_.clear();
 }
 
+bool TargetPlayer::interruptible() const {
+    if (phase_ == Phase::Find || phase_ == Phase::Walk) return true;
+    if (phase_ == Phase::Reach) return tap_.state() == ReachAndTap::State::Walking;
+    return phase_ == Phase::Linger && target_.action == Action::Wait;
+}
+
 TargetPlayer::Result TargetPlayer::Fail(const std::string& why) {
     failure_ = describe() + ": " + why;
     return Result::Failed;

@@ -20,6 +20,10 @@ public:
     const std::string& failure() const { return failure_; }
     std::string describe() const;
     int leadsTo() const { return target_.toScene; }
+    // True while the target only walks or stands about: it may be broken off and started again.
+    bool interruptible() const;
+    // Held up on the way with the Ruveva in it.
+    bool stalled() const { return phase_ == Phase::Reach && tap_.breakingOut(); }
     // Where the bot is going, while it goes to an object.
     std::optional<pf::Vec3> goal() const;
 

@@ -318,6 +318,7 @@ void Ruveva::DescribeFields(pf::FieldTable<Ruveva>& t) {
     t.Field("audioSource", &Ruveva::audioSource);
     t.Field("soundGrabPlayer", &Ruveva::soundGrabPlayer);
     t.Field("startFrozen", &Ruveva::startFrozen);
+    t.Field("interestInPlayer", &Ruveva::interestInPlayer);  // a level may open with it on the hunt
     t.Field("cameraDisturbance", &Ruveva::cameraDisturbance);
     t.Field("overrideSpeed", &Ruveva::overrideSpeed);
     t.Field("speedMultiplier", &Ruveva::speedMultiplier);

@@ -33,6 +33,7 @@
 #include "world/DoorCode.h"
 #include "world/Drawer.h"
 #include "world/DrawerSwing.h"
+#include "world/InteractiveCloset.h"
 #include "world/InteractiveEndgameDoor.h"
 #include "world/InteractiveQuestDigGrave.h"
 #include "world/InteractiveQuestExplosiveWall.h"
@@ -101,6 +102,8 @@ struct Content {
     std::vector<std::pair<int, std::string>> talks;
     std::vector<std::string> navProblems;
     std::vector<std::string> floorProblems;
+    std::map<int, int> closetsToHideIn;  // per level, the closets whose front and way out are on the mesh
+    std::vector<std::string> closetProblems;
     std::vector<std::string> silentFloors;
     std::set<std::string> known, unknown;  // item names the rig's manifest has, and has not
     bool sawInventory = false;
@@ -244,6 +247,43 @@ float WalkBetween(const pf::NavWorld& nav, const pf::Vec3& a, const pf::Vec3& b)
     pf::Vec3 last = from;
     for (const pf::Vec3& corner : corners) walk += Distance(last, corner), last = corner;
     return walk;
+}
+
+// Every closet of a level is one to hide in: its way out (where the player steps to) and the
+// point before it that the Ruveva walks to lie on the mesh, joined to spawn point 0 and to the
+// Ruveva's start.
+void CheckClosets(pf::World& world, int index, const std::string& file, Content& c) {
+    const std::vector<LevelController*> levels = SceneComponents<LevelController>(world);
+    const std::vector<AiController*> ais = SceneComponents<AiController>(world);
+    pf::NavWorld* nav = pf::NavWorld::Current();
+    if (levels.empty() || ais.empty() || !ais.front()->ruveva || !nav || !nav->hasNavMesh()) return;
+    if (levels.front()->spawnPoints.empty() || !levels.front()->spawnPoints[0]) return;  // the navigation check's
+    const pf::Vec3 spawn = levels.front()->spawnPoints[0]->transform().position();
+    const pf::Vec3 ruveva = ais.front()->ruveva->transform().position();
+    int usable = 0;
+    for (const InteractiveCloset* closet : SceneComponents<InteractiveCloset>(world)) {
+        const std::string where = file + ": closet " + closet->object().name();
+        bool ok = true;
+        const auto problem = [&](const std::string& what) {
+            c.closetProblems.push_back(where + what);
+            ok = false;
+        };
+        const auto onMesh = [&](const pf::Ref<pf::SceneObject>& point, const std::string& what, bool forRuveva) {
+            if (!point) return problem(" has no " + what);
+            const pf::Vec3 at = point->transform().position();
+            pf::Vec3 on;
+            // The way out stands at the body's height, the Ruveva's point on the floor.
+            const bool onFloor = nav->SamplePosition(at, 1.5f, on) && Distance(pf::Vec3(on.x, at.y, on.z), at) < 0.5f &&
+                                 at.y - on.y > -0.5f && at.y - on.y < 1.5f;
+            if (!onFloor) return problem(": its " + what + " is off the mesh");
+            if (WalkBetween(*nav, spawn, at) < 0.0f) problem(": no path from spawn point 0 to its " + what);
+            if (forRuveva && WalkBetween(*nav, ruveva, at) < 0.0f) problem(": the Ruveva has no path to its " + what);
+        };
+        onMesh(closet->playerPosExit, "way out", false);
+        onMesh(closet->ruvevaPos, "Ruveva point", true);
+        if (ok) ++usable;
+    }
+    c.closetsToHideIn[index] = usable;
 }
 
 // Per spawn point, where the level's Ruveva starts and patrols as seen from it.
@@ -408,6 +448,7 @@ protected:
             GatherChanges(world, name, *content_);
             CheckNavigation(world, name, *content_);
             CheckFloors(world, index, name, *content_);
+            CheckClosets(world, index, name, *content_);
             GatherArrivals(world, index, name, *content_);
             if (Inventory::main) ResolveItemNames(*Inventory::main);
         }
@@ -545,6 +586,18 @@ TEST_F(ContentCheck, every_story_level_has_a_save_point_nearer_its_first_spawn_t
         }
         EXPECT_TRUE(safe) << found->second.file << " has no save point a player reaches before the Ruveva:" << seen;
     }
+}
+
+// Each level where a Ruveva hunts has a closet to hide in that works: the player gets in and out
+// on the mesh and the Ruveva can walk up to it.
+TEST_F(ContentCheck, every_level_where_a_ruveva_hunts_has_closets_on_its_mesh_to_hide_in) {
+    const int huntedLevels[] = {2, 3, 4, 5, 6, 7, 8, 9, 19, 21, 22, 23};
+    for (const int scene : huntedLevels) {
+        const auto found = content_->closetsToHideIn.find(scene);
+        EXPECT_TRUE(found != content_->closetsToHideIn.end() && found->second > 0)
+            << "scene " << scene << " has no closet to hide in";
+    }
+    for (const std::string& problem : content_->closetProblems) ADD_FAILURE() << problem;
 }
 
 // The walkthrough's data names objects of the scene it walks, actions the bot knows, and level
