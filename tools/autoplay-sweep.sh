@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The bot's robustness sweep: every pages map over many seeds and under changes that should not
 # matter (another frame rate, a level kit's variant given as an assets folder), one line per run:
-#   map seed variant -> finished|FAILED game-s deaths
+#   map seed variant -> finished|FAILED game-s deaths hides (closets the bot hid in)
 #   tools/autoplay-sweep.sh [build-folder]   env: SEEDS="1 2 ..." MAPS="1 2 3 4" JOBS=6
 #   VARIANTS="base fps30 fps50 nudge" (nudge: the bot takes a short seeded walk on arrival)
 #   ASSETS_<name>=folder adds a variant played from another assets folder
@@ -25,14 +25,16 @@ one() {  # map seed variant
     *) local var="ASSETS_$variant"; extra=(--assets "${!var}") ;;
   esac
   mkdir -p "$dir"
-  local out
-  out=$("$game" --headless --autoplay "pages$map" --seed "$seed" --frames "$f" "${extra[@]}" \
-    --data-dir "$dir/data" --config-dir "$dir/config" 2>/dev/null | grep '^\[bot\] ' | tail -1)
+  local lines out hides
+  lines=$("$game" --headless --autoplay "pages$map" --seed "$seed" --frames "$f" "${extra[@]}" \
+    --data-dir "$dir/data" --config-dir "$dir/config" 2>/dev/null | grep '^\[bot\] ')
+  out=$(tail -1 <<<"$lines")
+  hides=$(grep -c ': hid in ' <<<"$lines")
   local secs deaths
   secs=$(sed -n 's/.* in \([0-9.]*\) game s.*/\1/p' <<<"$out")
   deaths=$(sed -n 's/.*deaths \([0-9]*\).*/\1/p;s/.*gave up after \([0-9]*\) deaths.*/\1/p;s/.*died (\([0-9]*\)).*/\1/p' <<<"$out" | head -1)
   case $out in "[bot] finished "*) r=finished ;; *) r=FAILED ;; esac
-  printf 'pages%s %3s %-6s %-8s %7s %3s  %s\n' "$map" "$seed" "$variant" "$r" "${secs:--}" "${deaths:--}" \
+  printf 'pages%s %3s %-6s %-8s %7s %3s %3s  %s\n' "$map" "$seed" "$variant" "$r" "${secs:--}" "${deaths:--}" "$hides" \
     "$([ "$r" = FAILED ] && echo "${out#\[bot\] }")"
   rm -rf "$dir"
 }

@@ -65,9 +65,9 @@ std::optional<ClosetHider::Threat> ClosetHider::Look() const {
 
 std::optional<ClosetHider::Reason> ClosetHider::WhyHide(BotFrame& f, const Threat& threat, bool stalled) const {
     // Once it tracks the player whatever happens, a closet shields nobody.
-    if (TrackingForced()) return std::nullopt;
+    // A patrolling Ruveva passes by on its own: only a hunt is worth a hide.
+    if (TrackingForced() || threat.interest <= tuning_.hunting) return std::nullopt;
     if (stalled) return Reason::Stalled;
-    if (threat.interest <= tuning_.hunting) return std::nullopt;
     if (f.eyes.sanity() < tuning_.lowSanity) return Reason::LowSanity;
     if (!threat.inSight) return Reason::Hunted;
     return std::nullopt;
@@ -117,6 +117,7 @@ bool ClosetHider::TryStart(BotFrame& f, const BotEyes::Pose& pose, bool stalled)
     const auto threat = Look();
     const auto ruveva = f.eyes.ruveva();
     if (!threat || !ruveva || ClosetIn()) return false;
+    stalled = stalled && BotEyes::FlatDistance(pose.feet, *ruveva) < tuning_.stallWithin;
     const auto why = WhyHide(f, *threat, stalled);
     if (!why) return false;
     const float within = *why == Reason::Hunted ? tuning_.nearWithin : tuning_.farWithin;

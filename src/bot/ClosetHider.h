@@ -30,6 +30,7 @@ public:
         float nearWithin = 12.0f;      // m of way to a closet worth a hide from a hunt
         float farWithin = 25.0f;       // m of way when held up or low on sanity
         float lowSanity = 30.0f;       // sanity under which looking at it costs too much
+        float stallWithin = 10.0f;     // m: a Ruveva this near holds the bot up
         float passClearance = 6.0f;    // m: a way to the closet that passes nearer the Ruveva is not taken
         float leaveClear = 12.0f;      // m of way between the Ruveva and the way out on leaving
         float leaveSeconds = 1.52f;    // s the closet takes to let the player out
