@@ -65,9 +65,10 @@ std::optional<ClosetHider::Threat> ClosetHider::Look() const {
 
 std::optional<ClosetHider::Reason> ClosetHider::WhyHide(BotFrame& f, const Threat& threat, bool stalled) const {
     // Once it tracks the player whatever happens, a closet shields nobody.
-    // A patrolling Ruveva passes by on its own: only a hunt is worth a hide.
-    if (TrackingForced() || threat.interest <= tuning_.hunting) return std::nullopt;
+    if (TrackingForced()) return std::nullopt;
+    // A patrolling Ruveva in the way is let pass from a closet; otherwise only a hunt is worth one.
     if (stalled) return Reason::Stalled;
+    if (threat.interest <= tuning_.hunting) return std::nullopt;
     if (f.eyes.sanity() < tuning_.lowSanity) return Reason::LowSanity;
     if (!threat.inSight) return Reason::Hunted;
     return std::nullopt;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -43,6 +46,8 @@ struct HuntCase {
 
 class ClosetHiderRun : public testing::TestWithParam<HuntCase> {};
 
+constexpr float kWardrobe[] = {11.68f, 3.3f};  // x, z of the side room's wardrobe, its doors facing west
+
 TEST_P(ClosetHiderRun, the_bot_hides_from_a_far_hunt_and_leaves_once_the_ruveva_patrols_but_never_hides_too_late) {
     constexpr int kScene = 98;
     const HuntCase& c = GetParam();
@@ -55,6 +60,9 @@ TEST_P(ClosetHiderRun, the_bot_hides_from_a_far_hunt_and_leaves_once_the_ruveva_
         {kScene, R"({"template": "PlayerRig", "id": "rig", "position": [0, 0, -3]})",
          R"({"template": "PlayerRig", "id": "rig", "position": [8, 0, 2]})"},
         {kScene, R"({"template": "Ruveva", "id": "ruveva", "position": [0, 0, 11], "rotation": [0, 180, 0]})", ruveva},
+        // The side room's doorway without its door: nothing holds the Ruveva up on its way.
+        {kScene, R"({"template": "Door", "id": "Side Room Door", "name": "Side Room Door", "position": [5.25, 0, 2], )"
+                 R"("rotation": [0, 90, 0], "overrides": {"leaf": {"UID": {"id": 98101}, "Door": {}}}},)", ""},
     });
     const std::filesystem::path docs = std::filesystem::path(assets).parent_path() / "docs";
     std::filesystem::remove(docs);
@@ -77,7 +85,17 @@ TEST_P(ClosetHiderRun, the_bot_hides_from_a_far_hunt_and_leaves_once_the_ruveva_
     ASSERT_NE(hid, std::string::npos) << c.what << ": " << out;
     ASSERT_NE(left, std::string::npos) << c.what << ": " << out;
     EXPECT_LT(hid, left);
-    EXPECT_EQ(out.find("died"), std::string::npos) << out;
+    const auto died = out.find("died");
+    EXPECT_TRUE(died == std::string::npos || died > left) << "seized in the closet: " << out;
+    // It did come for the bot: up to the wardrobe's front while the bot was inside.
+    float nearest = 1e9f;
+    for (const std::string& line : BotKit::Lines(kit.root() / "run" / "trace.txt")) {
+        float x = 0.0f, y = 0.0f, z = 0.0f;
+        const auto at = line.find(" ruveva=");
+        if (at != std::string::npos && std::sscanf(line.c_str() + at, " ruveva=%f,%f,%f", &x, &y, &z) == 3)
+            nearest = std::min(nearest, std::hypot(x - kWardrobe[0], z - kWardrobe[1]));
+    }
+    EXPECT_LT(nearest, 3.0f) << "the Ruveva never came to the wardrobe";
 }
 
 INSTANTIATE_TEST_SUITE_P(
