@@ -139,7 +139,6 @@ bool ClosetHider::TryStart(BotFrame& f, const BotEyes::Pose& pose, bool stalled)
 bool ClosetHider::GoingFrame(BotFrame& f, const BotEyes::Pose& pose, const RuvevaWatch::View* view) {
     InteractiveCloset* closet = closet_.get();
     if (closet && ClosetIn() == closet) {
-        ++hides_;
         f.hands.ReleaseAll();
         f.log.Event("hid in " + closetName_);
         Next(Step::Inside);
@@ -178,14 +177,19 @@ bool ClosetHider::GoingFrame(BotFrame& f, const BotEyes::Pose& pose, const Ruvev
     return true;
 }
 
-bool ClosetHider::ClearToLeave() const {
+float ClosetHider::RuvevaWayOut() const {
+    const Ruveva* r = TheRuveva();
+    const InteractiveCloset* closet = closet_.get();
+    if (!r || !closet || !closet->playerPosExit) return 1e9f;
+    return BotWalker::PathLength(r->transform().position(), closet->playerPosExit->transform().position());
+}
+
+bool ClosetHider::ClearToLeave(bool longInside) const {
     const Ruveva* r = TheRuveva();
     if (!r) return true;
     if (r->interestInPlayer > tuning_.hunting || TrackingForced()) return false;
-    const InteractiveCloset* closet = closet_.get();
-    if (!closet || !closet->playerPosExit) return true;
-    return BotWalker::PathLength(r->transform().position(), closet->playerPosExit->transform().position()) >
-           tuning_.leaveClear;
+    // Long inside with it patrolling near by, the bot goes once it is not right at the closet.
+    return RuvevaWayOut() > (longInside ? 0.5f : 1.0f) * tuning_.leaveClear;
 }
 
 bool ClosetHider::InsideFrame(BotFrame& f) {
@@ -198,9 +202,7 @@ bool ClosetHider::InsideFrame(BotFrame& f) {
     }
     const UiController* ui = UiController::ui.get();
     const bool button = ui && ui->uiClosetLeaveButton && ui->uiClosetLeaveButton->activeInHierarchy();
-    const Ruveva* r = TheRuveva();
-    const bool longEnough = timer_ > tuning_.longestHide && (!r || r->interestInPlayer <= tuning_.hunting);
-    if (!button || f.hands.busy() || !(ClearToLeave() || longEnough)) return true;
+    if (!button || f.hands.busy() || !ClearToLeave(timer_ > tuning_.longestHide)) return true;
     if (auto leave = f.eyes.FindButton(kLeaveLabel)) {
         f.hands.ClickHud(*leave, f.eyes.cursorLocked());
         Next(Step::Leaving);

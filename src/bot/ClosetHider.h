@@ -58,7 +58,6 @@ public:
     // held up with the Ruveva in its way. True while the hider has the bot's hands.
     bool Frame(BotFrame& f, const BotEyes::Pose& pose, const RuvevaWatch::View* view, bool mayStart, bool stalled);
     bool busy() const { return step_ != Step::Idle; }
-    int hides() const { return hides_; }
 
     // The seconds the Ruveva would still need to come within reach of the closet after the bot
     // is inside and its interest has fallen to the shield: `gap` is its way to the closet's way
@@ -84,8 +83,10 @@ private:
     bool GoingFrame(BotFrame& f, const BotEyes::Pose& pose, const RuvevaWatch::View* view);
     bool InsideFrame(BotFrame& f);
     bool LeavingFrame(BotFrame& f);
-    // The Ruveva lets the bot out: it patrols (or is gone) and keeps away from the way out.
-    bool ClearToLeave() const;
+    // The Ruveva lets the bot out: it patrols (or is gone) and keeps away from the way out (less
+    // far once the bot has been inside for long).
+    bool ClearToLeave(bool longInside) const;
+    float RuvevaWayOut() const;
     void Stop(BotFrame& f, const std::string& why);
     void Next(Step step);
 
@@ -98,7 +99,6 @@ private:
     float timer_ = 0.0f;
     float rest_ = 0.0f;
     float sinceConsider_ = 1e9f;
-    int hides_ = 0;
 };
 
 }  // namespace rv
