@@ -146,14 +146,15 @@ void StoryRun::PlayLevel(BotFrame& f) {
     RememberSave();
     watch_.SetGoal(playing_ ? target_.goal() : std::nullopt);
     const auto watch = watch_.Frame(f, *pose);
+    // A bottle is drunk only with the Ruveva out of the way (the screen takes the view) and the
+    // bot out of closets.
+    if (drinker_.Frame(f, !hider_.busy() && (!watch || (!watch->hold && watch->reach > kDrinkWithin)))) return;
     // A hide breaks off a walk or a wait: the target starts again once out.
     if (hider_.Frame(f, *pose, watch ? &*watch : nullptr, !playing_ || target_.interruptible(),
                      playing_ && target_.stalled())) {
         playing_ = false;
         return;
     }
-    // A bottle is drunk only with the Ruveva out of the way: the screen takes the view.
-    if (drinker_.Frame(f, !watch || (!watch->hold && watch->reach > kDrinkWithin))) return;
     if (!playing_) StartNextTarget(f);
     if (!playing_) return;
     switch (target_.Frame(f, *pose, watch ? &*watch : nullptr)) {
