@@ -61,6 +61,7 @@ struct DrawItem {
 struct DrawList {
     std::vector<DrawItem> opaque;       // nearest first
     std::vector<DrawItem> transparent;  // farthest first
+    std::vector<DrawItem> inFront;      // drawn last over a cleared depth buffer, nearest first
     std::vector<LightData> lights;      // at most kMaxLightsPerView
     std::vector<const ParticleBurst*> particles;
     int culled = 0;
@@ -68,6 +69,7 @@ struct DrawList {
     void Clear() {
         opaque.clear();
         transparent.clear();
+        inFront.clear();
         lights.clear();
         particles.clear();
         culled = 0;

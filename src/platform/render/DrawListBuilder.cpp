@@ -93,11 +93,14 @@ void DrawListBuilder::AssignLights(const Bounds& box, const DrawList& list, Draw
     for (int k = 0; k < n; ++k) item.lights[k] = best[k].second;
 }
 
-void DrawListBuilder::AddItem(const DrawItem& in, const Bounds& box, const CameraView& view, DrawList& out) const {
+void DrawListBuilder::AddItem(const DrawItem& in, const Bounds& box, const CameraView& view, DrawList& out,
+                              bool inFront) const {
     DrawItem item = in;
     item.distance = std::sqrt(box.SqrDistance(view.position));
     if (in.material->shader().lit) AssignLights(box, out, item);
-    if (in.material->shader().blend == BlendMode::Opaque) {
+    if (inFront) {
+        out.inFront.push_back(item);
+    } else if (in.material->shader().blend == BlendMode::Opaque) {
         out.opaque.push_back(item);
     } else {
         item.distance = glm::length(box.center() - view.position);
@@ -133,7 +136,9 @@ void DrawListBuilder::Build(const CameraView& view, World& world, const StaticBa
     for (const MeshRenderer* r : RenderRegistry::Get().renderers.items) {
         if (&r->world() != &world || !r->mesh) continue;
         const Bounds box = r->worldBounds();
-        if (culled(box)) {
+        // Only the screen's picture draws the hands in front; a security feed sees them in place.
+        const bool inFront = r->drawInFront && !view.target;
+        if (inFront ? !frustum.Intersects(box) : culled(box)) {
             ++out.culled;
             continue;
         }
@@ -149,7 +154,7 @@ void DrawListBuilder::Build(const CameraView& view, World& world, const StaticBa
             item.material = r->mesh->isMissing() ? &MissingMaterial() : (m ? m : &DefaultMaterial());
             item.model = model;
             item.mirrored = mirrored;
-            if (item.submesh.indexCount > 0) AddItem(item, box, view, out);
+            if (item.submesh.indexCount > 0) AddItem(item, box, view, out, inFront);
         }
     }
     std::sort(out.opaque.begin(), out.opaque.end(), [](const DrawItem& a, const DrawItem& b) {
@@ -157,6 +162,9 @@ void DrawListBuilder::Build(const CameraView& view, World& world, const StaticBa
     });
     std::sort(out.transparent.begin(), out.transparent.end(), [](const DrawItem& a, const DrawItem& b) {
         return a.distance > b.distance;
+    });
+    std::sort(out.inFront.begin(), out.inFront.end(), [](const DrawItem& a, const DrawItem& b) {
+        return a.distance < b.distance;
     });
     for (const ParticleBurst* p : RenderRegistry::Get().particles.items)
         if (&p->world() == &world && p->aliveCount() > 0) out.particles.push_back(p);

@@ -18,7 +18,8 @@ public:
 private:
     void CollectLights(const CameraView& view, World& world, DrawList& out);
     void AssignLights(const Bounds& box, const DrawList& list, DrawItem& item) const;
-    void AddItem(const DrawItem& item, const Bounds& box, const CameraView& view, DrawList& out) const;
+    void AddItem(const DrawItem& item, const Bounds& box, const CameraView& view, DrawList& out,
+                 bool inFront = false) const;
     // Draws the occluders in view; false when this view culls by the frustum only.
     bool DrawOccluders(const CameraView& view, const StaticBatcher& batches, const class Frustum& frustum);
 

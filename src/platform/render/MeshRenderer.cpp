@@ -71,6 +71,7 @@ void MeshRenderer::DescribeFields(FieldTable<MeshRenderer>& t) {
     t.Field("mesh", &MeshRenderer::mesh);
     t.Field("materials", &MeshRenderer::materials);
     t.Field("isStatic", &MeshRenderer::isStatic);
+    t.Field("drawInFront", &MeshRenderer::drawInFront);
 }
 
 }  // namespace pf

@@ -23,6 +23,9 @@ public:
     std::shared_ptr<Mesh> mesh;
     std::vector<std::shared_ptr<Material>> materials;
     bool isStatic = false;  // set in scene data, or with SetStatic
+    // First-person hands and what they hold: a screen camera draws them last, over a cleared
+    // depth buffer, so a wall the player leans into never covers or cuts them.
+    bool drawInFront = false;
 
     void SetStatic(bool isStatic);
     bool visible() const { return enabled(); }

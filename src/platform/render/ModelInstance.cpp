@@ -36,6 +36,7 @@ void ModelInstance::Build() {
         renderer.mesh = node.mesh;
         for (std::size_t i = 0; i < node.materials.size(); ++i) renderer.materials.push_back(MaterialFor(node, i));
         renderer.SetStatic(isStatic);
+        renderer.drawInFront = drawInFront;
         renderers_.emplace_back(&renderer);
     }
 }
@@ -64,6 +65,7 @@ void ModelInstance::SetMaterialFloat(std::string_view name, float value) {
 void ModelInstance::DescribeFields(FieldTable<ModelInstance>& t) {
     t.Field("model", &ModelInstance::model);
     t.Field("isStatic", &ModelInstance::isStatic);
+    t.Field("drawInFront", &ModelInstance::drawInFront);
     t.Field("materialOverrides", &ModelInstance::materialOverrides);
 }
 

@@ -32,6 +32,7 @@ class ModelInstance : public Component {
 public:
     std::shared_ptr<Model> model;
     bool isStatic = false;  // level furniture that never moves: its renderers are batched
+    bool drawInFront = false;  // its renderers draw in front of the world (see MeshRenderer)
     std::vector<ModelMaterialOverride> materialOverrides;
 
     // The child object of a node by its path ("Pelvis/Spine/Head"), or nullptr.

@@ -218,6 +218,19 @@ void GlSceneDrawer::DrawParticles(const CameraView& view, const DrawList& list, 
     glDepthMask(GL_TRUE);
 }
 
+// The hands get a depth buffer of their own: nothing of the world can cover or cut them.
+void GlSceneDrawer::DrawInFront(const CameraView& view, const DrawList& list, RenderStats& stats) {
+    if (list.inFront.empty()) return;
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    for (const DrawItem& item : list.inFront)
+        if (item.material->shader().blend == BlendMode::Opaque) DrawMesh(item, view, list, stats);
+    glDepthMask(GL_FALSE);
+    for (auto it = list.inFront.rbegin(); it != list.inFront.rend(); ++it)
+        if (it->material->shader().blend != BlendMode::Opaque) DrawMesh(*it, view, list, stats);
+    glDepthMask(GL_TRUE);
+}
+
 void GlSceneDrawer::Draw(const CameraView& view, const DrawList& list, float time, RenderStats& stats) {
     ++serial_;
     time_ = time;
@@ -244,6 +257,7 @@ void GlSceneDrawer::Draw(const CameraView& view, const DrawList& list, float tim
     for (const DrawItem& item : list.transparent) DrawMesh(item, view, list, stats);
     glDepthMask(GL_TRUE);
     DrawParticles(view, list, stats);
+    DrawInFront(view, list, stats);
     SetBlend(BlendMode::Opaque);
     glBindVertexArray(0);
 }

@@ -24,6 +24,7 @@ private:
     void DrawMesh(const DrawItem& item, const CameraView& view, const DrawList& list, RenderStats& stats);
     void SetBlend(BlendMode mode);
     void DrawParticles(const CameraView& view, const DrawList& list, RenderStats& stats);
+    void DrawInFront(const CameraView& view, const DrawList& list, RenderStats& stats);
 
     GlShaderCache& shaders_;
     unsigned serial_ = 0;

@@ -3,6 +3,7 @@
 #include "GlTestScene.h"
 #include "platform/log/Log.h"
 #include "platform/render/ImageEffect.h"
+#include "platform/render/OverlayPainter.h"
 #include "platform/render/RenderSettings.h"
 
 namespace pf {
@@ -113,6 +114,46 @@ TEST(GlRenderTest, a_particle_burst_lights_up_where_it_flies) {
     burst.Stop();
     rt.Frame(1.0 / 60.0);
     EXPECT_LT(test::Grab(*rs).Around(160, 90, 4).r, 0.05f);
+}
+
+}  // namespace
+}  // namespace pf
+
+namespace pf {
+namespace {
+
+// The player leans into a wall that stands nearer than the hands: hands drawn in front stay
+// whole and in view, whatever the wall (a static one also hides what is behind it from the
+// culling); ordinary things behind the wall stay hidden. A security camera's feed sees the
+// hands where they are, behind the wall.
+TEST(GlRenderTest, hands_drawn_in_front_are_never_covered_by_a_wall_nearer_than_they_are) {
+    struct Case {
+        bool drawInFront, staticWall, feed;
+        Color centre;
+    };
+    const Color red(1, 0, 0, 1), green(0, 1, 0, 1);
+    for (const Case& c : {Case{false, false, false, red}, Case{true, false, false, green}, Case{true, true, false, green},
+                          Case{true, false, true, red}}) {
+        SCOPED_TRACE(std::string(c.drawInFront ? "in front" : "in place") + (c.staticWall ? ", static wall" : "") +
+                     (c.feed ? ", through a feed" : ""));
+        Runtime rt;
+        RenderSystem* rs = test::OpenGl(rt);
+        ASSERT_TRUE(rs);
+        Camera& cam = test::AddCamera(rt, Vec3(0, 0, -5), Vec3(0), Color(0, 0, 1, 1));
+        cam.nearClipPlane = 0.05f;
+        test::AddSolid(rt, "box", Vec3(0, 0, -4.7f), Vec3(6, 6, 0.1f), test::Unlit(red), "Wall").SetStatic(c.staticWall);
+        MeshRenderer& hand = test::AddSolid(rt, "box", Vec3(0, 0, -4.4f), Vec3(0.2f), test::Unlit(green), "Hand");
+        hand.drawInFront = c.drawInFront;
+        if (c.feed) {
+            auto feed = std::make_shared<RenderTexture>(320, 180);
+            cam.targetTexture = feed;
+            rs->AddOverlay([feed](OverlayPainter& o) { o.DrawRect(Vec2(0, 0), Vec2(320, 180), feed.get(), Color(1)); });
+        }
+        rt.Frame(kFrame);
+        const test::Picture p = test::Grab(*rs);
+        EXPECT_TRUE(Near(p.Around(160, 90), c.centre)) << test::Describe(p.Around(160, 90));
+        EXPECT_TRUE(Near(p.Around(10, 10), red)) << "the wall fills the rest: " << test::Describe(p.Around(10, 10));
+    }
 }
 
 }  // namespace
