@@ -20,6 +20,23 @@ struct HudScreen {
     std::function<void(UiController&)> open;
 };
 
+// The tablet has been found: its button is on the HUD.
+void FindTablet(UiController& h) {
+    if (h.uiButtonSecurityTabletButton) h.uiButtonSecurityTabletButton->SetActive(true);
+}
+
+// The player hides in a closet, as the closet does it: the controls and the vitals go, the
+// leave button (and the closet's tablet button, once the tablet is found) come.
+void HideInCloset(UiController& h) {
+    FindTablet(h);
+    h.HideGameplayElements(true);
+    h.ToggleClosetLeaveButton();
+}
+
+void ShowTabletScreen(UiController& h) {
+    if (h.uiSecurityTablet && h.uiSecurityTablet->uiSecurityTablet) h.uiSecurityTablet->uiSecurityTablet->SetActive(true);
+}
+
 // Every HUD screen, opened as play opens it.
 const HudScreen kHudScreens[] = {
     {"play", [](UiController&) {}},
@@ -27,13 +44,17 @@ const HudScreen kHudScreens[] = {
     {"inventory", [](UiController& h) { h.ToggleInventory(true); }},
     {"storage box", [](UiController& h) { h.ToggleStorageBox(); }},
     {"keypad", [](UiController& h) { h.RequestDoorCode({1, 9, 8, 4}, {}); }},
-    {"closet", [](UiController& h) { h.ToggleClosetLeaveButton(); }},
+    {"closet", HideInCloset},
     {"security tablet",  // raised as the tablet button raises it: the joystick hides, the other controls stay
      [](UiController& h) {
-         if (h.uiButtonSecurityTabletButton) h.uiButtonSecurityTabletButton->SetActive(true);
+         FindTablet(h);
          if (h.uiJoystickLeft) h.uiJoystickLeft->SetActive(false);
-         if (h.uiSecurityTablet && h.uiSecurityTablet->uiSecurityTablet)
-             h.uiSecurityTablet->uiSecurityTablet->SetActive(true);
+         ShowTabletScreen(h);
+     }},
+    {"security tablet in a closet",
+     [](UiController& h) {
+         HideInCloset(h);
+         ShowTabletScreen(h);
      }},
     {"tutorial panel", [](UiController& h) { h.ShowTutorialRuveva(); }},
     {"scrapbook",
@@ -48,11 +69,12 @@ const HudScreen kHudScreens[] = {
      }},
 };
 
-// The tablet's picture, map and captions leave the HUD's buttons (bag, tablet button, pause) in view.
+// The tablet's picture, map and captions leave the HUD's buttons (bag, tablet button, pause, or
+// a closet's leave and tablet buttons) in view.
 void ExpectClearOfHudButtons(pf::Runtime& rt, const UiSecurityTablet& tablet) {
     const pf::SceneObject& screen = tablet.object();
     for (const pf::Button* b : testutil::PressableButtons(rt)) {
-        if (testutil::IsUnder(&b->object(), screen)) continue;
+        if (testutil::IsUnder(&b->object(), *tablet.uiSecurityTablet)) continue;
         for (const char* part : {"Screen/Feed", "Screen/Map", "Screen/Title", "Screen/Map Title"}) {
             const pf::SceneObject* o = screen.FindChild(part);
             ASSERT_NE(o, nullptr) << part;
@@ -76,49 +98,57 @@ TEST(HudLayout, every_screen_fits_and_its_buttons_take_a_thumb_at_every_screen_s
             screen.open(*t.hud);
             t.rt.RunFrames(3, 1.0 / 60);
             EXPECT_GT(testutil::ExpectThumbLayout(t.rt, size.width, size.height), 0u);
-            if (std::string(screen.name) == "security tablet") ExpectClearOfHudButtons(t.rt, *t.hud->uiSecurityTablet);
+            if (std::string(screen.name).starts_with("security tablet"))
+                ExpectClearOfHudButtons(t.rt, *t.hud->uiSecurityTablet);
         }
     }
 }
 
-// Every prompt line and the radio's subtitle up at once, with long texts: none of them lies
-// over the joystick pad or a button, where a thumb would hide it.
+// Every prompt line and the radio's subtitle up at once, with long texts, in play and hidden in
+// a closet: none of them lies over the joystick pad or a button (the closet's leave button
+// among them), where a thumb would hide it.
 TEST(HudLayout, prompts_and_subtitles_keep_clear_of_the_joystick_and_the_buttons_at_every_screen_size) {
     const std::string line = "We need to get the power on, there should be a fuse switch somewhere nearby.";
-    for (const testutil::ScreenSize& size : testutil::kScreenSizes) {
-        SCOPED_TRACE(size.name);
-        HudTemplate t;
-        ASSERT_NE(t.hud, nullptr);
-        testutil::SetScreenSize(size.width, size.height);
-        pf::Input::SetMode(pf::InputMode::Touch);
-        t.rt.RunFrames(3, 1.0 / 60);
-        UiController& h = *t.hud;
-        h.DisplayTutorialPrompt(line, TutorialPrompt::None);
-        h.DisplayGenericPrompt(205, 5);
-        h.DisplayKeyPrompt("");
-        h.DisplayInventoryPrompt(205, 5);
-        ASSERT_TRUE(h.uiRadio && h.uiRadio->textDialogueDisplay);
-        h.uiRadio->textDialogueDisplay->SetText(line);
-        h.uiRadio->textDialogueDisplay->object().SetActive(true);
-        if (h.uiRadio->textShadow) h.uiRadio->textShadow->SetActive(true);
-        t.rt.RunFrames(2, 1.0 / 60);
+    for (const HudScreen& screen : {kHudScreens[0], HudScreen{"closet", HideInCloset}}) {
+        for (const testutil::ScreenSize& size : testutil::kScreenSizes) {
+            SCOPED_TRACE(std::string(size.name) + ", " + screen.name);
+            HudTemplate t;
+            ASSERT_NE(t.hud, nullptr);
+            testutil::SetScreenSize(size.width, size.height);
+            pf::Input::SetMode(pf::InputMode::Touch);
+            t.rt.RunFrames(3, 1.0 / 60);
+            UiController& h = *t.hud;
+            screen.open(h);
+            h.DisplayTutorialPrompt(line, TutorialPrompt::None);
+            h.DisplayGenericPrompt(205, 5);
+            h.DisplayKeyPrompt("");
+            h.DisplayInventoryPrompt(205, 5);
+            ASSERT_TRUE(h.uiRadio && h.uiRadio->textDialogueDisplay);
+            h.uiRadio->textDialogueDisplay->SetText(line);
+            h.uiRadio->textDialogueDisplay->object().SetActive(true);
+            if (h.uiRadio->textShadow) h.uiRadio->textShadow->SetActive(true);
+            t.rt.RunFrames(2, 1.0 / 60);
 
-        std::vector<const pf::SceneObject*> keepClear{h.uiJoystickLeft.get()};
-        for (const pf::Button* b : testutil::PressableButtons(t.rt)) keepClear.push_back(&b->object());
-        int texts = 0;
-        for (const pf::Text* text : t.rt.world().FindComponents<pf::Text>()) {
-            if (text->text().empty() || text->color().a <= 0.0f) continue;
-            const pf::SceneObject& o = text->object();
-            if (&o != &h.uiTutorialText->object() && &o != &h.uiGenericPrompt->object() &&
-                &o != &h.uiKeyPrompt->object() && &o != &h.uiInventoryPrompt->object() &&
-                &o != &h.uiRadio->textDialogueDisplay->object())
-                continue;
-            ++texts;
-            for (const pf::SceneObject* clear : keepClear)
-                EXPECT_FALSE(testutil::RectOf(o).Overlaps(testutil::RectOf(*clear)))
-                    << testutil::PathOf(o) << " lies over " << testutil::PathOf(*clear);
+            std::vector<const pf::SceneObject*> keepClear;
+            if (h.uiJoystickLeft->activeInHierarchy()) keepClear.push_back(h.uiJoystickLeft.get());
+            const auto pressable = testutil::PressableButtons(t.rt);
+            EXPECT_GE(pressable.size(), 2u) << "the bag and the pause, or the closet's two";
+            for (const pf::Button* b : pressable) keepClear.push_back(&b->object());
+            int texts = 0;
+            for (const pf::Text* text : t.rt.world().FindComponents<pf::Text>()) {
+                if (text->text().empty() || text->color().a <= 0.0f) continue;
+                const pf::SceneObject& o = text->object();
+                if (&o != &h.uiTutorialText->object() && &o != &h.uiGenericPrompt->object() &&
+                    &o != &h.uiKeyPrompt->object() && &o != &h.uiInventoryPrompt->object() &&
+                    &o != &h.uiRadio->textDialogueDisplay->object())
+                    continue;
+                ++texts;
+                for (const pf::SceneObject* clear : keepClear)
+                    EXPECT_FALSE(testutil::RectOf(o).Overlaps(testutil::RectOf(*clear)))
+                        << testutil::PathOf(o) << " lies over " << testutil::PathOf(*clear);
+            }
+            EXPECT_EQ(texts, 5);
         }
-        EXPECT_EQ(texts, 5);
     }
 }
 
