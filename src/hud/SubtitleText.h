@@ -1,25 +1,42 @@
 #pragma once
+#include <string>
+
 #include "platform/data/FieldTable.h"
 #include "platform/object/Component.h"
+#include "platform/object/Ref.h"
+#include "platform/ui/UiRect.h"
 
 namespace rv {
 
 // Sizes a subtitle or prompt line by the player's subtitle-size setting: the text element on the
 // same object keeps its authored size times the setting, following a change at once.
+//
+// With `fitText` the line's rectangle also grows to hold all its wrapped lines (never below its
+// authored height; it grows away from its pivot's edge), and `backdrop`, the box behind it,
+// grows with it keeping its authored margins: a long subtitle at the largest size stays inside
+// its box.
 class SubtitleText : public pf::Component {
 public:
-    static void DescribeFields(pf::FieldTable<SubtitleText>&) {}
+    bool fitText = false;
+    pf::Ref<pf::UiRect> backdrop;
+
+    static void DescribeFields(pf::FieldTable<SubtitleText>& t);
 
 protected:
     void OnCreate() override;
     void OnEnable() override { Apply(); }
     void OnFrameTick() override { Apply(); }
+    void OnLateTick() override { Fit(); }
 
 private:
     void Apply();
+    void Fit();
 
     int authoredSize_ = 0;
     float appliedScale_ = 1.0f;
+    float authoredHeight_ = 0.0f;
+    float backdropMargin_ = 0.0f;  // how much taller the backdrop is than the line
+    float fittedHeight_ = -1.0f;
 };
 
 }  // namespace rv

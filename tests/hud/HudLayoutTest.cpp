@@ -5,6 +5,7 @@
 
 #include "HudTestKit.h"
 #include "journal/UiScrapbook.h"
+#include "menus/GameSettings.h"
 #include "platform/ui/Text.h"
 #include "story/UiRadio.h"
 #include "security/UiSecurityTablet.h"
@@ -148,6 +149,62 @@ TEST(HudLayout, prompts_and_subtitles_keep_clear_of_the_joystick_and_the_buttons
                         << testutil::PathOf(o) << " lies over " << testutil::PathOf(*clear);
             }
             EXPECT_EQ(texts, 5);
+        }
+    }
+}
+
+// The radio's widest line in any language, at the smallest, the usual and the largest subtitle
+// size on every screen: the subtitle's box holds all its wrapped lines, and grows clear of the
+// prompts above it and of the buttons.
+TEST(HudLayout, the_subtitle_box_holds_the_widest_radio_line_at_every_subtitle_size) {
+    for (const testutil::ScreenSize& size : testutil::kScreenSizes) {
+        for (float scale : {GameSettings::kSubtitleScaleMin, 1.0f, GameSettings::kSubtitleScaleMax}) {
+            SCOPED_TRACE(std::string(size.name) + ", subtitles x" + std::to_string(scale));
+            HudTemplate t;
+            ASSERT_NE(t.hud, nullptr);
+            GameSettings& settings = t.rt.world().CreateObject("Settings").AddComponent<GameSettings>();
+            testutil::SetScreenSize(size.width, size.height);
+            pf::Input::SetMode(pf::InputMode::Touch);
+            t.rt.RunFrames(3, 1.0 / 60);
+            settings.settingSubtitleScale = scale;  // after the settings were read from the store
+            UiController& h = *t.hud;
+            UiRadio& radio = *h.uiRadio;
+            pf::Text& subtitle = *radio.textDialogueDisplay;
+            GlobalStringDatabase& db = *GlobalStringDatabase::main;
+            float widest = 0.0f;
+            Language widestLanguage = Language::English;
+            int widestLine = 0;
+            for (int language = 0; language < 5; ++language) {
+                db.currentLanguage = static_cast<Language>(language);
+                for (const UiRadio::DialogueChunk& chunk : radio.chunks)
+                    for (int line : chunk.stringIndexes) {
+                        db.SetLineTextOnUi(subtitle, line);
+                        if (subtitle.preferredWidth() <= widest) continue;
+                        widest = subtitle.preferredWidth();
+                        widestLanguage = db.currentLanguage;
+                        widestLine = line;
+                    }
+            }
+            db.currentLanguage = widestLanguage;
+            db.SetLineTextOnUi(subtitle, widestLine);
+            subtitle.object().SetActive(true);
+            radio.textShadow->SetActive(true);
+            h.DisplayGenericPrompt(205, 5);
+            h.DisplayKeyPrompt("");
+            t.rt.RunFrames(2, 1.0 / 60);
+
+            const testutil::ScreenRect text = testutil::RectOf(subtitle.object());
+            const testutil::ScreenRect box = testutil::RectOf(*radio.textShadow);
+            const float canvasScale = static_cast<float>(std::min(size.width, size.height)) / 720.0f;
+            EXPECT_LE(subtitle.preferredHeight() * canvasScale, text.height() + 1) << subtitle.text();
+            EXPECT_TRUE(box.left <= text.left && box.bottom <= text.bottom && box.right >= text.right &&
+                        box.top >= text.top)
+                << "the box " << box.bottom << "-" << box.top << " holds the text " << text.bottom << "-" << text.top;
+            EXPECT_TRUE(box.Inside(size.width, size.height));
+            std::vector<const pf::SceneObject*> keepClear{&h.uiGenericPrompt->object(), &h.uiKeyPrompt->object()};
+            for (const pf::Button* b : testutil::PressableButtons(t.rt)) keepClear.push_back(&b->object());
+            for (const pf::SceneObject* clear : keepClear)
+                EXPECT_FALSE(box.Overlaps(testutil::RectOf(*clear))) << "the box lies over " << testutil::PathOf(*clear);
         }
     }
 }
