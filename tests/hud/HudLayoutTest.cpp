@@ -153,6 +153,54 @@ TEST(HudLayout, prompts_and_subtitles_keep_clear_of_the_joystick_and_the_buttons
     }
 }
 
+// The hints that come with a find (the bag's on the first pick-up, the tablet's when it is
+// found) stand for seconds: in play and with the tablet raised they cover nothing else drawn
+// (not the tablet's picture, map or captions, the vitals, a prompt, the subtitle or a button).
+TEST(HudLayout, the_found_hints_cover_nothing_else_in_play_or_over_the_raised_tablet) {
+    const HudScreen situations[] = {{"play", FindTablet}, {"security tablet", [](UiController& h) {
+                                                               FindTablet(h);
+                                                               ShowTabletScreen(h);
+                                                           }}};
+    for (const testutil::ScreenSize& size : testutil::kScreenSizes) {
+        for (const HudScreen& situation : situations) {
+            for (bool tabletHint : {false, true}) {
+                SCOPED_TRACE(std::string(size.name) + ", " + situation.name + (tabletHint ? ", tablet hint" : ", bag hint"));
+                HudTemplate t;
+                ASSERT_NE(t.hud, nullptr);
+                testutil::SetScreenSize(size.width, size.height);
+                pf::Input::SetMode(pf::InputMode::Touch);
+                t.rt.RunFrames(3, 1.0 / 60);
+                UiController& h = *t.hud;
+                situation.open(h);
+                h.DisplayGenericPrompt(205, 5);
+                h.DisplayKeyPrompt("");
+                h.uiRadio->textDialogueDisplay->SetText("Now find a way into the house...");
+                h.uiRadio->textDialogueDisplay->object().SetActive(true);
+                h.uiRadio->textShadow->SetActive(true);
+                const pf::SceneObject& hint = tabletHint ? *h.uiTutorialCamera : *h.uiTutorialInventory;
+                (tabletHint ? h.uiTutorialCamera : h.uiTutorialInventory)->SetActive(true);
+                t.rt.RunFrames(2, 1.0 / 60);
+
+                const testutil::ScreenRect r = testutil::RectOf(hint);
+                EXPECT_TRUE(r.Inside(size.width, size.height));
+                int others = 0;
+                for (const pf::Graphic* g : t.rt.world().FindComponents<pf::Graphic>()) {
+                    const pf::SceneObject& o = g->object();
+                    if (!g->enabled() || g->color().a <= 0.0f || !o.GetComponent<pf::UiRect>() ||
+                        testutil::IsUnder(&o, hint))
+                        continue;
+                    if (const auto* text = dynamic_cast<const pf::Text*>(g); text && text->text().empty()) continue;
+                    const testutil::ScreenRect other = testutil::RectOf(o);
+                    if (other.width() >= size.width * 0.9f && other.height() >= size.height * 0.9f) continue;  // a backdrop
+                    ++others;
+                    EXPECT_FALSE(r.Overlaps(other)) << "the hint covers " << testutil::PathOf(o);
+                }
+                EXPECT_GE(others, 8);
+            }
+        }
+    }
+}
+
 // The radio's widest line in any language, at the smallest, the usual and the largest subtitle
 // size on every screen: the subtitle's box holds all its wrapped lines, and grows clear of the
 // prompts above it and of the buttons.
