@@ -35,7 +35,8 @@ void UiRadio::Talk(int index, TriggerRadioTalk* callback) {
                        std::to_string(chunks.size()) + " are authored); nothing is said");
         return;
     }
-    if (!running_.empty()) InterruptRadio();
+    const bool waits = chunks[static_cast<std::size_t>(index)].waitForRunningTalk && HasLiveTalk();
+    if (!waits && !running_.empty()) InterruptRadio();
     if (!object().activeInHierarchy()) {
         // A hidden radio cannot speak; its volume still gets its end.
         pf::Log::Error("The radio is switched off; conversation " + std::to_string(index) + " is skipped");
@@ -48,7 +49,8 @@ void UiRadio::Talk(int index, TriggerRadioTalk* callback) {
     auto talk = std::make_shared<Conversation>();
     talk->index = index;
     talk->callback = pf::Ref<TriggerRadioTalk>(callback);
-    useCallback = talk->callback;
+    talk->waiting = waits;
+    if (!waits) useCallback = talk->callback;
     running_.push_back(talk);
     StartSequence(RadioTalk(talk));
 }
@@ -66,6 +68,18 @@ void UiRadio::InterruptRadio() {
     useCallback.reset();
     ShowSubtitle(false);
     RefreshInUse();
+}
+
+bool UiRadio::HasLiveTalk() const {
+    return std::any_of(running_.begin(), running_.end(), [](const auto& t) { return !t->superseded; });
+}
+
+bool UiRadio::AnyLiveTalkBefore(const Conversation& talk) const {
+    for (const auto& t : running_) {
+        if (t.get() == &talk) return false;
+        if (!t->superseded) return true;
+    }
+    return false;
 }
 
 void UiRadio::Deliver(Conversation& talk) {
@@ -109,6 +123,9 @@ pf::Sequence UiRadio::RadioTalk(std::shared_ptr<Conversation> talk) {
     const DialogueChunk chunk = chunks[static_cast<std::size_t>(talk->index)];
     // The voices of the language current when the conversation starts.
     const std::vector<std::shared_ptr<pf::AudioClip>> clips = LineClips(chunk);
+    while (talk->waiting && AnyLiveTalkBefore(*talk) && !talk->superseded) co_await pf::NextFrame{};
+    if (talk->waiting && !talk->superseded) useCallback = talk->callback;
+    talk->waiting = false;
     co_await pf::NextFrame{};
     if (!chunk.omitOverride || talk->superseded) {
         talk->ended = true;
@@ -166,6 +183,7 @@ void UiRadio::DialogueChunk::DescribeFields(pf::FieldTable<DialogueChunk>& t) {
     t.Field("startDelay", &DialogueChunk::startDelay);
     t.Field("endDelay", &DialogueChunk::endDelay);
     t.Field("omitOverride", &DialogueChunk::omitOverride);
+    t.Field("waitForRunningTalk", &DialogueChunk::waitForRunningTalk);
     t.Field("stringIndexes", &DialogueChunk::stringIndexes);
 }
 

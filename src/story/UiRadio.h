@@ -28,6 +28,9 @@ class TriggerRadioTalk;
 // stops at once and each superseded conversation hands its end to its own volume at once, so no
 // conversation's ending (a dream's scene, a scrapbook entry) is ever lost or given to the wrong
 // volume. A superseded conversation then ends at its next step without touching the HUD.
+// A conversation marked `waitForRunningTalk` (the house's lights coming on) waits instead for
+// those running to end, so a player quick with the fuse still hears the cellar line out; a talk
+// that cuts in (the vault's warning) supersedes the waiting ones with the rest.
 class UiRadio : public pf::Component {
 public:
     // One conversation, authored in the HUD's scene data.
@@ -40,6 +43,7 @@ public:
         float endDelay = 0.0f;                  // wait after the last line, before switching off
         bool omitOverride = false;              // the conversation plays only if set
         std::vector<int> stringIndexes;         // each line's subtitle; the number of lines
+        bool waitForRunningTalk = false;        // waits for running conversations to end, not cutting them off
 
         static void DescribeFields(pf::FieldTable<DialogueChunk>& t);
     };
@@ -86,12 +90,15 @@ private:
         int index = 0;
         pf::Ref<TriggerRadioTalk> callback;
         bool superseded = false;
+        bool waiting = false;   // queued behind the conversations started before it
         bool speaking = false;  // holds radioInUse
         bool ended = false;     // the end was delivered (or needs none)
     };
 
     pf::Sequence RadioTalk(std::shared_ptr<Conversation> talk);
     pf::Sequence FirstChatTimed();
+    bool HasLiveTalk() const;
+    bool AnyLiveTalkBefore(const Conversation& talk) const;
     void ShowSubtitle(bool shown);
     void Deliver(Conversation& talk);
     void Finish(const std::shared_ptr<Conversation>& talk);

@@ -183,6 +183,58 @@ TEST_F(Radio, a_talk_requested_while_another_switches_on_keeps_both_endings) {
     EXPECT_EQ(s.radio->runningConversations(), 0);
 }
 
+// The house's lights come on while the cellar line still speaks: the lights' talk waits for it.
+TEST_F(Radio, a_talk_that_waits_lets_the_running_one_finish_and_then_plays_in_full) {
+    volume->talkIndex = ToneTalk({1.0f}, 0.2f);
+    volume->TriggerActivate();
+    std::vector<Sample> samples = Record(0.8f);
+    ASSERT_TRUE(s.radio->radioTalkSource->isPlaying());
+    EndCounter& lights = s.Volume<EndCounter>("Lights", Vec3(40.0f, 0.0f, 0.0f), 75);
+    lights.talkIndex = ToneTalk({0.5f, 0.5f}, 0.0f);
+    s.radio->chunks.back().waitForRunningTalk = true;
+    s.radio->chunks.back().stringIndexes = {306, 321};
+    lights.TriggerActivate();
+    EXPECT_TRUE(s.radio->radioTalkSource->isPlaying()) << "the running voice goes on";
+    EXPECT_EQ(volume->ends, 0);
+
+    const std::vector<Sample> rest = Record(4.0f);
+    samples.insert(samples.end(), rest.begin(), rest.end());
+    std::vector<std::pair<std::string, float>> lines;
+    for (const auto& span : Spans(samples))
+        if (!span.first.empty()) lines.push_back(span);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0].first, "Great, the house security feed is loading up on my system.");
+    EXPECT_NEAR(lines[0].second, 1.2f, 0.045f) << "the first line stands its full time";
+    EXPECT_NEAR(lines[1].second, 0.5f, 0.045f);
+    EXPECT_NEAR(lines[2].second, 0.5f, 0.045f);
+    EXPECT_EQ(volume->ends, 1);
+    EXPECT_EQ(lights.ends, 1);
+    EXPECT_EQ(s.radio->runningConversations(), 0);
+}
+
+// The vault's warning cuts in on a talk that speaks and on one that waits behind it: both hand
+// their ends over at once and the warning plays.
+TEST_F(Radio, a_talk_that_cuts_in_ends_the_running_and_the_waiting_talks_at_once) {
+    volume->talkIndex = ToneTalk({1.0f}, 0.0f);
+    volume->TriggerActivate();
+    s.Run(0.6f);
+    EndCounter& lights = s.Volume<EndCounter>("Lights", Vec3(40.0f, 0.0f, 0.0f), 76);
+    lights.talkIndex = ToneTalk({0.5f}, 0.0f);
+    s.radio->chunks.back().waitForRunningTalk = true;
+    lights.TriggerActivate();
+    s.Run(0.1f);
+    EndCounter& warning = s.Volume<EndCounter>("Warning", Vec3(50.0f, 0.0f, 0.0f), 77);
+    warning.talkIndex = ToneTalk({0.3f}, 0.0f);
+    warning.TriggerActivate();
+    EXPECT_FALSE(s.radio->radioTalkSource->isPlaying()) << "the old voice stops at once";
+    EXPECT_EQ(volume->ends, 1);
+    EXPECT_EQ(lights.ends, 1);
+    s.Run(1.5f);
+    EXPECT_EQ(warning.ends, 1);
+    EXPECT_EQ(volume->ends + lights.ends, 2) << "no end twice";
+    EXPECT_EQ(s.radio->runningConversations(), 0);
+}
+
 TEST_F(Radio, the_voice_of_a_line_is_the_clip_of_the_current_language_and_sets_its_time) {
     s.radio->voiceFolder = "sounds/voice";
     const auto english = s.radio->VoiceClip(304, "en");

@@ -135,6 +135,41 @@ TEST_F(StoryData, the_conversations_the_code_and_the_volumes_use_exist_and_those
     EXPECT_GT(volumes, 0);
 }
 
+// A player quick with the fuse: the lights' talk waits until the cellar line has been heard out.
+// The vault's warning at thirty seconds still cuts in on whatever speaks.
+TEST_F(StoryData, the_lights_talk_waits_for_the_cellar_line_and_the_vault_warning_cuts_in) {
+    auto& db = rt_.world().CreateObject("Strings").AddComponent<rv::GlobalStringDatabase>();
+    rv::UiRadio* radio = ShippedRadio();
+    ASSERT_NE(radio, nullptr);
+    rt_.Frame(kFrame);
+    constexpr int kCellarTalk = 1, kCellarLine = 311, kWarningTalk = 15, kWarningLine = 323;
+    ASSERT_EQ(radio->chunks[kCellarTalk].stringIndexes, std::vector<int>{kCellarLine});
+    ASSERT_EQ(radio->chunks[kWarningTalk].stringIndexes, std::vector<int>{kWarningLine});
+    const pf::Text& subtitle = *radio->textDialogueDisplay;
+    const auto clip = radio->LineClips(radio->chunks[kCellarTalk]).front();
+    ASSERT_TRUE(clip);
+
+    radio->Talk(kCellarTalk, nullptr);
+    double shown = 0.0, untilLights = 1.5;
+    bool lightsAsked = false;
+    for (int frame = 0; frame < 60 * 20 && radio->runningConversations() > 0; ++frame) {
+        rt_.Frame(kFrame);
+        if (subtitle.object().activeInHierarchy() && subtitle.text() == db.GetLineString(kCellarLine)) shown += kFrame;
+        if (!lightsAsked && (untilLights -= kFrame) <= 0.0) {
+            radio->Talk(rv::TriggerTurnOnHousePower::kPowerOnTalk, nullptr);
+            lightsAsked = true;
+        }
+        if (subtitle.text() == db.GetLineString(radio->chunks[0].stringIndexes.front())) break;
+    }
+    EXPECT_GE(shown, clip->length() - 2 * kFrame) << "the cellar line is heard out";
+    ASSERT_EQ(subtitle.text(), db.GetLineString(radio->chunks[0].stringIndexes.front())) << "then the lights' talk";
+
+    radio->Talk(kWarningTalk, nullptr);
+    EXPECT_FALSE(radio->radioTalkSource->isPlaying()) << "the warning cuts in";
+    for (int frame = 0; frame < 60 && subtitle.text() != db.GetLineString(kWarningLine); ++frame) rt_.Frame(kFrame);
+    EXPECT_EQ(subtitle.text(), db.GetLineString(kWarningLine));
+}
+
 // Every conversation of the shipped radio, spoken through the HUD's own radio panel in English and
 // in Russian: while a line's voice plays, its subtitle shows that row in the language; each line
 // is heard for its clip's length, in order; afterwards the subtitle is gone.
