@@ -96,7 +96,9 @@ def build():
     for i in range(6):  # the stairs up from the locked door to the hall's door on the landing
         objs.append(floor("Stair", (3.5, 0.09 + i * 0.09, 6.8 + i * 0.28), (1.8, 0.18 + i * 0.18, 0.28), "floorboards"))
     objs.append(floor("Stair Landing", (3.5, STAIR_TOP / 2, 8.67 + WALL / 2), (2.2, STAIR_TOP, 0.66 + WALL), "floorboards"))
-    objs += wall("Stairwell Wall N", "x", 9.0 + WALL / 2, 2.4 - WALL, 4.6 + WALL, 0.0, STAIR_TOP, "brick")
+    # The wall under the landing's doorway stops 3 mm under the landing's top: level with it, the
+    # brick and the boards would flicker in the threshold.
+    objs += wall("Stairwell Wall N", "x", 9.0 + WALL / 2, 2.4 - WALL, 4.6 + WALL, 0.0, STAIR_TOP - 0.003, "brick")
     objs += wall("Stairwell Wall N Upper", "x", 9.0 + WALL / 2, 2.4 - WALL, 4.6 + WALL, STAIR_TOP, H + 0.6 - STAIR_TOP,
                  "brick", [door_gap(3.5)])
     objs.append(deco("Passage Steps Down", (0, 0.9, -11.7), (1.9, 0.1, 0.6), "stone-floor"))

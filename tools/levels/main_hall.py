@@ -150,7 +150,13 @@ def north_wall_and_passage():
     below = GALLERY_Y - 0.2
     out = wall("Hall Wall N", "x", fixed, a, b, 0.0, below, "wallpaper-red")
     out += wall("Hall Wall N Upper", "x", fixed, a, b, below, H - below, "wallpaper-red", [door_gap(PASSAGE_DOOR_X, 1.4, 2.5)])
-    out += room("Gallery Passage", 3.8, 6.0 + WALL, 11.0, 8.2, 2.8, "wallpaper-red", "parquet", "ceiling", y0=GALLERY_Y, skip="S")
+    passage = room("Gallery Passage", 3.8, 6.0 + WALL, 11.0, 8.2, 2.8, "wallpaper-red", "parquet", "ceiling", y0=GALLERY_Y, skip="S")
+    # Its floor reaches under the hall's wall into the doorway but stops 3 mm short of the wall's
+    # face: in the face's plane its edge would flicker through the wallpaper under the gallery.
+    slab = next(o for o in passage if o["name"] == "Gallery Passage Floor")
+    slab["position"][2] = round(slab["position"][2] + 0.0015, 4)
+    slab["scale"][2] = round(slab["scale"][2] - 0.003, 4)
+    out += passage
     out += wall("Gallery Passage Wall S", "x", fixed, b, 11.0 + WALL, GALLERY_Y, 2.8, "wallpaper-red")  # past the hall's end
     out.append(deco("Passage Boards", (10.98, GALLERY_Y + 1.2, 7.2), (0.04, 1.6, 1.6), "dark-wood"))
     return out
