@@ -89,8 +89,17 @@ def back_passage():
                {"W": [(BACK_Z0 + BACK_W / 2, 1.1, 2.2), (BACK_Z1 - 0.55, 1.1, 2.2)]}, y0=0.0)
     out += room("Back Passage Vault End", VX1 + WALL, BACK_Z1 - BACK_W, BACK_X0 - WALL, BACK_Z1, 2.6, *mats, y0=0.0, skip="WE")
     out += room("Back Passage Corridor End", 1.0 + WALL, BACK_Z0, BACK_X0 - WALL, BACK_Z0 + BACK_W, 2.6, *mats, y0=0.0, skip="WE")
+    mid = BACK_X0 + BACK_W / 2
     for z in (BACK_Z0 + 4.0, (BACK_Z0 + BACK_Z1) / 2, BACK_Z1 - 4.0):
-        out.append(point_light("Back Passage Lamp", (BACK_X0 + BACK_W / 2, 2.3, z), 0.5, 4.5, color=WHITE))
+        out.append(cage_lamp("Back Passage Lamp", (mid, 2.3, z), 2.6, bulb="vault/lamp", light=(0.5, 4.5, WHITE)))
+    # Service runs along the outer wall: two pipes on brackets and a cable conduit under them,
+    # so the passage reads as the building's back way rather than a bare steel box.
+    east, length, cz = BACK_X0 + BACK_W - 0.12, BACK_Z1 - BACK_Z0 - 0.2, (BACK_Z0 + BACK_Z1) / 2
+    for i, (y, r) in enumerate(((2.2, 0.12), (1.95, 0.08))):
+        out.append(deco("Service Pipe %d" % (i + 1), (east, y, cz), (r, length, r), "waterworks/pipe", "cylinder", rot=(90, 0, 0)))
+    out.append(deco("Conduit", (BACK_X0 + BACK_W - 0.04, 1.6, cz), (0.05, 0.06, length), "vault/steel-dark"))
+    for z in range(int(BACK_Z0) + 1, int(BACK_Z1), 3):
+        out.append(deco("Pipe Bracket", (BACK_X0 + BACK_W - 0.07, 2.08, z), (0.1, 0.4, 0.04), "vault/steel-dark"))
     return out
 
 
