@@ -27,6 +27,8 @@ void PlayerLook::UpdatePlayerLook() {
 void PlayerLook::CollectInputs() {
     lookAccellX = pf::Input::GetAxisHeld("Mouse X");
     lookAccellY = pf::Input::GetAxisHeld("Mouse Y");
+    // A free cursor points at the HUD: moving it over to a button leaves the view where it is.
+    if (pf::Input::cursorLockState() != pf::CursorLockMode::Locked) return;
     mouseTurnX += pf::Input::GetAxisMotion("Mouse X");
     mouseTurnY += pf::Input::GetAxisMotion("Mouse Y");
 }

@@ -269,6 +269,11 @@ TEST(LookDesktop, mouse_motion_turns_the_view_on_the_next_physics_tick_and_tab_f
     w.Step();
     EXPECT_EQ(pf::Input::cursorLockState(), pf::CursorLockMode::None);
     EXPECT_TRUE(pf::Input::cursorVisible());
+    // The free cursor goes over to a HUD button: the view stays.
+    w.Push(MouseMotion(Vec2(300.0f, 120.0f)));
+    w.Step(2);
+    EXPECT_NEAR(rig.look->rotX, 4.0f, 1e-4f);
+    EXPECT_NEAR(rig.look->rotY, -2.0f, 1e-4f);
     w.Push(pf::InputEvent::Key(Kind::KeyUp, pf::KeyCode::Tab));
     w.Push(pf::InputEvent::Key(Kind::KeyDown, pf::KeyCode::Tab));
     w.Step(2);
