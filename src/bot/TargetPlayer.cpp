@@ -2,6 +2,7 @@
 
 #include "hud/UiController.h"
 #include "items/Inventory.h"
+#include "items/Item.h"
 #include "platform/ui/Text.h"
 #include "journal/UiScrapbook.h"
 #include "player/PlayerController.h"
@@ -29,6 +30,18 @@ ReachAndTap::Tuning PickupReach() {
     return tuning;
 }
 const ReachAndTap::Tuning kPickupReach = PickupReach();
+
+bool BagFull() {
+    if (!Inventory::main) return false;
+    for (const auto& item : Inventory::main->items)
+        if (!item) return false;
+    return true;
+}
+
+bool IsConsumable(const pf::SceneObject& o) {
+    const Item* item = o.GetComponent<Item>();
+    return item && item->useType != UseItemType::Undefined;
+}
 
 const Interactive* InteractiveOf(const pf::SceneObject* o) {
     if (!o) return nullptr;
@@ -82,11 +95,14 @@ TargetPlayer::Result TargetPlayer::Frame(BotFrame& f, const BotEyes::Pose& pose,
                 f.log.Note(target_.item + " is not in the inventory: nothing to put away");
                 return Result::Done;  // put away before a death's continue, or never carried
             }
-            if (!target_.item.empty() && target_.action != Action::Pickup && !HasItem(target_.item))
-                return Fail("the inventory has no " + target_.item);
             pf::SceneObject* object =
                 f.eyes.FindObject(target_.objectName, target_.placed ? &target_.position : nullptr);
             if (!object) return Fail("the level has no active object named '" + target_.objectName + "'");
+            if (target_.action == Action::Pickup && BagFull() && IsConsumable(*object)) {
+                // A consumable is a find, not a step of the story: with no room it stays where it lies.
+                f.log.Note("the bag is full: " + object->name() + " is left where it lies");
+                return Result::Done;
+            }
             if (target_.action == Action::Go) {
                 place_ = object->transform().position();
                 walker_.SetGoal(place_, kPlaceReached);
@@ -104,6 +120,9 @@ TargetPlayer::Result TargetPlayer::Frame(BotFrame& f, const BotEyes::Pose& pose,
                     return Result::Done;
                 }
             }
+            // Checked after the door: an open door is passed without the key that opened it.
+            if (!target_.item.empty() && target_.action != Action::Pickup && !HasItem(target_.item))
+                return Fail("the inventory has no " + target_.item);
             // An item is taken from close by, looking down into the drawer or box it lies in.
             tap_ = target_.action == Action::Pickup ? ReachAndTap(kPickupReach) : ReachAndTap();
             tap_.Start(*object);
