@@ -128,6 +128,8 @@ def build():
         lv.add(model(f"Reading Chair {i + 1}", "chair", (x - 0.75, FLOOR, z), 90, size=(0.46, 0.96, 0.44)))
     lv.add(block("Open Book", (-41.0, FLOOR + 0.77, 1.4), (0.32, 0.03, 0.22), "library/leather", collide=False, rot=(0, 20, 0)))
     lv.add(block("Book Stack", (-40.8, FLOOR + 0.82, 4.2), (0.22, 0.14, 0.3), "library/leather", collide=False))
+    # An effigy left by the books: the Ruveva waits in the study.
+    lv.add(item("Effigy", "effigyLibrary", (-41.2, FLOOR + 0.75, 3.8), find_uid(6, 1), -70))
     # The four swords and the painting that tells how they lie.
     for i, x in enumerate((-45.9, -44.9, -43.9, -42.9)):
         for o in sword(lv, i, x, 7.7):
@@ -190,6 +192,7 @@ def build():
     lv.add(level("Library", ["spawnFromHall"], [p for p, _ in points]))
     lv.write()
     write_walkthrough(6, "Library", [
+        {"action": "pickup", "object": "effigyLibrary", "item": "Effigy", "note": "the effigy on the reading table"},
         {"action": "tap", "object": "sword0", "note": "first quarter turn"},
         {"action": "tap", "object": "sword0", "note": "points north: 180"},
         {"action": "tap", "object": "sword3", "note": "first quarter turn"},

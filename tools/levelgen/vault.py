@@ -164,6 +164,12 @@ def build():
     lv.add(block("Corridor Shelf", (-0.75, 0.45, -2.0), (0.4, 0.9, 1.0), "vault/steel-dark"))
     lv.add(tape_recorder("corridorRecorder", (-0.75, 0.9, -2.0), 90))
     lv.add(letter("vaultPage", (-0.75, 0.9, -1.65), 90, lv.uid(), unlockJournalPage=12))
+    # What a thief would want before the keys: adrenaline for the run out, and on a second shelf
+    # by the chamber an amulet against the stare and an effigy.
+    lv.add(item("Adrenaline", "adrenalineCorridor", (-0.8, 0.9, -2.38), find_uid(9, 1), 95))
+    lv.add(block("Corridor Shelf East", (0.8, 0.45, -0.8), (0.35, 0.9, 0.5), "vault/steel-dark"))
+    lv.add(item("SanityProtect", "protectCorridor", (0.8, 0.9, -0.95), find_uid(9, 2), -80))
+    lv.add(item("Effigy", "effigyCorridor", (0.8, 0.9, -0.65), find_uid(9, 3), -100))
     lv.add(exit_door("hallDoor", (0.0, 0.0, -6.1), 0, lv.uid(), 4, 5, canBeUsedInEndgame=True))
     # Hard white light down the chamber, a dim one in the corridor.
     lv.add(cage_lamp("Corridor Lamp", (0.0, 2.45, -3.0), 2.8, bulb="vault/lamp", light=(0.8, 5.5, WHITE)))
@@ -191,6 +197,9 @@ def build():
         {"action": "use", "object": "slot1", "item": "Key of Knowledge"},
         {"action": "use", "object": "slot3", "item": "Key of Time"},
         {"action": "tap", "object": "corridorRecorder", "note": "back out to the corridor: a save, and a breath away from the Ruveva"},
+        {"action": "pickup", "object": "adrenalineCorridor", "item": "Adrenaline", "note": "the adrenaline on the corridor shelf: three keys placed, the bag has room"},
+        {"action": "pickup", "object": "protectCorridor", "item": "Sanity Protect", "note": "the amulet on the shelf by the chamber"},
+        {"action": "pickup", "object": "effigyCorridor", "item": "Effigy", "note": "the effigy beside it"},
         {"action": "use", "object": "slot2", "item": "Key of Light",
          "note": "the plinth furthest from the grille: the grille rises; the accomplice warns of the 90 s"},
         {"action": "go", "object": "pathChamberSouth", "note": "draw the Ruveva down the chamber, away from the vault door"},

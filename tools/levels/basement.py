@@ -2,7 +2,7 @@
 box, storage shelves, a workshop commode holding the Lobby Key, and the stairwell up to the hall
 behind a door that the Lobby Key unlocks.
 Before the fuse lever only an emergency lamp burns; the lever lights the rest."""
-from kit import (WALL, Uids, ambience, block, cage_lamp, chest_of_drawers, closet, crate, deco, door, door_gap, exit_door, floor,
+from kit import (WALL, Uids, ambience, block, cage_lamp, chest_of_drawers, closet, crate, deco, door, door_gap, exit_door, find_uid, floor,
                  groans, item, leave, level, lighting, path_point, pendant, point_light, radio_talk, rig, room, ruveva,
                  services, shelf, spawn, table, tape_recorder, wall)
 
@@ -132,11 +132,14 @@ def build():
     objs.append(rig((0, 0, -10.6)))
     # The stairwell's door at the foot of the stairs: the Lobby Key opens it, and it is used up.
     objs.append(door("stairwellDoor", (3.5, 0, 6.1), 0, u.next(), needsKey="lobbyKey"))
+    # A motion tracker left on the workshop commode: the first of the house's finds.
+    objs.append(item("MotionTracker", "trackerCommode", (1.0, 0.98, 5.68), find_uid(SCENE, 1), 160))
     walk = [{"action": "talk", "object": "cellarChat", "note": "down the passage: the accomplice asks for the power"},
             {"action": "tap", "object": "recorderCellar", "note": "save on the tape recorder by the passage"},
             {"action": "lever", "object": "fuseLever", "note": "the fuse box by the boiler: the lamps come on"},
             {"action": "use", "object": "commode_drawer1", "note": "the middle drawer of the commode by the stairs"},
             {"action": "pickup", "object": "lobbyKey", "item": "Lobby Key"},
+            {"action": "pickup", "object": "trackerCommode", "item": "Motion Tracker", "note": "the motion tracker on the commode"},
             {"action": "door", "object": "stairwellDoor", "item": "Lobby Key", "note": "the Lobby Key opens the stairwell"},
             dict({"action": "door", "object": "stairsDoor", "note": "up the stairs to the main hall"}, **leave(4, 1))]
     return objs, walk

@@ -45,6 +45,13 @@ class Uids:
         return self.scene * 1000 + self.k
 
 
+def find_uid(scene, k):
+    """The UID of a consumable laid out in a level after the rest (N*1000 + 900 + k): adding one
+    never moves another object's UID, so the saves of earlier builds keep their objects."""
+    assert 0 < k < 100
+    return scene * 1000 + 900 + k
+
+
 # ---- geometry ----
 
 def tagged(o, oid=None, active=None):

@@ -2,7 +2,7 @@
 to the north, the kitchen and the nursery to the south, and the waterworks door at its west end.
 Dynamite (kitchen), the Lighter (bedside drawer), the letter with the library code (sitting room)
 and the security tablet (kitchen table)."""
-from kit import (Uids, ambience, bed, block, chest_of_drawers, closet, crate, deco, door, door_gap, exit_door,
+from kit import (Uids, ambience, bed, block, chest_of_drawers, closet, crate, deco, door, door_gap, exit_door, find_uid,
                  groans, group, item, leave, letter, level, lighting, model, path_point, pendant, point_light,
                  portrait, rig, room, rug, ruveva, sconce, services, shelf, spawn, table, table_lamp,
                  tape_recorder, window)
@@ -51,6 +51,8 @@ def bedroom(u):
     out.append(rug("Bedside Rug", (-12.0, 0, 4.0), 2.2, 1.2))
     lighter = item("Lighter", "lighter", (0.05, 0, 0.0), u.next(), 70)
     out.append(chest_of_drawers("Nightstand", (-10.7, 0, 6.8), 180, u, {0: [lighter]}, 0.5, 0.6, 0.4, "dark-wood", "nightstand"))
+    # A carved effigy stands on the bedside table.
+    out.append(item("Effigy", "effigyBedside", (-10.55, 0.63, 6.75), find_uid(SCENE, 1), 200))
     out.append(table_lamp("Bedside Lamp", (-10.7, 0.63, 6.8), 0.6, 4.0))
     out.append(closet("bedroomCloset", (-15.3, 0, 2.4), 90))
     out.append(chest_of_drawers("Dresser", (-15.6, 0, 5.2), 90, u, {}, 1.0, 0.9, 0.5, "dark-wood", "dresser"))
@@ -80,6 +82,8 @@ def kitchen(u):
         out.append(model("Kitchen Chair", "chair", (-4.0 + dx, 0, -3.0), 180))
         out.append(model("Kitchen Chair", "chair", (-4.0 + dx, 0, -4.6), 0))
     out.append(item("Tablet", "tablet", (-4.2, 0.76, -3.8), u.next(), 160))
+    # A security scanner beside the tablet: it shows the cameras' watch on the move.
+    out.append(item("SecurityScanner", "scannerKitchen", (-3.75, 0.76, -3.65), find_uid(SCENE, 2), 200))
     out.append(shelf("Pantry Shelf", (-7.65, 0, -3.5), 1.4, 2.0, 0.4, 90, "oak", 4, ["jar", "jar", "cardboard"]))
     out.append(crate("Pantry Crate", (-7.3, 0, -5.6), 0.6, 5))
     out.append(item("Dynamite", "dynamite", (-7.3, 0.6, -5.6), u.next(), 80))
@@ -166,11 +170,13 @@ def build():
             {"action": "door", "object": "doorBedN", "note": "into the bedroom"},
             {"action": "use", "object": "nightstand_drawer0", "note": "the bedside drawer"},
             {"action": "pickup", "object": "lighter", "item": "Lighter"},
+            {"action": "pickup", "object": "effigyBedside", "item": "Effigy", "note": "the effigy on the bedside table"},
             {"action": "door", "object": "doorNurseryS", "note": "into the nursery"},
             {"action": "tap", "object": "recorderNursery", "note": "save on the tape recorder on the dresser before the kitchen"},
             {"action": "door", "object": "doorKitchenS", "note": "into the kitchen, where the Ruveva waits by the range"},
             {"action": "pickup", "object": "dynamite", "item": "Dynamite", "note": "on the crate by the pantry shelf"},
             {"action": "pickup", "object": "tablet", "note": "the security tablet on the kitchen table: taken, it unlocks the tablet button"},
+            {"action": "pickup", "object": "scannerKitchen", "item": "Security Scanner", "note": "the security scanner beside it"},
             dict({"action": "door", "object": "hallDoor", "note": "back to the hall for the attic"}, **leave(4, 2)),
             dict({"action": "door", "object": "waterworksDoor", "note": "the door at the corridor's west end"}, **leave(7, 0)),
             dict({"action": "door", "object": "hallDoor", "note": "back to the hall for the library"}, **leave(4, 2)),

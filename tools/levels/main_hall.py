@@ -253,6 +253,7 @@ def build():
             # The house's keys are used up in their doors; the shovel has done its work and waits
             # in the chest, so the pockets hold the four vault keys.
             {"action": "store", "object": "storageBox", "item": "Shovel", "note": "into the chest by the quarters door"},
+            {"action": "store", "object": "storageBox", "item": "Lighter", "note": "the wall is blown: the lighter goes in too"},
             {"action": "code", "object": "libraryKeypad", "code": code, "note": "the code from the sitting-room letter"},
             dict({"action": "door", "object": "libraryDoor"}, **leave(6, 0)),
             dict({"action": "read", "object": "secretLetter", "note": "on the round table once all four vault keys are found"},
