@@ -5,12 +5,16 @@
 #include <vector>
 
 #include "bot/BotHands.h"
+#include "core/Tags.h"
+#include "items/Powerup.h"
 #include "monster/AiController.h"
 #include "monster/Ruveva.h"
 #include "platform/math/Mathf.h"
 #include "platform/nav/NavAgent.h"
 #include "platform/nav/NavWorld.h"
+#include "platform/object/World.h"
 #include "platform/render/Camera.h"
+#include "player/PlayerController.h"
 
 namespace rv {
 
@@ -23,6 +27,17 @@ constexpr float kClosingSmoothing = 0.1f;   // s over which the bot's own approa
 constexpr float kCornered = 1.5f;           // m: no open step back this long, and the bot is cornered
 constexpr int kRetreatTurns = 17;          // directions tried for a step back
 constexpr float kRetreatSpread = 15.0f;    // degrees between them: 240 degrees in all
+constexpr int kEffigyEnding = 3;           // s of an effigy's hold left when the watch takes over again
+
+// The seconds the running effigy still holds the Ruveva (0 with none).
+int EffigySecondsLeft() {
+    const PlayerController* player = PlayerController::main.get();
+    if (!player) return 0;
+    for (pf::SceneObject* o : player->world().FindAllWithTag(Tags::kPowerup))
+        for (const Powerup* p : o->GetComponents<Powerup>())
+            if (p->type == UseItemType::Effigy) return p->currentTime;
+    return 0;
+}
 
 // Half the view's width in degrees, from the camera's height angle and shape.
 float HalfViewWidth() {
@@ -56,7 +71,8 @@ std::optional<RuvevaWatch::Sight> RuvevaWatch::Look() {
     s.inSight = r->canSeePlayer;
     s.frozen = r->isStill;
     s.seen = r->isBeenLookedAt;
-    s.effigy = r->frozenByEffigy;
+    // An effigy about to let it go no longer spares the watch: it is looked at again in time.
+    s.effigy = r->frozenByEffigy && EffigySecondsLeft() > kEffigyEnding;
     s.waiting = r->startFrozen;
     return s;
 }

@@ -6,7 +6,6 @@ namespace rv {
 
 namespace {
 constexpr float kSettleSeconds = 1.0f;
-constexpr float kDrinkWithin = 3.0f;  // s the Ruveva must need to reach the bot for a drink
 
 // The house's rooms and doorways are narrow: the Ruveva is kept a little further off than in
 // the open pages maps, and stepped back from sooner.
@@ -146,9 +145,10 @@ void StoryRun::PlayLevel(BotFrame& f) {
     RememberSave();
     watch_.SetGoal(playing_ ? target_.goal() : std::nullopt);
     const auto watch = watch_.Frame(f, *pose);
-    // A bottle is drunk only with the Ruveva out of the way (the screen takes the view) and the
-    // bot out of closets.
-    if (drinker_.Frame(f, !hider_.busy() && (!watch || (!watch->hold && watch->reach > kDrinkWithin)))) return;
+    // The bag's screen and the hands take the view: the Ruveva's state says when that is safe; never
+    // on the way to a closet or in it.
+    const ConsumableUser::Heading heading{playing_ ? target_.goal() : std::nullopt, playing_ && target_.leadsTo() >= 0};
+    if (!hider_.busy() && bag_.Frame(f, *pose, watch ? &*watch : nullptr, heading)) return;
     // A hide breaks off a walk or a wait: the target starts again once out.
     if (hider_.Frame(f, *pose, watch ? &*watch : nullptr, !playing_ || target_.interruptible(),
                      playing_ && target_.stalled())) {

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "bot/ClosetHider.h"
+#include "bot/ConsumableUser.h"
 #include "bot/MenuPilot.h"
 #include "bot/RuvevaWatch.h"
-#include "bot/SanityDrinker.h"
 #include "bot/TargetPlayer.h"
 #include "bot/Walkthrough.h"
 #include "persistence/SaveState.h"
@@ -53,7 +53,7 @@ private:
     float settle_ = 0.0f;
     MenuPilot menus_;
     RuvevaWatch watch_;
-    SanityDrinker drinker_;
+    ConsumableUser bag_;
     ClosetHider hider_;
     TargetPlayer target_;
     std::map<int, Level> levels_;

@@ -27,6 +27,7 @@ public:
     // Where the bot is going, while it goes to an object.
     std::optional<pf::Vec3> goal() const;
 
+
 private:
     enum class Phase { Find, Reach, Walk, Outcome, Screen, Linger };
     // What a use of the object may change, to tell a click that did something from one that

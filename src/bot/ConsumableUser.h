@@ -1,0 +1,57 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "bot/BotRun.h"
+#include "bot/ConsumableChoice.h"
+#include "bot/RuvevaWatch.h"
+
+namespace rv {
+
+// Takes a consumable out of the bag and uses it, as a player does: the bag button, the item's
+// slot, USE, then the hands' few seconds. What to use and when is ConsumableChoice's; this reads
+// the situation off the game and works the inventory screen.
+class ConsumableUser {
+public:
+    struct Tuning {
+        float stepPause = 0.25f;   // s between the screen's clicks
+        float giveUpAfter = 4.0f;  // s a step may take before the screen is closed again
+        float restAfter = 10.0f;   // s before another try after one that came to nothing
+        float handsAfter = 5.0f;   // s the hands may take to put the item away
+    };
+
+    ConsumableUser() = default;
+    ConsumableUser(ConsumableChoice choice, Tuning tuning) : choice_(choice), tuning_(tuning) {}
+
+    // Where the bot is going: the goal, and whether it leaves the level there.
+    struct Heading {
+        std::optional<pf::Vec3> goal;
+        bool leaves = false;
+    };
+
+    // True while it has the inventory screen or the hands in hand. `ruveva` as the watch sees it
+    // this frame.
+    bool Frame(BotFrame& f, const BotEyes::Pose& pose, const RuvevaWatch::View* ruveva, const Heading& heading);
+
+    // What the bot knows this frame, read off the game.
+    static ConsumableChoice::Situation Read(BotFrame& f, const BotEyes::Pose& pose, const RuvevaWatch::View* ruveva,
+                                            const Heading& heading);
+
+private:
+    enum class Step { Idle, Opening, Choosing, Using, Used, Hands };
+
+    bool Click(BotFrame& f, const pf::SceneObject* element);
+    void CloseScreen(BotFrame& f);
+    void Next(Step step);
+    bool Begin(BotFrame& f, const BotEyes::Pose& pose, const RuvevaWatch::View* ruveva, const Heading& heading);
+
+    ConsumableChoice choice_;
+    Tuning tuning_;
+    Step step_ = Step::Idle;
+    float timer_ = 0.0f;
+    float rest_ = 0.0f;
+    std::string item_;  // the item's name in the bag
+    int count_ = 0;     // how many of it were carried when the use began
+};
+
+}  // namespace rv
