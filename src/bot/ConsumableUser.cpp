@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "bot/BotHands.h"
+#include "bot/BotWalker.h"
 #include "core/Tags.h"
 #include "hud/UiController.h"
 #include "items/HudWeaponController.h"
@@ -19,6 +20,7 @@ namespace rv {
 namespace {
 
 constexpr const char* kBottle = "Bottle of Sany-T";
+constexpr float kSteadyMargin = 2.0f;  // degrees past the flick's inset that still hold it in view
 
 int Carried(const std::string& name) {
     int count = 0;
@@ -73,7 +75,8 @@ ConsumableChoice::Situation ConsumableUser::Read(BotFrame& f, const BotEyes::Pos
         s.reach = ruveva->reach;
         s.watched = ruveva->hold;
         const float off = std::fabs(BotEyes::TurnBetween(pose.yaw, BotEyes::YawTowards(pose.eye, ruveva->eyes)));
-        s.steady = ruveva->frozen && off < ruveva->keepWithin;
+        // A flick brings it just inside the view's edge: while the view stays there, so does it.
+        s.steady = ruveva->frozen && off < ruveva->keepWithin + kSteadyMargin;
     }
     const std::optional<pf::Vec3>& goal = heading.goal;
     if (goal && BotEyes::FlatDistance(*goal, pose.feet) > 0.5f) {
@@ -105,15 +108,44 @@ void ConsumableUser::CloseScreen(BotFrame& f) {
 bool ConsumableUser::Begin(BotFrame& f, const BotEyes::Pose& pose, const RuvevaWatch::View* ruveva,
                            const Heading& heading) {
     if ((rest_ -= f.dt) > 0.0f || InventoryUp() || HandsBusy()) return false;
-    const auto pick = choice_.Choose(Read(f, pose, ruveva, heading));
+    const ConsumableChoice::Situation now = Read(f, pose, ruveva, heading);
+    auto pick = choice_.Choose(now);
+    if (!pick && ruveva && !now.steady) {
+        // What it would take out with the Ruveva frozen in view: it is looked at first.
+        ConsumableChoice::Situation looked = now;
+        looked.steady = true;
+        if (choice_.Choose(looked) && step_ == Step::Idle) {
+            f.log.Note("turning to hold the Ruveva in view for the bag");
+            Next(Step::Facing);
+            return true;
+        }
+    }
     if (!pick) return false;
-    item_ = ItemOfKind(pick->kind);
+    return Open(f, *pick);
+}
+
+bool ConsumableUser::Open(BotFrame& f, const ConsumableChoice::Pick& pick) {
+    item_ = ItemOfKind(pick.kind);
     count_ = Carried(item_);
     if (count_ == 0) return false;
     f.hands.ReleaseAll();
     if (!Click(f, f.eyes.FindObject("Inventory Button"))) return false;
-    f.log.Note(pick->why + ": using " + item_);
+    f.log.Note(pick.why + ": using " + item_);
     Next(Step::Opening);
+    return true;
+}
+
+bool ConsumableUser::Face(BotFrame& f, const BotEyes::Pose& pose, const RuvevaWatch::View* ruveva,
+                          const Heading& heading) {
+    const ConsumableChoice::Situation now = Read(f, pose, ruveva, heading);
+    if (const auto pick = now.steady ? choice_.Choose(now) : std::nullopt) return Open(f, *pick);
+    if (!ruveva || timer_ > tuning_.faceFor) {
+        // It never stood frozen in view: the walk goes on, and another look later.
+        rest_ = tuning_.restAfterFacing;
+        Next(Step::Idle);
+        return false;
+    }
+    BotWalker::Face(pose, ruveva->seeAt, f.hands);
     return true;
 }
 
@@ -121,6 +153,7 @@ bool ConsumableUser::Frame(BotFrame& f, const BotEyes::Pose& pose, const RuvevaW
                            const Heading& heading) {
     timer_ += f.dt;
     if (step_ == Step::Idle) return Begin(f, pose, ruveva, heading);
+    if (step_ == Step::Facing) return Face(f, pose, ruveva, heading);
     if (f.hands.busy() || timer_ < tuning_.stepPause) return true;
     if (step_ == Step::Hands) {
         // The hands play the use out; the player is free again when they put the item away.

@@ -18,6 +18,8 @@ public:
         float giveUpAfter = 4.0f;  // s a step may take before the screen is closed again
         float restAfter = 10.0f;   // s before another try after one that came to nothing
         float handsAfter = 5.0f;   // s the hands may take to put the item away
+        float faceFor = 0.6f;      // s of turning to freeze it in view before the bag
+        float restAfterFacing = 2.0f;  // s before another turn after one that did not freeze it
     };
 
     ConsumableUser() = default;
@@ -38,12 +40,15 @@ public:
                                             const Heading& heading);
 
 private:
-    enum class Step { Idle, Opening, Choosing, Using, Used, Hands };
+    enum class Step { Idle, Facing, Opening, Choosing, Using, Used, Hands };
 
     bool Click(BotFrame& f, const pf::SceneObject* element);
     void CloseScreen(BotFrame& f);
     void Next(Step step);
     bool Begin(BotFrame& f, const BotEyes::Pose& pose, const RuvevaWatch::View* ruveva, const Heading& heading);
+    // Turns the Ruveva into view, frozen, for a use that needs it so.
+    bool Face(BotFrame& f, const BotEyes::Pose& pose, const RuvevaWatch::View* ruveva, const Heading& heading);
+    bool Open(BotFrame& f, const ConsumableChoice::Pick& pick);
 
     ConsumableChoice choice_;
     Tuning tuning_;
