@@ -93,7 +93,8 @@ TEST(StoryRun, the_real_story_with_a_fixed_seed_is_played_through_the_vault_to_t
         EXPECT_NE(out.find("item taken: Treasure", vault), std::string::npos) << out;
         EXPECT_LT(out.find("the ending", vault), out.find("report screen", vault)) << out;
         EXPECT_NE(out.find("finished story in "), std::string::npos) << out;
-        EXPECT_EQ(out.find("fortune 0,"), std::string::npos) << "the vault's loot counts: " << out;
+        // Seven boxes: three on the vault's floor, four on its shelves.
+        EXPECT_NE(out.find("fortune 1190,"), std::string::npos) << "the whole of the vault's loot: " << out;
         if (dieOnce) {
             EXPECT_NE(out.find("continued in scene"), std::string::npos) << out;
         }

@@ -206,6 +206,10 @@ def build():
         {"action": "wait", "object": "openVolume", "seconds": 3, "note": "walk up to the door: it rolls open; 90 s of loot"},
         {"action": "pickup", "object": "treasure4"}, {"action": "pickup", "object": "treasure5"},
         {"action": "pickup", "object": "treasure6"},
+        {"action": "pickup", "object": "treasure1", "note": "the east shelves' lower box"},
+        {"action": "pickup", "object": "treasure3", "note": "and the upper one"},
+        {"action": "pickup", "object": "treasure0", "note": "the west shelves' lower box"},
+        {"action": "pickup", "object": "treasure2", "note": "and the upper one"},
         {"action": "go", "object": "pathBackPassage", "note": "out by the back passage while the Ruveva stands at the vault door"},
         {"action": "door", "object": "hallDoor", "to": {"scene": 4, "spawn": 5}, "note": "before the 90 s run out"}])
 
