@@ -138,6 +138,24 @@ TEST(StoryRun, walkthrough_data_that_cannot_be_played_stops_the_run_at_once_with
     }
 }
 
+TEST(StoryRun, a_door_that_stands_open_is_passed_again_without_the_key_its_lock_kept) {
+    BotKit kit("story-open-door");
+    pf::AppOptions options = kit.Options(60 * 40);
+    // The doors test level: the study door opens with the study key, which stays in the lock.
+    options.assetDir = kit.AssetsWithWalkthrough("97", R"({"targets": [
+        {"action": "pickup", "object": "studyKey", "item": "Key_Study"},
+        {"action": "door", "object": "Study Door", "item": "Key_Study"},
+        {"action": "door", "object": "Study Door", "item": "Key_Study"},
+        {"action": "wait", "seconds": 1}]})")
+                           .string();
+    options.startScene = 97;
+    EXPECT_EQ(kit.Run(StoryBot(), options, true), 1) << "a level's targets alone do not finish the story";
+    const std::string& out = kit.printed();
+    EXPECT_NE(out.find("stands open already"), std::string::npos) << out;
+    EXPECT_EQ(out.find("the inventory has no"), std::string::npos) << out;
+    EXPECT_NE(out.find("target 4 of scene 97"), std::string::npos) << out;
+}
+
 TEST(StoryRun, a_level_without_walkthrough_data_stops_the_run_and_names_the_missing_file) {
     BotKit kit("story-nodata");
     pf::AppOptions options = kit.Options(600);
