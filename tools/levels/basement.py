@@ -26,7 +26,13 @@ def boiler_room(u):
     out.append(deco("Pipe Riser", (5.6, 1.3, -4.9), (0.12, 2.6, 0.12), "copper", "cylinder"))
     out.append(deco("Pipe Feed", (5.0, 2.35, -2.0), (0.1, 1.2, 0.1), "copper", "cylinder", rot=(0, 0, 90)))
     out.append(deco("Valve Wheel", (5.6, 1.2, -4.75), (0.24, 0.03, 0.24), "rust", "cylinder", rot=(90, 0, 0)))
-    out.append(deco("Coal Heap", (4.6, 0.25, 1.0), (1.6, 0.5, 1.3), "coal", "sphere"))
+    # A dome rising out of the floor (its lower half under it) with lumps spilled round its foot:
+    # a whole ellipsoid would stand on one point like a black egg.
+    out.append(deco("Coal Heap", (4.6, 0.0, 1.0), (1.6, 1.0, 1.3), "coal", "sphere"))
+    for i, (dx, dz, r) in enumerate(((-0.85, 0.3, 0.16), (-0.7, -0.45, 0.12), (0.1, 0.72, 0.14), (0.75, 0.5, 0.1),
+                                     (-0.3, -0.7, 0.13), (0.55, -0.55, 0.11), (-0.95, -0.05, 0.09))):
+        out.append(deco("Coal Lump %d" % (i + 1), (4.6 + dx, r * 0.3, 1.0 + dz), (r * 1.4, r, r * 1.2), "coal", "sphere",
+                        rot=(0, 37 * i, 0)))
     out.append({"name": "Coal Heap Body", "position": [4.6, 0.25, 1.0], "scale": [1.3, 0.5, 1.0], "components": [{"type": "BoxCollider"}]})
     out.append(deco("Coal Shovel", (3.7, 0.4, 1.5), (0.04, 0.8, 0.04), "oak", "cylinder", rot=(0, 0, 25)))
     return out

@@ -81,7 +81,7 @@ MATERIALS = {
     "house/bakelite": material("lit", "#3a2a22", highlight="#ffd9a0"),
     "house/reel": material("lit", "#8a8a86", highlight="#ffd9a0"),
     "house/fuse-box": material("lit", "#4a5048", texture="gen/noise", highlight="#ffd9a0"),
-    "house/coal": material("lit", "#1a1a1c", texture="gen/stone", tiling=1.5, highlight="#ffd9a0"),
+    "house/coal": material("lit", "#2a2826", texture="gen/stone", tiling=1.5, highlight="#ffd9a0"),
     "house/flame": material("unlit", "#ff8a30"),
     "house/hearth": material("lit", "#3a3432", texture="gen/stone", tiling=1.0, highlight="#ffd9a0"),
     "house/toy-red": material("lit", "#a03028", highlight="#ffd9a0"),
