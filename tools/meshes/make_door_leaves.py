@@ -57,17 +57,78 @@ def box(centre, size, tilt=0.0):
     return faces
 
 
+def _cross(a, b):
+    return (a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0])
+
+
+def _quad(corners, uv_of):
+    """One face as the box faces are: corners turning so that (c1 - c0) x (c2 - c0) points out."""
+    c0, c1, c2 = corners[0], corners[1], corners[2]
+    n = _cross(tuple(b - a for a, b in zip(c0, c1)), tuple(b - a for a, b in zip(c0, c2)))
+    length = math.sqrt(sum(v * v for v in n)) or 1.0
+    return corners, tuple(v / length for v in n), [uv_of(c) for c in corners]
+
+
+def raised_panel(centre, size, tilt, side, depth=0.012, bevel=0.025):
+    """A raised panel standing `depth` proud of the leaf's face on `side` (+1 front, -1 back): a flat
+    field with sloped edges `bevel` wide all round, so its edges catch the light as solid strips
+    rather than hairlines a pixel wide. Its back lies on the leaf and is left out."""
+    cx, cy, cz = centre
+    sx, sz = size[0] / 2, size[1] / 2
+    c, s = math.cos(math.radians(tilt)), math.sin(math.radians(tilt))
+
+    def at(x, y, z):  # panel frame -> leaf frame, turned about y like the box
+        return (cx + x * c + z * s, cy + y, cz - x * s + z * c)
+
+    def uv_of(p):
+        return (p[2] * UV_PER_METRE, p[0] * UV_PER_METRE)
+
+    y0, y1 = 0.0, side * depth
+    base = [(-sx, y0, -sz), (sx, y0, -sz), (sx, y0, sz), (-sx, y0, sz)]
+    top = [(-sx + bevel, y1, -sz + bevel), (sx - bevel, y1, -sz + bevel), (sx - bevel, y1, sz - bevel),
+           (-sx + bevel, y1, sz - bevel)]
+    faces = []
+
+    def add(corners):
+        corners = [at(*p) for p in corners]
+        quad = _quad(corners, uv_of)
+        if quad[1][1] * side < 0:  # the field faces out of the leaf
+            corners = corners[:1] + corners[:0:-1]
+            quad = _quad(corners, uv_of)
+        faces.append(quad)
+
+    # The field, in cells as the boxes are, so the lamps' pools show on it.
+    nu, nv = max(1, math.ceil((2 * sx - 2 * bevel) / 0.3)), max(1, math.ceil((2 * sz - 2 * bevel) / 0.3))
+    x0, x1, z0, z1 = -sx + bevel, sx - bevel, -sz + bevel, sz - bevel
+    for i in range(nu):
+        for j in range(nv):
+            xa, xb = x0 + (x1 - x0) * i / nu, x0 + (x1 - x0) * (i + 1) / nu
+            za, zb = z0 + (z1 - z0) * j / nv, z0 + (z1 - z0) * (j + 1) / nv
+            add([(xa, y1, za), (xb, y1, za), (xb, y1, zb), (xa, y1, zb)])
+    # The four bevels, each from its base edge up to the field's edge, facing outward.
+    for k in range(4):
+        b0, b1, t1, t0 = base[k], base[(k + 1) % 4], top[(k + 1) % 4], top[k]
+        quad = [b0, b1, t1, t0]
+        corners = [at(*p) for p in quad]
+        n = _quad(corners, uv_of)[1]
+        mid_out = tuple(b - a for a, b in zip(at(0, 0, 0), at((b0[0] + b1[0]) / 2, 0, (b0[2] + b1[2]) / 2)))
+        if sum(a * b for a, b in zip(n, mid_out)) < 0:
+            quad = quad[:1] + quad[:0:-1]
+        faces.append(_quad([at(*p) for p in quad], uv_of))
+    return faces
+
+
 def panels(side_filter=None, askew=None):
     out = []
     askew = askew or {}
-    for side, y in (("front", T / 2 + 0.006), ("back", -(T / 2 + 0.006))):
+    for side, y in (("front", T / 2), ("back", -T / 2)):
         for col, x in (("left", -W / 2 - 0.19), ("right", -W / 2 + 0.19)):
             for row, z, h in (("low", 0.55, 0.78), ("high", 1.5, 0.95)):
                 key = (side, col, row)
                 if side_filter and key not in side_filter:
                     continue
                 tilt, drop = askew.get(key, (0.0, 0.0))
-                out += box((x, y, z - HZ - drop), (0.3, 0.012, h), tilt)
+                out += raised_panel((x, y, z - HZ - drop), (0.3, h), tilt, 1 if side == "front" else -1)
     return out
 
 
