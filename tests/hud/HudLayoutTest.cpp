@@ -257,5 +257,51 @@ TEST(HudLayout, the_subtitle_box_holds_the_widest_radio_line_at_every_subtitle_s
     }
 }
 
+// Every prompt line up at once with long texts, at every subtitle size on every screen: each
+// line's box holds its wrapped lines, and the lines of the bottom lane (the bag's prompt, the
+// tutorial line, the subtitle's box) and of the middle (the key prompt, the prompt above it)
+// stand one above the other instead of running into each other, all on the screen.
+TEST(HudLayout, prompt_lines_hold_their_wrapped_text_and_stack_apart_at_every_subtitle_size) {
+    const std::string tutorial =
+        "Tap the doors, drawers and things you find to use them. Some doors want a key, some a code.";
+    for (const testutil::ScreenSize& size : testutil::kScreenSizes) {
+        for (float scale : {1.0f, GameSettings::kSubtitleScaleMax}) {
+            SCOPED_TRACE(std::string(size.name) + ", subtitles x" + std::to_string(scale));
+            HudTemplate t;
+            ASSERT_NE(t.hud, nullptr);
+            GameSettings& settings = t.rt.world().CreateObject("Settings").AddComponent<GameSettings>();
+            testutil::SetScreenSize(size.width, size.height);
+            pf::Input::SetMode(pf::InputMode::Touch);
+            t.rt.RunFrames(3, 1.0 / 60);
+            settings.settingSubtitleScale = scale;
+            UiController& h = *t.hud;
+            h.DisplayTutorialPrompt(tutorial, TutorialPrompt::None);
+            h.DisplayGenericPrompt(205, 5);
+            h.DisplayKeyPrompt("Rooms");
+            h.DisplayInventoryPrompt(205, 5);
+            GlobalStringDatabase::main->currentLanguage = Language::Russian;
+            GlobalStringDatabase::main->SetLineTextOnUi(*h.uiRadio->textDialogueDisplay, 304);
+            h.uiRadio->textDialogueDisplay->object().SetActive(true);
+            h.uiRadio->textShadow->SetActive(true);
+            t.rt.RunFrames(2, 1.0 / 60);
+
+            const float canvasScale = static_cast<float>(std::min(size.width, size.height)) / 720.0f;
+            for (const pf::Text* line : {h.uiInventoryPrompt.get(), h.uiTutorialText.get(), h.uiRadio->textDialogueDisplay.get(),
+                                         h.uiKeyPrompt.get(), h.uiGenericPrompt.get()}) {
+                const testutil::ScreenRect r = testutil::RectOf(line->object());
+                EXPECT_LE(line->preferredHeight() * canvasScale, r.height() + 1) << line->text();
+                EXPECT_TRUE(r.Inside(size.width, size.height)) << line->text();
+            }
+            const std::vector<const pf::SceneObject*> lane{&h.uiInventoryPrompt->object(), &h.uiTutorialText->object(),
+                                                           h.uiRadio->textShadow.get()};
+            const std::vector<const pf::SceneObject*> middle{&h.uiKeyPrompt->object(), &h.uiGenericPrompt->object()};
+            for (const auto* group : {&lane, &middle})
+                for (std::size_t i = 0; i + 1 < group->size(); ++i)
+                    EXPECT_FALSE(testutil::RectOf(*(*group)[i]).Overlaps(testutil::RectOf(*(*group)[i + 1])))
+                        << testutil::PathOf(*(*group)[i + 1]) << " runs into " << testutil::PathOf(*(*group)[i]);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace rv
