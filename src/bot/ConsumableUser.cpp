@@ -114,7 +114,7 @@ bool ConsumableUser::Begin(BotFrame& f, const BotEyes::Pose& pose, const RuvevaW
         // What it would take out with the Ruveva frozen in view: it is looked at first.
         ConsumableChoice::Situation looked = now;
         looked.steady = true;
-        if (choice_.Choose(looked) && step_ == Step::Idle) {
+        if (choice_.Choose(looked)) {
             f.log.Note("turning to hold the Ruveva in view for the bag");
             Next(Step::Facing);
             return true;
