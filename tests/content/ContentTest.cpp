@@ -29,6 +29,7 @@
 #include "story/TriggerRadioTalk.h"
 #include "story/UiRadio.h"
 #include "world/InteractiveSaveGame.h"
+#include "platform/render/MeshRenderer.h"
 #include "world/Door.h"
 #include "world/DoorCode.h"
 #include "world/Drawer.h"
@@ -105,6 +106,7 @@ struct Content {
     std::map<int, int> closetsToHideIn;  // per level, the closets whose front and way out are on the mesh
     std::vector<std::string> closetProblems;
     std::vector<std::string> silentFloors;
+    std::vector<std::string> flickeringFloors;
     std::set<std::string> known, unknown;  // item names the rig's manifest has, and has not
     bool sawInventory = false;
     std::size_t conversations = 0;
@@ -406,6 +408,26 @@ void CheckFloors(pf::World& world, int index, const std::string& file, Content& 
     if (drops) c.floorProblems.push_back(file + ": " + std::to_string(drops) + " edges of the walkable area open onto nothing, first past " + firstDrop);
 }
 
+// Two drawn floors whose tops overlap in one plane flicker where both show (in a doorway, where
+// each room's floor reaches under the wall between them): every pair of walked floors whose tops
+// lie within a millimetre of each other over more than a sliver.
+void CheckFloorPlanes(pf::World& world, const std::string& file, Content& c) {
+    constexpr float kSamePlane = 0.001f, kSliver = 0.02f;
+    std::vector<std::pair<std::string, pf::Bounds>> tops;
+    for (const FootstepSurface* surface : SceneComponents<FootstepSurface>(world))
+        if (const auto* drawn = surface->object().GetComponent<pf::MeshRenderer>())
+            tops.emplace_back(surface->object().name(), drawn->worldBounds());
+    for (std::size_t i = 0; i < tops.size(); ++i)
+        for (std::size_t j = i + 1; j < tops.size(); ++j) {
+            const pf::Bounds &a = tops[i].second, &b = tops[j].second;
+            const float across = std::min(a.max.x, b.max.x) - std::max(a.min.x, b.min.x);
+            const float along = std::min(a.max.z, b.max.z) - std::max(a.min.z, b.min.z);
+            if (std::abs(a.max.y - b.max.y) < kSamePlane && across > kSliver && along > kSliver)
+                c.flickeringFloors.push_back(file + ": " + tops[i].first + " and " + tops[j].first + " at y " +
+                                             Metres(a.max.y) + " over " + Metres(across) + " x " + Metres(along));
+        }
+}
+
 // The string value of the next "key": "value" pair at or after `from`; npos when there is none.
 std::size_t NextValue(const std::string& text, const std::string& key, std::size_t from, std::string& value) {
     const std::size_t at = text.find("\"" + key + "\":", from);
@@ -448,6 +470,7 @@ protected:
             GatherChanges(world, name, *content_);
             CheckNavigation(world, name, *content_);
             CheckFloors(world, index, name, *content_);
+            CheckFloorPlanes(world, name, *content_);
             CheckClosets(world, index, name, *content_);
             GatherArrivals(world, index, name, *content_);
             if (Inventory::main) ResolveItemNames(*Inventory::main);
@@ -604,6 +627,10 @@ TEST_F(ContentCheck, every_level_where_a_ruveva_hunts_has_closets_on_its_mesh_to
 // changes that the scene's own exits make.
 TEST_F(ContentCheck, every_levels_walkable_floor_stands_on_colliders_and_ends_at_walls_or_lower_floors) {
     for (const std::string& problem : content_->floorProblems) ADD_FAILURE() << problem;
+}
+
+TEST_F(ContentCheck, no_two_floors_lie_in_one_plane_where_they_overlap) {
+    for (const std::string& floors : content_->flickeringFloors) ADD_FAILURE() << floors << ": they flicker";
 }
 
 TEST_F(ContentCheck, every_floor_a_player_walks_on_in_the_story_and_pages_levels_sounds_of_its_kind) {

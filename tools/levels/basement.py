@@ -94,7 +94,7 @@ def build():
     objs = [services(), lighting("#05070c", 0.06, "#2a2620"), ambience("sounds/ambience_basement_loop.ogg", 0.5), groans()]
     # The cellar passage from the garden door (south) into the boiler room.
     objs += room("Passage", -1.0, -12.0, 1.0, -6.2, H, "brick", "stone-floor", "concrete",
-                 {"S": [door_gap(0)], "N": [door_gap(0, 1.4, 2.3)]})
+                 {"S": [door_gap(0)]}, skip="N")  # the cellar's south wall closes it
     objs += room("Cellar", -6.0, -6.0, 6.0, 6.0, H, "brick", "stone-floor", "concrete",
                  {"S": [door_gap(0, 1.4, 2.3)], "N": [door_gap(3.5)], "W": [door_gap(WINE_DOOR_Z, 1.4, 2.3)]}, skip="")
     objs += wine_cellar()

@@ -174,7 +174,7 @@ def garden(u):
     out.append(gravel("Path Shed", (-5.5, 0.013, -4), (11, 0.02, 1.6), "gravel"))
     out.append(gravel("Path Grave", (5.5, 0.013, 2), (11, 0.02, 1.6), "gravel"))
     out.append(gravel("Path Cellar", (5.5, 0.014, 17.4), (11, 0.02, 1.6), "gravel"))
-    out.append(gravel("Path Cellar Door", (11, 0.015, 18.6), (1.6, 0.02, 2.6), "gravel"))
+    out.append(gravel("Path Cellar Door", (11, 0.017, 18.6), (1.6, 0.02, 2.6), "gravel"))  # 3 mm over the path it meets
     out += fence(-20.0, -26, 26, 2.6)
     # The side hedges run from the railings to the back wall: a gap at either end would let a
     # player out onto the ground's edge and off it.

@@ -173,7 +173,7 @@ def door_gap(centre, width=OPENING_W, height=OPENING_H):
 
 
 def room(name, x0, z0, x1, z1, height, wall_mat, floor_mat, ceiling_mat, gaps=None, y0=0.0, t=WALL, skip="",
-         centred=False, skirting=None):
+         centred=False, skirting=None, lower=0):
     """Floor, ceiling and four walls. The bounds are the walls' inner faces, or with `centred` their
     centre lines (a plan drawn on the walls' lines). gaps per side "N" (+z), "S", "E" (+x), "W":
     [(centre, width, height)] in world x or z; `skip` names the sides a neighbour already closes.
@@ -186,7 +186,8 @@ def room(name, x0, z0, x1, z1, height, wall_mat, floor_mat, ceiling_mat, gaps=No
     # A room that leans on its neighbours' walls sits its floor 3 mm lower for each, so where two
     # floors reach under a shared wall and show in its doorway they do not lie in one plane (they
     # would flicker): a room leans on one that closes fewer of its own sides.
-    sink = 0.003 * len(set(skip))
+    # (`lower` adds steps for a room that leans on one skipping as many sides as it does.)
+    sink = 0.003 * (len(set(skip)) + lower)
     out = [floor(name + " Floor", (cx, y0 - 0.15 - sink, cz), (w + 2 * lip, 0.3, d + 2 * lip), floor_mat)]
     if ceiling_mat:
         out.append(block(name + " Ceiling", (cx, y0 + height + 0.1, cz), (w + 2 * t, 0.2, d + 2 * t), ceiling_mat))

@@ -165,7 +165,7 @@ def north_wall_and_passage():
 def quarters_vestibule():
     """A short lobby west of the hall between the Rooms Key's door and the living quarters' door."""
     out = room("Quarters Vestibule", VESTIBULE_X, QUARTERS_Z - 1.1, -7.0 - WALL, QUARTERS_Z + 1.1, 2.9, "wallpaper-red",
-               "parquet", "ceiling", {"W": [door_gap(QUARTERS_Z)]}, skip="E")
+               "parquet", "ceiling", {"W": [door_gap(QUARTERS_Z)]}, skip="E", lower=1)
     out.append(rug("Vestibule Runner", ((VESTIBULE_X - 7.0 - WALL) / 2, 0, QUARTERS_Z), 1.4, 0.8))
     out.append(point_light("Vestibule Lamp", ((VESTIBULE_X - 7.0 - WALL) / 2, 2.5, QUARTERS_Z), 0.4, 3.5))
     return out
