@@ -83,21 +83,98 @@ std::optional<pf::Vec3> BotWalker::Detour(const pf::Vec3& from, const pf::Vec3& 
     const float direct = PathCost(from, goal_, avoid, tuning_.detourClearance);
     // The way passes clear of it: no detour.
     if (direct < PathLength(from, goal_) + kDetourWorth) return std::nullopt;
+    return BestVia(from, goal_, avoid, tuning_.detourClearance, direct, nullptr);
+}
+
+float BotWalker::WayCost(const pf::Vec3& from, const pf::Vec3& goal, const pf::Vec3& avoid, float clearance) const {
+    const float direct = PathCost(from, goal, avoid, clearance);
+    float cost = direct;
+    if (direct >= PathLength(from, goal) + kDetourWorth) BestVia(from, goal, avoid, clearance, direct, &cost);
+    return cost;
+}
+
+const std::vector<pf::Vec3>& BotWalker::MeshPoints() const {
+    pf::NavWorld* nav = Navigation();
+    if (!nav) {
+        meshPoints_.clear();
+        meshPolygons_ = -1;
+        return meshPoints_;
+    }
+    // Another level's mesh: another count, or the first middle no longer on it.
+    pf::Vec3 on;
+    const bool same = meshPolygons_ == nav->polygonCount() && !meshPoints_.empty() &&
+                      nav->SamplePosition(meshPoints_.front(), 0.3f, on) &&
+                      glm::length(on - meshPoints_.front()) < 0.05f;
+    if (same) return meshPoints_;
+    meshPoints_.clear();
+    meshPolygons_ = nav->polygonCount();
+    for (const pf::NavWorld::Polygon& polygon : nav->Polygons()) {
+        if (polygon.corners.empty()) continue;
+        pf::Vec3 middle(0.0f);
+        for (const pf::Vec3& c : polygon.corners) middle += c;
+        middle /= static_cast<float>(polygon.corners.size());
+        if (nav->SamplePosition(middle, 0.5f, on)) meshPoints_.push_back(on);
+    }
+    return meshPoints_;
+}
+
+std::optional<pf::Vec3> BotWalker::BestVia(const pf::Vec3& from, const pf::Vec3& goal, const pf::Vec3& avoid,
+                                           float clearance, float direct, float* cost) const {
     pf::NavWorld* nav = Navigation();
     if (!nav) return std::nullopt;
-    std::optional<pf::Vec3> best;
-    float bestCost = direct - kDetourWorth;
+    // Points a few metres round the bot, and the middles of the mesh's polygons near it (the
+    // foot of another stair, a doorway round the far side), cheapest-looking first.
+    vias_.clear();
+    auto consider = [&](const pf::Vec3& via) {
+        vias_.emplace_back(glm::length(via - from) + glm::length(goal - via), via);
+    };
     for (int i = 0; i < 2 * kDetourTurns; ++i) {
         const float yaw = static_cast<float>(i % kDetourTurns) * (360.0f / kDetourTurns) * pf::Mathf::kDeg2Rad;
         const float radius = i < kDetourTurns ? 3.0f : 6.0f;
         const pf::Vec3 wanted = from + pf::Vec3(std::sin(yaw), 0.0f, std::cos(yaw)) * radius;
         pf::Vec3 via;
-        if (!nav->SamplePosition(wanted, 1.0f, via) || BotEyes::FlatDistance(via, wanted) > 0.6f) continue;
-        const float cost = PathCost(from, via, avoid, tuning_.detourClearance) +
-                           PathCost(via, goal_, avoid, tuning_.detourClearance);
-        if (cost < bestCost) bestCost = cost, best = via;
+        if (nav->SamplePosition(wanted, 1.0f, via) && BotEyes::FlatDistance(via, wanted) <= 0.6f) consider(via);
     }
+    for (const pf::Vec3& point : MeshPoints())
+        if (BotEyes::FlatDistance(point, from) < tuning_.detourSearch &&
+            (BotEyes::FlatDistance(point, avoid) > clearance || std::fabs(point.y - avoid.y) > kSameFloor))
+            consider(point);
+    std::sort(vias_.begin(), vias_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::optional<pf::Vec3> best;
+    float bestCost = direct - kDetourWorth;
+    int tried = 0;
+    for (const auto& [bound, via] : vias_) {
+        // No way by this point can be cheaper than its straight line.
+        if (bound >= bestCost || ++tried > tuning_.detourTries) break;
+        // Only a point the bot can walk to: a roof's polygon is on the mesh too.
+        if (!PathCorners(from, via, reach_) || glm::length(reach_.back() - via) > 0.5f) continue;
+        const float c = PathCost(from, via, avoid, clearance) + PathCost(via, goal, avoid, clearance);
+        if (c < bestCost) bestCost = c, best = via;
+    }
+    if (cost && best) *cost = bestCost;
     return best;
+}
+
+float BotWalker::KeepOut(const pf::Vec3& feet, float moveYaw, const pf::Vec3& ruveva, float radius, float band,
+                         bool slidIn) {
+    const float distance = BotEyes::FlatDistance(feet, ruveva);
+    if (distance > radius + band) return moveYaw;
+    const float toward = BotEyes::YawTowards(feet, ruveva);
+    const float off = BotEyes::TurnBetween(toward, moveYaw);
+    // At least square to the way to it at the band's edge, half a metre inside the ring straight out.
+    const float least =
+        slidIn ? 180.0f : 90.0f + 90.0f * std::clamp((radius + band - distance) / (band + 0.5f), 0.0f, 1.0f);
+    if (std::fabs(off) >= least) return moveYaw;
+    return toward + (off >= 0.0f ? least : -least);
+}
+
+float BotWalker::Guard(const pf::Vec3& feet, float moveYaw) {
+    if (!danger_ || std::fabs(feet.y - danger_->y) > kSameFloor) return moveYaw;
+    const float distance = BotEyes::FlatDistance(feet, *danger_);
+    const float band = dangerRadius_ + tuning_.guardBand;
+    const bool slidIn = guardedAt_ < band && distance < guardedAt_ - 0.01f;
+    guardedAt_ = distance < band ? distance : 1e9f;
+    return KeepOut(feet, moveYaw, *danger_, dangerRadius_, tuning_.guardBand, slidIn);
 }
 
 pf::Vec3 BotWalker::NextCorner(const pf::Vec3& from) {
@@ -203,6 +280,7 @@ bool BotWalker::Step(const BotEyes::Pose& pose, float dt, BotHands& hands, const
                                     : 90.0f + 90.0f * (tuning_.clearance - distance) / tuning_.clearance;
             if (std::fabs(off) < skirt) moveYaw = toward + (off >= 0.0f ? skirt : -skirt);
         }
+        moveYaw = Guard(pose.feet, moveYaw);
         Face(pose, *watch, hands);
         WalkRelative(pose.yaw, moveYaw, hands, true);
         return false;
@@ -248,7 +326,8 @@ float BotWalker::PathCost(const pf::Vec3& from, const pf::Vec3& goal, const pf::
         const int steps = std::max(1, static_cast<int>(length / 0.5f));
         for (int i = 0; i < steps; ++i) {
             const pf::Vec3 p = at + (c - at) * ((static_cast<float>(i) + 0.5f) / static_cast<float>(steps));
-            const float near = clearance - BotEyes::FlatDistance(p, avoid);
+            // A floor above or below it is no nearer.
+            const float near = std::fabs(p.y - avoid.y) < kSameFloor ? clearance - BotEyes::FlatDistance(p, avoid) : 0.0f;
             cost += (length / static_cast<float>(steps)) * (1.0f + (near > 0.0f ? 10.0f * near : 0.0f));
         }
         at = c;

@@ -174,7 +174,8 @@ bool ReachAndTap::AimKeeps(const BotEyes::Pose& pose, const RuvevaWatch::View& r
     // Aimed at the object, would the view still hold the Ruveva (frozen all the while)?
     const pf::Vec3 aim = AimPoint();
     const float yaw = BotEyes::TurnBetween(BotEyes::YawTowards(pose.eye, aim), BotEyes::YawTowards(pose.eye, ruveva.eyes));
-    return std::fabs(yaw) < ruveva.keepWithin;
+    const float pitch = BotEyes::PitchTowards(pose.eye, aim) - BotEyes::PitchTowards(pose.eye, ruveva.eyes);
+    return std::fabs(yaw) < ruveva.keepWithin && std::fabs(pitch) < ruveva.keepWithinPitch;
 }
 
 float ReachAndTap::EyeReach() const { return tuning_.eyeReach * (1.0f - 0.2f * static_cast<float>(tries_)); }
@@ -246,6 +247,7 @@ ReachAndTap::State ReachAndTap::Frame(BotFrame& f, const BotEyes::Pose& pose, co
         avoid = &ruveva->ruveva;
     }
     walker_.SetAvoid(detour ? std::optional<pf::Vec3>(ruveva->ruveva) : std::nullopt);
+    walker_.SetDanger(ruveva ? std::optional<pf::Vec3>(ruveva->ruveva) : std::nullopt, ruveva ? ruveva->keepOut : 0.0f);
     switch (state_) {
         case State::Walking:
             if (timer_ > tuning_.walkTimeout) return state_ = State::GaveUp;

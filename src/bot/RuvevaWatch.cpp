@@ -39,12 +39,21 @@ int EffigySecondsLeft() {
     return 0;
 }
 
-// Half the view's width in degrees, from the camera's height angle and shape.
-float HalfViewWidth() {
+// Half the view's width and height in degrees, as the picture is drawn: a narrow screen widens
+// the height angle so the width stays, a wide one keeps the authored height.
+struct HalfView {
+    float across = 45.0f;
+    float up = 30.0f;
+};
+
+HalfView HalfViewAngles() {
     const pf::Camera* camera = pf::Camera::main();
-    const float fov = camera ? camera->fieldOfView : 60.0f;
-    const float aspect = camera ? camera->aspect() : 16.0f / 9.0f;
-    return std::atan(std::tan(fov * 0.5f * pf::Mathf::kDeg2Rad) * aspect) * pf::Mathf::kRad2Deg;
+    if (!camera) return {};
+    const float vertical = camera->effectiveFieldOfView();
+    HalfView half;
+    half.up = vertical * 0.5f;
+    half.across = std::atan(std::tan(half.up * pf::Mathf::kDeg2Rad) * camera->aspect()) * pf::Mathf::kRad2Deg;
+    return half;
 }
 
 }  // namespace
@@ -74,6 +83,7 @@ std::optional<RuvevaWatch::Sight> RuvevaWatch::Look() {
     // An effigy about to let it go no longer spares the watch: it is looked at again in time.
     s.effigy = r->frozenByEffigy && EffigySecondsLeft() > kEffigyEnding;
     s.waiting = r->startFrozen;
+    s.hunting = r->canSeePlayer || r->interestInPlayer > Ruveva::kHuntingInterest;
     return s;
 }
 
@@ -112,6 +122,31 @@ float RuvevaWatch::EdgeYaw(const Sight& sight, const BotEyes::Pose& pose, float 
         return toward + side * inside;
     }
     return toward + side * (halfWidth + tuning_.outset);
+}
+
+float RuvevaWatch::Jitter() {
+    random_ ^= random_ >> 12, random_ ^= random_ << 25, random_ ^= random_ >> 27;
+    return static_cast<float>((random_ * 0x2545F4914F6CDD1Dull) >> 40) / static_cast<float>(1ull << 23) - 1.0f;
+}
+
+bool RuvevaWatch::GlanceBack(const Sight& sight, const BotEyes::Pose& pose, float dt) {
+    // A player on a long walk looks over the shoulder now and then while it hunts them: the
+    // look ends once the view holds it (one frozen tick) or after a moment.
+    if (sight.seen) {
+        sinceSeen_ = glanceLeft_ = 0.0f;
+        return false;
+    }
+    sinceSeen_ += dt;
+    if (glanceLeft_ > 0.0f) return (glanceLeft_ -= dt) > 0.0f;
+    if (tuning_.glanceEvery <= 0.0f || sight.harmless() || !sight.hunting ||
+        BotEyes::FlatDistance(sight.position, pose.feet) > tuning_.glanceWithin)
+        return false;
+    if (nextGlance_ <= 0.0f) nextGlance_ = tuning_.glanceEvery + tuning_.glanceJitter * Jitter();
+    if (sinceSeen_ < nextGlance_) return false;
+    sinceSeen_ = 0.0f;
+    nextGlance_ = 0.0f;
+    glanceLeft_ = tuning_.glanceLength;
+    return true;
 }
 
 std::optional<pf::Vec3> RuvevaWatch::Retreat(const pf::Vec3& feet, const pf::Vec3& ruveva) {
@@ -173,17 +208,22 @@ std::optional<RuvevaWatch::View> RuvevaWatch::Frame(BotFrame& f, const BotEyes::
         seen.closing = closing_;
     }
     lastFeet_ = pose.feet;
-    const float halfWidth = HalfViewWidth();
+    const HalfView half = HalfViewAngles();
+    const float halfWidth = half.across;
     const float turnPerFrame = BotHands::MaxPixelsPerFrame() / BotHands::kPixelsPerDegree;
     mode_ = Decide(seen, pose, halfWidth, f.dt, turnPerFrame);
+    const bool lookBack = GlanceBack(seen, pose, f.dt) && mode_ == Mode::Free;
+    if (lookBack) mode_ = Mode::Glance;
     const float distance = glm::length(sight->position - pose.feet);
     tooClose_ = !sight->harmless() && distance < tuning_.tooClose;
     if (mode_ == Mode::Free && !tooClose_) {
         announced_ = false;
         return std::nullopt;
     }
-    if (!announced_) f.log.Note("the Ruveva is near: keeping it at the edge of the view");
-    announced_ = true;
+    if (!announced_ && !lookBack) {
+        f.log.Note("the Ruveva is near: keeping it at the edge of the view");
+        announced_ = true;
+    }
     const float yaw = EdgeYaw(*sight, pose, halfWidth, mode_);
     const pf::Vec3 eyes = sight->position + pf::Vec3(0.0f, kLookHeight, 0.0f);
     const float pitch = std::clamp(BotEyes::PitchTowards(pose.eye, eyes), -kMaxPitch, kMaxPitch);
@@ -196,11 +236,14 @@ std::optional<RuvevaWatch::View> RuvevaWatch::Frame(BotFrame& f, const BotEyes::
     view.ruveva = sight->position;
     view.eyes = eyes;
     view.keepWithin = halfWidth - tuning_.inset;
+    view.keepWithinPitch = half.up - tuning_.inset;
+    view.keepOut = tuning_.grab;
     view.lookAt = along(yaw);
     view.seeAt = along(EdgeYaw(*sight, pose, halfWidth, Mode::Glance));
     const float reach = TimeToReach(distance - tuning_.grab - tuning_.margin, sight->frozen ? 0.0f : sight->speed,
                                     sight->topSpeed, tuning_.accel);
-    view.hold = mode_ == Mode::Glance || reach < tuning_.holdWithin;
+    // A look back holds nothing up: it could not be on the bot soon.
+    view.hold = (mode_ == Mode::Glance && !lookBack) || reach < tuning_.holdWithin;
     view.reach = reach;
     view.frozen = sight->frozen && sight->seen;
     sinceRetreat_ += f.dt;

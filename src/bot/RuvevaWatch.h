@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 
 #include "bot/BotRun.h"
@@ -26,6 +27,10 @@ public:
         float sightDistance = 22.0f;  // m beyond which nobody sees it
         float retreatLength = 6.0f;   // m of a step back
         float retreatEvery = 0.4f;    // s between choices of where to step back to
+        float glanceEvery = 3.5f;     // s between looks back at a hunting Ruveva out of view (0: never)
+        float glanceJitter = 1.5f;    // s either way, drawn from the seed
+        float glanceWithin = 20.0f;   // m (flat) within which it could be closing behind
+        float glanceLength = 0.4f;    // s a look back lasts at most (it ends once the view holds it)
     };
 
     // What a player can tell of the Ruveva at a glance.
@@ -39,6 +44,7 @@ public:
         bool seen = false;      // the view holds it this tick
         bool effigy = false;    // held by an effigy: harmless for now
         bool waiting = false;   // stands where it is until it first sees the player
+        bool hunting = false;   // it has the player's scent: it sees them or still tracks them
         // It cannot come for the bot yet: held by an effigy, or waiting and no line to the bot.
         bool harmless() const { return effigy || (waiting && !inSight); }
     };
@@ -52,6 +58,8 @@ public:
         pf::Vec3 ruveva{0.0f};                // where it stands
         pf::Vec3 eyes{0.0f};                  // the point of it that must be in view to freeze it
         float keepWithin = 35.0f;             // degrees off the view's centre that still hold it
+        float keepWithinPitch = 25.0f;        // the same up and down
+        float keepOut = 1.9f;                 // m: it seizes within this; no step may lead nearer
         float reach = 1e9f;                   // s before it could be on the bot
         bool frozen = false;                  // it stands, held by the view
         bool hold = false;                    // no aiming elsewhere: it could be on the bot soon
@@ -62,6 +70,8 @@ public:
     explicit RuvevaWatch(Tuning tuning) : tuning_(tuning) {}
 
     void SetEnabled(bool on) { enabled_ = on; }
+    // The seed of the bot's own small choices (when it looks back).
+    void SetSeed(std::uint64_t seed) { random_ = seed * 0x9E3779B97F4A7C15ull + 1; }
     // Where the bot is going: a step back leans that way.
     void SetGoal(std::optional<pf::Vec3> goal) { goal_ = goal; }
     // The view for this frame, when the Ruveva needs minding.
@@ -77,9 +87,14 @@ public:
     // The yaw that puts the Ruveva at the view's edge (inside for a flick, beyond when held), on
     // the side the view is on now.
     float EdgeYaw(const Sight& sight, const BotEyes::Pose& pose, float halfWidth, Mode mode) const;
+    // One frame of the looks back: true while the bot looks over its shoulder at a Ruveva that
+    // hunts it out of view, every few seconds (the seed moves each wait), until the view holds it.
+    bool GlanceBack(const Sight& sight, const BotEyes::Pose& pose, float dt);
 
 private:
     static std::optional<Sight> Look();
+    // A number in [-1, 1) from the seed.
+    float Jitter();
     // An open spot a few metres off, away from the Ruveva, reachable in a straight line.
     std::optional<pf::Vec3> Retreat(const pf::Vec3& feet, const pf::Vec3& ruveva);
 
@@ -93,6 +108,10 @@ private:
     std::optional<pf::Vec3> lastFeet_;
     float closing_ = 0.0f;
     float sinceRetreat_ = 1e9f;
+    std::uint64_t random_ = 1;
+    float sinceSeen_ = 0.0f;
+    float nextGlance_ = 0.0f;
+    float glanceLeft_ = 0.0f;
 };
 
 }  // namespace rv

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
+#include "bot/BotWalker.h"
 #include "bot/RuvevaWatch.h"
 
 namespace {
@@ -88,6 +92,81 @@ TEST(RuvevaWatch, between_looks_it_sits_just_beyond_the_edge_and_a_look_brings_i
         pose.yaw = c.viewYaw;
         EXPECT_NEAR(watch.EdgeYaw(sight, pose, 45.0f, c.mode), c.yaw, 1e-3f) << c.viewYaw;
     }
+}
+
+TEST(RuvevaWatch, on_a_long_walk_it_looks_back_now_and_then_at_a_ruveva_hunting_out_of_view) {
+    struct Case {
+        const char* what;
+        pf::Vec3 at;
+        bool hunting, effigy;
+        bool seenOnLook;  // the view finds it as soon as the bot looks
+        int looksMin, looksMax;  // in 20 s
+        float longest;           // s the longest look lasted at most
+    };
+    const Case cases[] = {
+        // every 2 to 5 s, each at most 0.4 s
+        {"hunting, 10 m behind", {0, 0, -10}, true, false, false, 4, 10, 0.42f},
+        {"a look ends once the view holds it", {0, 0, -10}, true, false, true, 4, 10, 0.05f},
+        {"not hunting: no look", {0, 0, -10}, false, false, false, 0, 0, 0.0f},
+        {"held by an effigy: no look", {0, 0, -10}, true, true, false, 0, 0, 0.0f},
+        {"too far to be closing: no look", {0, 0, -40}, true, false, false, 0, 0, 0.0f},
+    };
+    const float dt = 1.0f / 60.0f;
+    for (const Case& c : cases) {
+        RuvevaWatch watch;
+        watch.SetSeed(7);
+        rv::BotEyes::Pose pose;
+        RuvevaWatch::Sight sight;
+        sight.position = c.at;
+        sight.hunting = c.hunting;
+        sight.effigy = c.effigy;
+        int looks = 0;
+        float look = 0.0f, longest = 0.0f;
+        for (int frame = 0; frame < 20 * 60; ++frame) {
+            const bool looking = watch.GlanceBack(sight, pose, dt);
+            if (looking && look == 0.0f) ++looks;
+            look = looking ? look + dt : 0.0f;
+            longest = std::max(longest, look);
+            sight.seen = looking && c.seenOnLook;  // seen on the frame after the turn
+        }
+        EXPECT_GE(looks, c.looksMin) << c.what;
+        EXPECT_LE(looks, c.looksMax) << c.what;
+        EXPECT_LE(longest, c.longest) << c.what;
+    }
+}
+
+TEST(BotWalker, no_step_near_the_ruveva_leads_into_its_seizing_ring) {
+    // The Ruveva due north of the bot (yaw 0), seizing at 2.3 m, the band 0.8 m beyond it.
+    struct Case {
+        const char* what;
+        float distance, moveYaw;
+        bool slidIn;
+        float least;  // degrees the step must lead off the way to it, at least
+    };
+    const Case cases[] = {
+        {"far off: the step stands", 5.0f, 0.0f, false, 0.0f},
+        {"at the band's edge: along the ring, not in", 3.1f, 10.0f, false, 90.0f},
+        {"in the band: outwards", 2.7f, -30.0f, false, 117.0f},
+        {"inside the ring: all but straight out", 2.0f, 40.0f, false, 165.0f},
+        {"a rail turned the last step in: straight out", 2.9f, 100.0f, true, 180.0f},
+    };
+    const pf::Vec3 feet(0.0f, 0.0f, 0.0f);
+    for (const Case& c : cases) {
+        const pf::Vec3 ruveva(0.0f, 0.0f, c.distance);
+        const float yaw = rv::BotWalker::KeepOut(feet, c.moveYaw, ruveva, 2.3f, 0.8f, c.slidIn);
+        const float off = std::fabs(rv::BotEyes::TurnBetween(0.0f, yaw));
+        EXPECT_GE(off, c.least - 0.01f) << c.what;
+        // It turns no more than it must: a step that was clear already stands.
+        if (c.least == 0.0f) {
+            EXPECT_FLOAT_EQ(yaw, c.moveYaw) << c.what;
+        }
+        // Turned to the side it was on.
+        if (off > 0.0f && off < 179.0f) {
+            EXPECT_EQ(rv::BotEyes::TurnBetween(0.0f, yaw) >= 0.0f, c.moveYaw >= 0.0f) << c.what;
+        }
+    }
+    // A step already leading away stands, wherever it is.
+    EXPECT_FLOAT_EQ(rv::BotWalker::KeepOut(feet, 170.0f, pf::Vec3(0, 0, 2.0f), 2.3f, 0.8f, false), 170.0f);
 }
 
 }  // namespace
