@@ -49,8 +49,10 @@ void AutoplayBot::Start(pf::Runtime& rt) {
         run_ = std::make_unique<SoakRun>(app_.seed);
         soak_ = std::make_unique<SoakChecks>();
     } else {
-        run_ = std::make_unique<PagesRun>(bot_.pagesMap(), bot_.dieOnce,
-                                          bot_.nudge ? std::optional<std::uint64_t>(app_.seed) : std::nullopt);
+        auto pages = std::make_unique<PagesRun>(bot_.pagesMap(), bot_.dieOnce,
+                                                bot_.nudge ? std::optional<std::uint64_t>(app_.seed) : std::nullopt);
+        pages->SetSeed(app_.seed);
+        run_ = std::move(pages);
     }
     std::printf("[bot] playing %s (seed %llu)\n", bot_.autoplay.c_str(), static_cast<unsigned long long>(app_.seed));
 }

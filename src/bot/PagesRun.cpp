@@ -17,10 +17,22 @@ constexpr int kPagesPerMap = 8;
 constexpr float kRuvevaClearance = 5.0f;    // m: a way that passes nearer the Ruveva is dear
 constexpr float kReconsiderSeconds = 2.0f;
 constexpr float kSwitchMargin = 15.0f;      // m of way another page must save to be chosen
+constexpr float kTieMeters = 6.0f;          // m of seeded noise on a page's cost
+constexpr float kLookRoundSeconds = 1.0f;   // s at most a life starts with a look round, by the seed
+constexpr float kReconsiderJitter = 0.25f;  // share of the reconsider time the seed moves it by
+
+std::uint64_t Mix(std::uint64_t x) {
+    x += 0x9E3779B97F4A7C15ull;
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+    return x ^ (x >> 31);
+}
+
+float Unit(std::uint64_t x) { return static_cast<float>(Mix(x) >> 40) / static_cast<float>(1ull << 24); }
 }
 
 PagesRun::PagesRun(int map, bool dieOnce, std::optional<std::uint64_t> nudgeSeed)
-    : map_(map), mapScene_(SceneIndex::PagesMap(map)), nudgeSeed_(nudgeSeed) {
+    : map_(map), mapScene_(SceneIndex::PagesMap(map)), reconsiderEvery_(kReconsiderSeconds), nudgeSeed_(nudgeSeed) {
     watch_.SetEnabled(!dieOnce);
     hider_.SetEnabled(!dieOnce);
     if (nudgeSeed_) {
@@ -42,6 +54,19 @@ bool PagesRun::Nudging(BotFrame& f, const BotEyes::Pose& pose) {
     f.hands.Run(false);
     if (nudgeLeft_ <= 0.0f) f.hands.ReleaseAll();
     return true;
+}
+
+void PagesRun::SetSeed(std::uint64_t seed) {
+    seed_ = seed;
+    watch_.SetSeed(seed);
+    reconsiderEvery_ = kReconsiderSeconds * (1.0f + kReconsiderJitter * (2.0f * Unit(seed ^ 0x5EEDull) - 1.0f));
+}
+
+float PagesRun::TieBreak(const pf::SceneObject& page) const {
+    if (seed_ == 0) return 0.0f;
+    std::uint64_t key = seed_ * 31 + static_cast<std::uint64_t>(taken_);
+    for (const char c : page.name()) key = key * 131 + static_cast<unsigned char>(c);
+    return kTieMeters * Unit(key);
 }
 
 std::string PagesRun::MapLabel(int map) {
@@ -81,6 +106,8 @@ void PagesRun::OnScene(BotFrame& f, int scene) {
         else
             f.log.Milestone(line);
         died_ = false;
+        ++lives_;
+        lookRound_ = seed_ ? kLookRoundSeconds * Unit(seed_ * 7 + static_cast<std::uint64_t>(lives_)) : 0.0f;
         taken_ = 0;
         total_ = 0;
         skipped_.clear();
@@ -107,8 +134,8 @@ pf::SceneObject* PagesRun::BestPage(const BotEyes::Pose& pose, const std::option
         const pf::Vec3 at = page->transform().position();
         // A page given up on waits until the others are taken; a way past the Ruveva is dear.
         const bool skipped = std::find(skipped_.begin(), skipped_.end(), page) != skipped_.end();
-        float c = ruveva ? BotWalker::PathCost(pose.feet, at, *ruveva, kRuvevaClearance)
-                         : BotWalker::PathLength(pose.feet, at);
+        float c = ruveva ? planner_.WayCost(pose.feet, at, *ruveva, kRuvevaClearance) : BotWalker::PathLength(pose.feet, at);
+        c += TieBreak(*page);
         if (skipped) c += 1000.0f;
         if (c < bestCost) bestCost = c, best = page;
     }
@@ -129,14 +156,15 @@ bool PagesRun::ChooseNextPage(BotFrame& f, const BotEyes::Pose& pose) {
 
 void PagesRun::Reconsider(BotFrame& f, const BotEyes::Pose& pose) {
     // The Ruveva moves: now and then the way to each page is weighed again.
-    if ((sinceChoice_ += f.dt) < kReconsiderSeconds) return;
+    if ((sinceChoice_ += f.dt) < reconsiderEvery_) return;
     sinceChoice_ = 0.0f;
     const auto ruveva = f.eyes.ruveva();
     pf::SceneObject* current = tap_.target();
     if (!ruveva || !current) return;
     float bestCost = 0.0f;
     pf::SceneObject* best = BestPage(pose, ruveva, &bestCost);
-    const float currentCost = BotWalker::PathCost(pose.feet, current->transform().position(), *ruveva, kRuvevaClearance);
+    const float currentCost =
+        planner_.WayCost(pose.feet, current->transform().position(), *ruveva, kRuvevaClearance) + TieBreak(*current);
     if (!best || best == current || currentCost < bestCost + kSwitchMargin) return;
     f.log.Note("the Ruveva is in the way: going for " + best->name() + " instead");
     tap_.Start(*best);
@@ -164,6 +192,13 @@ void PagesRun::PlayMap(BotFrame& f) {
         hunting_ = false;
         return;
     }
+    if (lookRound_ > 0.0f && !watch) {
+        // A moment to take in the room before setting off, unless the Ruveva needs minding.
+        lookRound_ -= f.dt;
+        f.hands.ReleaseAll();
+        return;
+    }
+    lookRound_ = 0.0f;
     if (!hunting_ && !ChooseNextPage(f, *pose)) return;
     Reconsider(f, *pose);
     switch (tap_.Frame(f, *pose, watch ? &*watch : nullptr)) {

@@ -26,6 +26,9 @@ public:
     std::string summary() const override;
 
     static std::string MapLabel(int map);  // "MAIN HALL", ...
+    // The seed of the bot's own choices: which of two pages about as far off comes first, when
+    // it weighs the ways again, when it looks back. The same seed plays the same run.
+    void SetSeed(std::uint64_t seed);
 
 private:
     void OnScene(BotFrame& f, int scene);
@@ -37,6 +40,8 @@ private:
     // The page whose way is cheapest (dearer past the Ruveva), and that cost.
     pf::SceneObject* BestPage(const BotEyes::Pose& pose, const std::optional<pf::Vec3>& ruveva, float* cost) const;
     static std::vector<pf::SceneObject*> PagesLeft();
+    // A few metres, drawn from the seed, added to a page's cost: ties go either way.
+    float TieBreak(const pf::SceneObject& page) const;
 
     int map_;
     int mapScene_;
@@ -45,6 +50,11 @@ private:
     ReachAndTap tap_;
     RuvevaWatch watch_;
     ClosetHider hider_;
+    BotWalker planner_;  // weighs the ways to the pages, round the Ruveva where that is cheaper
+    std::uint64_t seed_ = 0;
+    float reconsiderEvery_;
+    float lookRound_ = 0.0f;  // s of the look round a life starts with
+    int lives_ = 0;
     std::vector<pf::SceneObject*> skipped_;
     bool hunting_ = false;
     float sinceChoice_ = 0.0f;
