@@ -11,8 +11,12 @@ def hall():
     # Study and drawing room each open to the hall by two doorways: a room the Ruveva can stand in
     # the one door of is a trap nobody gets out of alive.
     out = room("Hall", -8, -8, 8, 10, 7.0, "wallpaper-red", "checker", "ceiling", gaps={"W": [(0, 1.4, 2.2), (3.2, 1.4, 2.2)], "E": [(0, 1.4, 2.2), (3.2, 1.4, 2.2)]}, skip="N", centred=True)
-    out += wall("Hall Wall N Lower", "x", 10, -8.1, 8.1, 0, GALLERY, "wallpaper-red")
-    out += wall("Hall Wall N Upper", "x", 10, -8.1, 8.1, GALLERY, 7.0 - GALLERY, "wallpaper-red", [(0, 1.4, 2.2)])
+    # the lower wall stops under the gallery's slab, which runs on to the bedroom's floor: the
+    # doorways' thresholds are floor
+    out += wall("Hall Wall N Lower", "x", 10, -8.1, 8.1, 0, GALLERY - 0.3, "wallpaper-red")
+    # the bedroom opens to the gallery by two doorways: the Ruveva in one is far enough off the other
+    out += wall("Hall Wall N Upper", "x", 10, -8.1, 8.1, GALLERY, 7.0 - GALLERY, "wallpaper-red",
+                [(-2.6, 1.4, 2.2), (2.6, 1.4, 2.2)])
     out += wainscot("Hall", -8, -8, 8, 10)
     # the front door, shut for the night
     out.append(deco("Front Door Left", (-0.42, 1.2, -7.87), (0.8, 2.4, 0.06), "dark-wood"))
@@ -41,7 +45,7 @@ def hall():
     # the gallery over the north end, on four columns; the outer two stand by the side walls, so
     # the passage beside each side stair runs on under the gallery: a passage the Ruveva can close
     # at its one end is a dead end, and the drawing room's doorways both open by its mouth
-    out.append(floor_between("Gallery Floor", (-7.9, GALLERY - 0.3, 7.0), (7.9, GALLERY, 9.9), "parquet"))
+    out.append(floor_between("Gallery Floor", (-7.9, GALLERY - 0.3, 7.0), (7.9, GALLERY, 10.0), "parquet"))
     for x in (-7.6, -3.5, 3.5, 7.6):
         out.append(block("Gallery Column %+.1f" % x, (x, (GALLERY - 0.3) / 2, 7.15), (0.3, GALLERY - 0.3, 0.3), "marble", mesh="cylinder"))
     for name, a, b in (("West Outer", -7.9, -5.95), ("West", -4.55, -1.2), ("East", 1.2, 4.55), ("East Outer", 5.95, 7.9)):
