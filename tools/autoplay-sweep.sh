@@ -3,7 +3,8 @@
 # matter (another frame rate, a level kit's variant given as an assets folder), one line per run:
 #   map seed variant -> finished|FAILED game-s deaths hides (closets the bot hid in)
 #   tools/autoplay-sweep.sh [build-folder]   env: SEEDS="1 2 ..." MAPS="1 2 3 4" JOBS=6
-#   VARIANTS="base fps30 fps50 nudge" (nudge: the bot takes a short seeded walk on arrival)
+#   VARIANTS="base fps30 fps50 nudge" (nudge: the bot takes a short seeded walk on arrival;
+#   sizeWxH, e.g. size1024x768 or size2340x1080: the picture's size, so the view's shape)
 #   ASSETS_<name>=folder adds a variant played from another assets folder
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -22,6 +23,7 @@ one() {  # map seed variant
     base) ;;
     fps*) extra=(--fps "${variant#fps}"); f=$((frames * ${variant#fps} / 60)) ;;
     nudge) extra=(--autoplay-nudge) ;;
+    size*) extra=(--size "${variant#size}") ;;
     *) local var="ASSETS_$variant"; extra=(--assets "${!var}") ;;
   esac
   mkdir -p "$dir"
