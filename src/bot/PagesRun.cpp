@@ -64,7 +64,7 @@ void PagesRun::SetSeed(std::uint64_t seed) {
 
 float PagesRun::TieBreak(const pf::SceneObject& page) const {
     if (seed_ == 0) return 0.0f;
-    std::uint64_t key = seed_ * 31 + static_cast<std::uint64_t>(taken_);
+    std::uint64_t key = (seed_ * 31 + static_cast<std::uint64_t>(lives_)) * 31 + static_cast<std::uint64_t>(taken_);
     for (const char c : page.name()) key = key * 131 + static_cast<unsigned char>(c);
     return kTieMeters * Unit(key);
 }
