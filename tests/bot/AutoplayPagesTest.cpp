@@ -45,8 +45,9 @@ TEST_P(AutoplayPages, the_bot_plays_the_map_from_the_title_through_its_pages_to_
 INSTANTIATE_TEST_SUITE_P(EachMap, AutoplayPages, testing::Values(1, 2, 3, 4));
 
 // Changes that should not matter to a player -- another seed, another frame rate, a start a
-// step off -- must not trap the bot: each map finishes under each, well inside the bound on
-// deaths (a death loop shows long before it). The sanitizer build plays the first row alone.
+// step off, a 4:3 picture -- must not trap the bot: each map finishes under each, well inside
+// the bound on deaths (a death loop shows long before it). The sanitizer build plays the first
+// row alone.
 class AutoplayPagesVaried : public testing::TestWithParam<int> {};
 
 TEST_P(AutoplayPagesVaried, the_bot_finishes_the_map_with_other_seeds_frame_rates_and_starts) {
@@ -54,8 +55,9 @@ TEST_P(AutoplayPagesVaried, the_bot_finishes_the_map_with_other_seeds_frame_rate
         std::uint64_t seed;
         int fps;
         bool nudge;
+        int width = 1280, height = 720;
     };
-    const Row rows[] = {{3, 60, false}, {19, 30, false}, {33, 50, true}};
+    const Row rows[] = {{3, 60, false}, {19, 30, false}, {33, 50, true}, {11, 50, false}, {36, 60, false, 1024, 768}};
 #if defined(__SANITIZE_ADDRESS__)
     const std::size_t count = 1;
 #else
@@ -72,7 +74,10 @@ TEST_P(AutoplayPagesVaried, the_bot_finishes_the_map_with_other_seeds_frame_rate
         pf::AppOptions options = kit.Options(kFrameBound * row.fps / 60);
         options.seed = row.seed;
         options.frameTime = 1.0 / row.fps;
-        const std::string where = name + " seed " + std::to_string(row.seed) + " at " + std::to_string(row.fps) + " fps";
+        options.width = row.width;
+        options.height = row.height;
+        const std::string where = name + " seed " + std::to_string(row.seed) + " at " + std::to_string(row.fps) + " fps, " +
+                                  std::to_string(row.width) + "x" + std::to_string(row.height);
         ASSERT_EQ(kit.Run(bot, options), 0) << where << "\n" << kit.printed();
         EXPECT_NE(kit.printed().find("finished " + name + " in "), std::string::npos) << where;
         EXPECT_LE(Count(kit.printed(), ": died ("), 5u) << where << "\n" << kit.printed();
