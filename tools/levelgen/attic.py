@@ -84,8 +84,7 @@ def explosive_wall(lv):
 def clutter():
     out = []
     for i, (x, z, w, h, d, r) in enumerate([(3.0, 0.9, 1.4, 0.8, 0.8, 5), (5.5, 6.0, 1.8, 1.0, 0.9, -8), (7.0, 0.9, 1.0, 1.3, 0.7, 12)]):
-        out.append(block(f"Dust Sheet {i + 1}", (x, h / 2, z), (w, h, d), "attic/sheet", rot=(0, r, 0)))
-        out.append(block(f"Sheet Drape {i + 1}", (x, 0.06, z), (w + 0.25, 0.12, d + 0.25), "attic/sheet", collide=False, rot=(0, r, 0)))
+        out.append(sheeted(f"Dust Sheet {i + 1}", (x, 0.0, z), (w, h, d), "attic/sheet", r))
     for i, (x, z, s, r) in enumerate([(5.4, 1.0, 0.6, 10), (5.9, 1.1, 0.5, -15), (5.6, 1.05, 0.45, 30), (8.6, 6.2, 0.7, 0), (8.7, 5.4, 0.6, 20)]):
         out.append(block(f"Crate {i + 1}", (x, s / 2 if i != 2 else 0.6 + 0.225, z), (s, s, s), "attic/crate", rot=(0, r, 0)))
     out.append(model("Old Bed", "bed", (3.2, 0.0, 6.0), 90, size=(2.1, 1.2, 1.0)))
@@ -102,7 +101,7 @@ def west_wing():
     the Ruveva waits: its doorway is off to one side, so the hatch does not look into the wing."""
     out = wall("Chimney Wall", "z", X0 - 0.1, Z0, Z1, 0.0, RIDGE, "attic/brick", [(WING_DOOR_Z, 0.9, 2.0)], 0.2)
     for i, (x, z, w, h, d, r) in enumerate([(-4.0, 1.0, 1.2, 0.9, 0.8, -6), (-6.5, 6.0, 1.6, 1.0, 0.8, 10)]):
-        out.append(block(f"Wing Dust Sheet {i + 1}", (x, h / 2, z), (w, h, d), "attic/sheet", rot=(0, r, 0)))
+        out.append(sheeted(f"Wing Dust Sheet {i + 1}", (x, 0.0, z), (w, h, d), "attic/sheet", r))
     out.append(block("Wing Crate", (-8.8, 0.3, 1.1), (0.6, 0.6, 0.6), "attic/crate", rot=(0, 12, 0)))
     return out
 

@@ -308,6 +308,21 @@ def lantern_post(name, x, z, intensity=1.0, rng=8.0):
 
 # ---- furniture ----
 
+def sheeted(name, pos, size, material, yaw=0, collide=True):
+    """Furniture under a dust sheet standing on the floor at pos (its foot's centre): the solid
+    body, the cloth sagging in a hump over its top, pooling wider round its foot and hanging in a
+    few folds down its long sides, so it reads as something covered rather than a plain box."""
+    w, h, d = size
+    kids = [block("Body", (0, h / 2, 0), (w, h, d), material, collide=collide),
+            deco("Hump", (0, h, 0), (w * 0.92, 0.16, d * 0.9), material, "sphere"),
+            deco("Hem", (0, 0.06, 0), (w + 0.14, 0.12, d + 0.14), material)]
+    for i, f in enumerate((-0.3, 0.05, 0.35)):
+        for side in (-1, 1):
+            kids.append(deco("Fold", (f * w, h * 0.45, side * (d / 2 + 0.015)), (0.07, h * 0.85, 0.05), material,
+                             rot=(0, 0, 4 * (i - 1))))
+    return group(name, pos, kids, rot=(0, yaw, 0))
+
+
 # Modelled props (assets/models, front towards +z at yaw 0, origin on the floor): file, collider
 # size (x, y, z), collider centre height.
 MODELS = {

@@ -4,7 +4,7 @@ round the chimney and the water tank's end."""
 import math
 
 from kit import (block, box_between, closet, crate, deco, floor_between, model, page, pages_level, pendant,
-                 point_light, security, table, wall)
+                 point_light, security, sheeted, table, wall)
 
 KNEE, RIDGE, HALF = 1.2, 4.0, 5.0  # the eaves' height, the ridge's height and half the width
 SLOPE = math.degrees(math.atan2(RIDGE - KNEE, HALF))
@@ -47,8 +47,8 @@ def storeroom():
     out.append(crate("Store Crate 1", (-14.6, 0, -3.0), 0.7))
     out.append(crate("Store Crate 2", (-14.5, 0.7, -3.0), 0.45, rot=15))
     out.append(crate("Store Crate 3", (-13.7, 0, -3.3), 0.6, rot=-10))
-    out.append(block("Sheeted Armchair", (-8, 0.45, 2.9), (0.9, 0.9, 0.9), "dust-sheet"))
-    out.append(block("Sheeted Sofa", (-11.5, 0.4, 3.1), (2.0, 0.8, 0.9), "dust-sheet"))
+    out.append(sheeted("Sheeted Armchair", (-8, 0.0, 2.9), (0.9, 0.9, 0.9), "dust-sheet"))
+    out.append(sheeted("Sheeted Sofa", (-11.5, 0.0, 3.1), (2.0, 0.8, 0.9), "dust-sheet"))
     for i, z in enumerate((-3.6, -3.2)):
         out.append(deco("Rolled Carpet %d" % (i + 1), (-7.2, 0.18 + i * 0.3, z), (0.3, 2.4, 0.3), "rug", mesh="cylinder", rot=(0, 0, 90)))
     out.append(closet("Store Wardrobe", (-15.08, 0, -1.5), 90))
@@ -81,7 +81,7 @@ def lumber_room():
     out.append(deco("Stacked Chair", (-21, 0.9, -3.0), (0.45, 0.05, 0.45), "dark-wood", rot=(0, 160, 8)))
     out.append(deco("Leaning Mirror Frame", (-27.75, 0.9, -1.6), (0.06, 1.6, 0.8), "brass", rot=(0, 0, -8)))
     out.append(deco("Leaning Mirror", (-27.7, 0.9, -1.6), (0.04, 1.45, 0.65), "window-dark", rot=(0, 0, -8)))
-    out.append(block("Stored Sheeted Wardrobe", (-18.5, 0.9, 3.2), (1.2, 1.8, 0.6), "dust-sheet"))
+    out.append(sheeted("Stored Sheeted Wardrobe", (-18.5, 0.0, 3.2), (1.2, 1.8, 0.6), "dust-sheet"))
     out.append(crate("Lumber Crate", (-26.5, 0, -3.2), 0.6))
     out.append(crate("Lumber Crate Small", (-25.8, 0, -3.4), 0.4, rot=30))
     out.append(closet("Lumber Wardrobe", (X0 + 0.92, 0, 1.5), 90))
