@@ -299,6 +299,7 @@ TargetPlayer::Result TargetPlayer::WalkFrame(BotFrame& f, const BotEyes::Pose& p
     // Into the place, then (for a place that leads to another level) on until the level changes.
     if (timer_ > kWalkSeconds) return Fail("did not get there");
     const pf::Vec3* lookAt = ruveva ? &ruveva->lookAt : nullptr;
+    walker_.SetDanger(ruveva ? std::optional<pf::Vec3>(ruveva->ruveva) : std::nullopt, ruveva ? ruveva->keepOut : 0.0f);
     if (!walker_.Step(pose, f.dt, f.hands, lookAt)) return Result::Working;
     if (target_.toScene < 0) return Result::Done;
     walker_.SetGoal(place_ + (place_ - pose.feet), 0.1f);  // on through it
