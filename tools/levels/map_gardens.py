@@ -4,7 +4,7 @@ fountain and a well the south-east, the family graves and the tool shed the nort
 import math
 
 from kit import (block, blocker, box_between, closet, crate, deco, floor, floor_between, footsteps, lantern_post, model,
-                 moonlight, page, pages_level, pendant, room, sconce, security, stairs, tree, wall)
+                 moonlight, page, pages_level, pendant, room, sconce, security, stairs, tree, wall, window)
 
 HEDGE = 2.4
 
@@ -38,7 +38,7 @@ def house_wall():
     for i, x in enumerate((-18, -12, -6, 6, 12, 18)):
         for j, y in enumerate((2.0, 5.6)):
             lit = (i + j) % 4 == 1
-            out.append(deco("Window %d %d" % (i + 1, j + 1), (x, y, 25.88), (1.1, 1.7, 0.04), "window-lit" if lit else "window-dark"))
+            out.append(window("Window %d %d" % (i + 1, j + 1), (x, y, 25.88), 180, 1.1, 1.7, "window-lit" if lit else "window-dark"))
             out.append(deco("Window Sill %d %d" % (i + 1, j + 1), (x, y - 0.9, 25.8), (1.3, 0.1, 0.2), "stone"))
     out.append(deco("Back Door", (0, 1.4, 25.88), (1.1, 2.1, 0.05), "dark-wood"))
     out += stairs("Porch Step", 0, 23.0, 4.0, 2, material="stone")
