@@ -17,7 +17,9 @@ std::string BotOptions::Usage() {
            "  --autoplay-die-once  the bot lets the Ruveva seize it once and continues\n"
            "  --autoplay-nudge     a pages run first takes a short walk drawn from the seed\n"
            "  --record FILE        write the run's input events and frame steps to FILE\n"
-           "  --replay FILE        play a recorded run back headless\n";
+           "  --replay FILE        play a recorded run back headless\n"
+           "  (autoplay runs and replays use fresh save and settings folders unless --data-dir\n"
+           "   or --config-dir name them)\n";
 }
 
 bool BotOptions::Extract(std::vector<std::string>& args, BotOptions& out, std::string& error) {

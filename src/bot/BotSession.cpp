@@ -1,12 +1,14 @@
 #include "bot/BotSession.h"
 
 #include <memory>
+#include <optional>
 
 #include "bot/AutoplayBot.h"
 #include "bot/InputRecorder.h"
 #include "bot/InputReplay.h"
 #include "game/GameSetup.h"
 #include "platform/app/AppRunner.h"
+#include "platform/storage/ScratchFolder.h"
 
 namespace rv {
 
@@ -19,7 +21,18 @@ bool BotSession::Prepare(const BotOptions& bot, pf::AppOptions& options, bool sc
     return true;
 }
 
-int BotSession::Run(const BotOptions& bot, const pf::AppOptions& options) {
+int BotSession::Run(const BotOptions& bot, const pf::AppOptions& given) {
+    // A bot run or a replay left to the default folders plays in fresh ones: it then depends only
+    // on its seed, options and input (not on the first start's language question or a save left
+    // by an earlier run), and it never overwrites the player's own story.
+    pf::AppOptions options = given;
+    std::optional<pf::ScratchFolder> scratch;
+    if ((bot.active() || !bot.replayFile.empty()) && (options.dataDir.empty() || options.configDir.empty())) {
+        scratch.emplace("ruveva-bot-");
+        if (scratch->path().empty()) return 1;
+        if (options.dataDir.empty()) options.dataDir = scratch->path() + "/data";
+        if (options.configDir.empty()) options.configDir = scratch->path() + "/config";
+    }
     GameSetup setup(options);
     pf::AppRunner runner(options);
     setup.Attach(runner);
