@@ -19,6 +19,8 @@ RuvevaWatch::Tuning HouseWatch() {
 
 StoryRun::StoryRun(std::filesystem::path walkthroughDir, std::filesystem::path assetDir, bool dieOnce)
     : walkthroughDir_(std::move(walkthroughDir)), assetDir_(std::move(assetDir)), dieOnce_(dieOnce), watch_(HouseWatch()) {
+    // A title with a save offers STORY MODE as its continue: a story run starts over by NEW GAME.
+    menus_.AddAnswer("NEW GAME", "NEW GAME");
     menus_.AddAnswer("START A NEW STORY?", "YES, START OVER");
     watch_.SetEnabled(!dieOnce_);
     hider_.SetEnabled(!dieOnce_);
@@ -63,7 +65,7 @@ void StoryRun::OnScene(BotFrame& f, int scene) {
             finished_ = true;
             return;
         }
-        menus_.Start({"STORY MODE", "NEW GAME"});
+        menus_.Start({"STORY MODE"});
     } else if (scene == SceneIndex::Report) {
         reported_ = true;
         f.log.Milestone("report screen");

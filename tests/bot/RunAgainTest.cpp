@@ -61,4 +61,21 @@ TEST(RunAgain, a_bot_run_played_twice_in_one_process_traces_the_same_frames_and_
     EXPECT_TRUE(player.Untouched()) << "nothing was written to the player's own save or settings folders";
 }
 
+// A title that holds a save offers STORY MODE as its continue; the story run starts over.
+TEST(RunAgain, a_story_run_from_a_title_with_a_save_starts_a_new_story) {
+    BotKit kit("again-story");
+    rv::BotOptions bot;
+    bot.autoplay = "story";
+    const long long toTheFirstSave = 50 * 60;  // the grounds' first tape recorder
+    ASSERT_EQ(kit.Run(bot, kit.Options(toTheFirstSave)), 1) << kit.printed();
+    ASSERT_NE(kit.printed().find("saved"), std::string::npos) << kit.printed();
+    ASSERT_TRUE(fs::exists(kit.root() / "run" / "data" / "gamesave.dat"));
+
+    ASSERT_EQ(kit.Run(bot, kit.Options(toTheFirstSave)), 1) << kit.printed();
+    const auto trace = BotKit::Lines(kit.root() / "run" / "trace.txt");
+    EXPECT_TRUE(AnyLineHas(trace, "scene=13 ")) << "through the new story's intro";
+    EXPECT_FALSE(AnyLineHas(trace, "scene=10 ")) << "not the continue";
+    EXPECT_NE(kit.printed().find("level entered: scene 2"), std::string::npos) << kit.printed();
+}
+
 }  // namespace
