@@ -24,6 +24,11 @@ void UiRadio::OnFirstTick() {
     if (pf::SceneManager::ActiveIndex() == kFirstChatScene) StartSequence(FirstChatTimed());
 }
 
+void UiRadio::OnDisable() {
+    running_.clear();
+    RefreshInUse();
+}
+
 pf::Sequence UiRadio::FirstChatTimed() {
     co_await pf::WaitSeconds{kFirstChatDelay};
     Talk(kFirstChatTalk, nullptr);

@@ -84,6 +84,9 @@ public:
 
 protected:
     void OnFirstTick() override;
+    // Switched off with its HUD, the radio's conversations stop where they are (their
+    // sequences end with it): none of them is running any more, so none holds a waiting one.
+    void OnDisable() override;
 
 private:
     struct Conversation {

@@ -212,6 +212,25 @@ TEST_F(Radio, a_talk_that_waits_lets_the_running_one_finish_and_then_plays_in_fu
     EXPECT_EQ(s.radio->runningConversations(), 0);
 }
 
+// A radio switched off with its HUD mid-line holds nothing up once it is on again: a talk that
+// waits for running ones plays at once.
+TEST_F(Radio, a_radio_switched_off_mid_talk_leaves_no_talk_running_to_wait_for) {
+    volume->talkIndex = ToneTalk({1.0f}, 0.0f);
+    volume->TriggerActivate();
+    s.Run(0.6f);
+    ASSERT_TRUE(s.radio->radioInUse);
+    s.radio->object().SetActive(false);
+    EXPECT_EQ(s.radio->runningConversations(), 0);
+    EXPECT_FALSE(s.radio->radioInUse);
+    s.radio->object().SetActive(true);
+    EndCounter& lights = s.Volume<EndCounter>("Lights", Vec3(40.0f, 0.0f, 0.0f), 78);
+    lights.talkIndex = ToneTalk({0.3f}, 0.0f);
+    s.radio->chunks.back().waitForRunningTalk = true;
+    lights.TriggerActivate();
+    s.Run(1.0f);
+    EXPECT_EQ(lights.ends, 1);
+}
+
 // The vault's warning cuts in on a talk that speaks and on one that waits behind it: both hand
 // their ends over at once and the warning plays.
 TEST_F(Radio, a_talk_that_cuts_in_ends_the_running_and_the_waiting_talks_at_once) {
