@@ -4,7 +4,7 @@ the basement and the vault chamber. Two key doors: one into the vestibule before
 quarters (Rooms Key), one across the gallery's west end under the hatch (Key). The endgame plays
 out here."""
 from kit import (OPENING_H, WALL, Uids, ambience, block, chest_of_drawers, closet, deco, door, door_gap, exit_door,
-                 floor, groans, group, item, leave, letter, level, lighting, model, path_point, pendant, point_light,
+                 floor, groans, group, item, lamp_shade, leave, letter, level, lighting, model, path_point, pendant, point_light,
                  portrait, rig, room, rug, ruveva, ruveva_figure, sconce, services, spawn, table,
                  tape_recorder, wall, window)
 
@@ -217,8 +217,16 @@ def build():
     for x in (-4.0, 4.0):
         objs.append(window("Hall Window", (x, 3.6, -5.98), 0, 1.0, 2.2))
     objs.append(pendant("Chandelier", (0, H, -1.5), 1.5, 11, drop=1.8))
-    for x in (-0.5, 0.5):
-        objs.append(deco("Chandelier Arm", (x, H - 1.75, -1.5), (0.5, 0.03, 0.03), "brass", static=False))
+    # Four brass arms under the chandelier's shade, each holding a small shaded candle bulb.
+    arm_y = H - 1.8 - 0.15
+    objs.append(deco("Chandelier Hub", (0, arm_y, -1.5), (0.12, 0.1, 0.12), "brass", "sphere", static=False))
+    for dx, dz in ((1, 0), (-1, 0), (0, 1), (0, -1)):
+        objs.append(deco("Chandelier Arm", (0.35 * dx, arm_y, -1.5 + 0.35 * dz), (0.5 if dx else 0.03, 0.03, 0.5 if dz else 0.03),
+                         "brass", static=False))
+        objs.append(group("Chandelier Candle", (0.6 * dx, arm_y, -1.5 + 0.6 * dz), [
+            deco("Cup", (0, 0.04, 0), (0.05, 0.08, 0.05), "brass", "cylinder", static=False),
+            deco("Bulb", (0, 0.1, 0), (0.05, 0.06, 0.05), "bulb", "sphere", static=False),
+            lamp_shade((0, 0.13, 0), 0.16)]))
     for pos, yaw in (((-6.9, 2.2, -0.3), 90), ((6.9, 2.2, -0.3), -90), ((-1.6, GALLERY_Y + 1.9, 5.9), 180)):
         objs.append(sconce("Sconce", pos, yaw, 0.7, 5.0))
     objs.append(point_light("Under Gallery Lamp", (1.5, 2.4, 5.0), 0.5, 5))
