@@ -90,7 +90,6 @@ MATERIALS = {
     "house/water-dark": material("lit", "#101418", highlight="#ffd9a0"),
     # Shared fittings.
     "fixtures/iron": lit("#2a2a2c"),
-    "fixtures/lampshade": lit("#f2d6a0", emission="#b08850"),
     "fixtures/letter-paper": lit("#e8dcc0", "gen/paper", highlight="#ffd9a0"),
     "fixtures/brass": lit("#a08040", emission="#141008"),
     # Library and study: dark parquet, green wallpaper over oak wainscot, coffered ceiling.
