@@ -67,7 +67,7 @@ def kitchen():
     out.append(shelf("Kitchen Dresser", (14.7, 0, -3), w=1.8, h=2.0, d=0.5, rot=90))
     for i, x in enumerate((7.5, 8.3, 12.0)):
         out.append(deco("Kitchen Jar %d" % (i + 1), (x, 1.05, -9.6), (0.18, 0.24, 0.18), "porcelain", mesh="cylinder"))
-    out.append(deco("Kitchen Back Door", (13.0, 1.05, -9.88), (0.9, 2.1, 0.05), "dark-wood"))
+    out.append(model("Kitchen Back Door", "door", (13.0, 0.0, -9.89), 0, solid=False))  # shut for good: the house's door, framed
     out.append(pendant("Kitchen Lamp", (10.5, H, -5.5), 1.0, 8, drop=0.7))
     return out
 
