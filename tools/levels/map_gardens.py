@@ -40,7 +40,7 @@ def house_wall():
             lit = (i + j) % 4 == 1
             out.append(window("Window %d %d" % (i + 1, j + 1), (x, y, 25.88), 180, 1.1, 1.7, "window-lit" if lit else "window-dark"))
             out.append(deco("Window Sill %d %d" % (i + 1, j + 1), (x, y - 0.9, 25.8), (1.3, 0.1, 0.2), "stone"))
-    out.append(deco("Back Door", (0, 1.4, 25.88), (1.1, 2.1, 0.05), "dark-wood"))
+    out.append(model("Back Door", "door", (0, 0.36, 25.89), 180, solid=False))  # shut for good, on the porch
     out += stairs("Porch Step", 0, 23.0, 4.0, 2, material="stone")
     out.append(floor_between("Porch", (-2.2, 0, 23.56), (2.2, 0.36, 25.9), "stone"))
     out.append(block("Porch Bench", (-1.5, 0.58, 25.45), (1.2, 0.44, 0.45), "dark-wood"))
