@@ -31,7 +31,7 @@ bool CameraRenderPostProcess::HorrorApplies() {
 }
 
 void CameraRenderPostProcess::OnRenderImage(pf::ImageEffectPass& pass) {
-    pf::Random& random = pf::Random::Global();
+    pf::Random& random = pf::Random::Looks();
     const PlayerController* hub = PlayerController::main.get();
     if (hub && hub->useDreamFx) {
         pass.Blit(dreamMaterial.get());

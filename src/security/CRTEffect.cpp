@@ -14,7 +14,7 @@ void CRTEffect::OnRenderImage(pf::ImageEffectPass& pass) {
     if (GameSettings::main) material->SetFloat("_Gamma", GameSettings::main->settingBrightness);
     float blend = flickerAmount;
     if (AiController::ai) {
-        pf::Random& random = pf::Random::Global();
+        pf::Random& random = pf::Random::Looks();
         const float roll = random.Range(0.0f, 100.0f);
         const Ruveva* ruveva = AiController::ai->ruveva.get();
         blend = roll < 30.0f || !ruveva || !ruveva->isBeenLookedAt ? 0.0f : random.Range(0.0f, 1.0f);

@@ -14,6 +14,8 @@
 #include "persistence/SaveState.h"
 #include "platform/anim/AnimationClip.h"
 #include "platform/log/Log.h"
+#include "platform/math/Random.h"
+#include "platform/render/ParticleBurst.h"
 #include "platform/render/Material.h"
 #include "player/BrainBob.h"
 #include "player/CameraRenderPostProcess.h"
@@ -21,6 +23,7 @@
 #include "player/PlayerController.h"
 #include "player/PlayerLook.h"
 #include "player/PlayerVitals.h"
+#include "security/CRTEffect.h"
 #include "story/StoryWorld.h"
 #include "story/UiRadio.h"
 
@@ -121,6 +124,31 @@ TEST(CameraLook, without_a_ruveva_nothing_is_seen_and_reduce_flashing_caps_both_
     EXPECT_GT(l.Peaks().first, 0.0f);
     l.s.rig.hub->useDreamFx = true;
     EXPECT_LE(l.Peaks().second, l.fx->reducedFlashingBlendCap);
+}
+
+// What is only drawn (the bulge, the dream flash, the feed's interference, sparks) draws from a
+// source of its own: a run plays the same whether its pictures are drawn or not.
+TEST(CameraLook, drawing_the_looks_leaves_the_game_s_own_random_draws_alone) {
+    LookWorld l;
+    l.ruveva->isBeenLookedAt = true;
+    rv::CRTEffect& feed = l.s.rig.camera->AddComponent<rv::CRTEffect>();
+    feed.material = std::make_shared<pf::Material>("crt");
+    pf::ParticleBurst& sparks = l.s.w().rt().world().CreateObject("Sparks").AddComponent<pf::ParticleBurst>();
+    pf::Random untouched = pf::Random::Global();
+
+    ASSERT_GT(l.Peaks().first, 0.0f);
+    l.s.rig.hub->useDreamFx = true;
+    ASSERT_GT(l.Peaks().second, 0.0f);
+    float flicker = 0.0f;
+    for (int i = 0; i < 100; ++i) {
+        Pass pass;
+        feed.OnRenderImage(pass);
+        flicker = std::max(flicker, feed.material->GetFloat("_HorrorBlend"));
+    }
+    ASSERT_GT(flicker, 0.0f);
+    sparks.Play();
+    ASSERT_GT(sparks.aliveCount(), 0);
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(pf::Random::Global().Range(0, 1 << 30), untouched.Range(0, 1 << 30));
 }
 
 TEST(BrainBob, grows_with_lost_sanity_and_flashes_on_every_change_but_a_return_to_full) {

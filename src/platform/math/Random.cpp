@@ -28,4 +28,9 @@ Random& Random::Global() {
     return global;
 }
 
+Random& Random::Looks() {
+    static Random looks;
+    return looks;
+}
+
 }  // namespace pf

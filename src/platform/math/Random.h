@@ -16,8 +16,11 @@ public:
     int Range(int lo, int hi);
     float Value() { return Range(0.0f, 1.0f); }
 
-    // The runtime's shared source.
+    // The runtime's shared source: everything that decides what happens draws from it.
     static Random& Global();
+    // The source of what is only drawn on screen (flicker, bulges, sparks), so that the picture
+    // never moves the game's own draws: a run with its effects drawn or skipped plays the same.
+    static Random& Looks();
 
 private:
     std::mt19937_64 engine_;

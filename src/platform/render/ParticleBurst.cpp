@@ -35,7 +35,7 @@ void ParticleBurst::Stop() {
 }
 
 void ParticleBurst::Emit() {
-    Random& rng = Random::Global();
+    Random& rng = Random::Looks();
     const Vec3 origin = transform().position();
     const Quat rotation = transform().rotation();
     const float cone = Mathf::Clamp(spreadAngle, 0.0f, 180.0f) * Mathf::kDeg2Rad;

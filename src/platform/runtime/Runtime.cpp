@@ -28,6 +28,7 @@ Runtime::Runtime(RuntimeOptions options)
     gCurrentRuntime = this;
     MakeCurrent();
     Random::Global().Seed(options_.seed);
+    Random::Looks().Seed(options_.seed);
     assets_.RegisterLoader<Template>(&LoadTemplateFile);
     scenes_.ScanFolder(options_.assetDir / "scenes");
     scenes_.SetBuilder([this](int, const std::filesystem::path& file, std::vector<SceneObject*>& roots) {
