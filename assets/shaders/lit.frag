@@ -10,7 +10,8 @@ uniform vec4 _Color;
 
 #include "grade.glsl"
 
-// UNTEXTURED 1: the material has no texture, so its white one is not sampled.
+// UNTEXTURED 1: no texture is sampled: the material has none, or the surface lies so deep in the
+// fog that the texture's mean colour (folded into vLight) looks the same.
 #ifndef UNTEXTURED
 #define UNTEXTURED 0
 #endif

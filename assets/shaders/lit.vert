@@ -20,6 +20,13 @@ uniform vec4 _EmissionColor;
 uniform float _HighlightGlow;
 uniform vec4 _HighlightColor;
 uniform float pf_GlowPulse;  // 0.5..1, the glow's beat
+// UNTEXTURED 1: the pixels sample no texture (see lit.frag); pf_Albedo stands in for it.
+#ifndef UNTEXTURED
+#define UNTEXTURED 0
+#endif
+#if UNTEXTURED
+uniform vec3 pf_Albedo;  // what the texture would give: white without one, its mean colour deep in fog
+#endif
 
 #include "fog.glsl"
 #include "bulge.glsl"
@@ -68,5 +75,8 @@ void main() {
     gl_Position = Bulge(pf_ViewProj * world);
     float vignette = VertexVignette(gl_Position);
     vLight = _Color.rgb * light * (lift * fog * vignette);
+#if UNTEXTURED
+    vLight *= pf_Albedo;
+#endif
     vAdd = (add * fog + pf_FogColor.rgb * (1.0 - fog)) * vignette;
 }

@@ -3,7 +3,6 @@
 // reach the background too. The sky covers much of an outdoor picture, so its curves are cheap
 // stand-ins for powers (software GL computes a pow from a log and an exp, for both sides of a
 // branch): height^0.6 above the horizon, depth^0.35 below it, within a hundredth or so.
-in vec2 vUv;
 in vec3 vDir;
 out vec4 fragColor;
 // SKY_SOLID 1: a solid colour (pf_SkyColor) instead of the sky.

@@ -8,6 +8,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/OcclusionBuffer.h"
 #include "platform/render/ScreenGrade.h"
 
 namespace pf {
@@ -54,6 +55,9 @@ struct DrawItem {
     Mat4 model{1.0f};
     float distance = 0.0f;  // from the camera to the bounds, for sorting
     bool mirrored = false;  // the transform turns the winding round
+    // So deep in the fog that its texture cannot show: a lit surface is drawn in the texture's
+    // mean colour, without sampling it (the texture fetch is half a lit pixel's cost).
+    bool fogged = false;
     std::uint8_t lightCount = 0;
     std::array<std::uint8_t, kMaxLightsPerDraw> lights{};  // indices into DrawList::lights
 };
@@ -65,6 +69,10 @@ struct DrawList {
     std::vector<LightData> lights;      // at most kMaxLightsPerView
     std::vector<const ParticleBurst*> particles;
     int culled = 0;
+    // Where the sky (or a graded background) can show: the cells of the occlusion picture no big
+    // static box covers. With no picture this frame (skyEverywhere) it may show anywhere.
+    bool skyEverywhere = true;
+    std::vector<OcclusionBuffer::CellRect> skyCells;
 
     void Clear() {
         opaque.clear();
@@ -73,6 +81,8 @@ struct DrawList {
         lights.clear();
         particles.clear();
         culled = 0;
+        skyEverywhere = true;
+        skyCells.clear();
     }
 };
 

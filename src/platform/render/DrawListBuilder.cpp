@@ -10,6 +10,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleBurst.h"
 #include "platform/render/RenderRegistry.h"
+#include "platform/render/RenderSettings.h"
 #include "platform/render/SolidDetail.h"
 
 namespace pf {
@@ -101,6 +102,7 @@ void DrawListBuilder::AddItem(const DrawItem& in, const Bounds& box, const Camer
     if (inFront) {
         out.inFront.push_back(item);
     } else if (in.material->shader().blend == BlendMode::Opaque) {
+        item.fogged = view.fog && RenderSettings::FogAmount(item.distance) >= kFogHidesTexture;
         out.opaque.push_back(item);
     } else {
         item.distance = glm::length(box.center() - view.position);
@@ -121,6 +123,13 @@ void DrawListBuilder::Build(const CameraView& view, World& world, const StaticBa
     CollectLights(view, world, out);
     const Frustum frustum(view.viewProjection);
     const bool occlusion = DrawOccluders(view, batches, frustum);
+    if (occlusion) {
+        // While the bulge bends the picture, the walls' edges and the cells' bend a little
+        // differently: the sky then reaches two cells further under the walls.
+        const bool bulging = view.graded && view.grade.kind == ScreenGrade::Horror && view.grade.params.z > 0.0f;
+        occlusion_.Uncovered(view.camera->farClipPlane, bulging ? 2 : 0, out.skyCells);
+        out.skyEverywhere = false;
+    }
     auto culled = [&](const Bounds& box) { return !frustum.Intersects(box) || (occlusion && occlusion_.Hidden(box)); };
     for (const StaticBatcher::Batch& b : batches.batches()) {
         if (culled(b.bounds)) {

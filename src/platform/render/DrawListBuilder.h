@@ -13,6 +13,11 @@ class World;
 // is culled too (OcclusionBuffer). Keeps its storage between frames.
 class DrawListBuilder {
 public:
+    // How much fog hides a texture's detail: a surface whose nearest point lies this deep in the
+    // fog is drawn in its texture's mean colour (a few hundredths of the texture's contrast
+    // would show, less than a level of the picture's brightness in the dark).
+    static constexpr float kFogHidesTexture = 0.95f;
+
     void Build(const CameraView& view, World& world, const StaticBatcher& batches, DrawList& out);
 
 private:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cmath>
 #include <limits>
 
@@ -10,6 +11,7 @@ namespace {
 
 constexpr float kFar = std::numeric_limits<float>::infinity();
 constexpr int kMaxPoints = 8;
+constexpr float kSpanMargin = 1e-3f;  // cells
 
 // The corners of the unit box's faces, each wound the same way seen from outside.
 constexpr int kFaces[6][4] = {{1, 3, 7, 5}, {0, 4, 6, 2}, {2, 6, 7, 3}, {0, 1, 5, 4}, {4, 5, 7, 6}, {0, 2, 3, 1}};
@@ -55,11 +57,11 @@ void OcclusionBuffer::AddFace(const Vec4 (&clip)[4]) {
 }
 
 void OcclusionBuffer::FillConvex(const ScreenPoint* p, int n) {
-    // Orientation and the plane of 1/w over the screen (1/w is affine in screen space on a flat face).
+    // The plane of 1/w over the screen (1/w is affine in screen space on a flat face); a face seen
+    // edge-on covers nothing.
     float area = 0.0f;
     for (int i = 0; i < n; ++i) area += Cross(Vec2(p[i].x, p[i].y), Vec2(p[(i + 1) % n].x, p[(i + 1) % n].y));
     if (std::abs(area) < 1e-3f) return;
-    const float sign = area > 0.0f ? 1.0f : -1.0f;
     int best = 1;  // the corner that spans the largest triangle with the first two, for a steady plane
     float bestArea = 0.0f;
     for (int i = 2; i < n; ++i) {
@@ -82,21 +84,33 @@ void OcclusionBuffer::FillConvex(const ScreenPoint* p, int n) {
     const int x0 = std::max(0, static_cast<int>(std::ceil(minX))), x1 = std::min(kWidth, static_cast<int>(std::floor(maxX)));
     const int y0 = std::max(0, static_cast<int>(std::ceil(minY))), y1 = std::min(kHeight, static_cast<int>(std::floor(maxY)));
     if (x0 >= x1 || y0 >= y1) return;
-    auto inside = [&](float x, float y) {
+    // A convex face meets a row of cell corners in one span; a cell counts when the spans of its
+    // lower and upper corner rows both hold it (a hair inside, so rounding never adds a cell).
+    auto span = [&](float y, float& from, float& to) {
+        from = kFar, to = -kFar;
         for (int i = 0; i < n; ++i) {
             const ScreenPoint& a = p[i];
             const ScreenPoint& b = p[(i + 1) % n];
-            if (sign * Cross(Vec2(b.x - a.x, b.y - a.y), Vec2(x - a.x, y - a.y)) < 0.0f) return false;
+            if ((a.y - y) * (b.y - y) > 0.0f) continue;
+            if (a.y == b.y) {
+                from = std::min({from, a.x, b.x}), to = std::max({to, a.x, b.x});
+                continue;
+            }
+            const float x = a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y);
+            from = std::min(from, x), to = std::max(to, x);
         }
-        return true;
+        from += kSpanMargin, to -= kSpanMargin;
     };
-    // Which cell corners lie in the face, a row at a time: a cell counts when all four do.
-    std::array<bool, kWidth + 1> below{}, above{};
-    for (int x = x0; x <= x1; ++x) below[x] = inside(static_cast<float>(x), static_cast<float>(y0));
+    float belowFrom, belowTo, aboveFrom, aboveTo;
+    span(static_cast<float>(y0), belowFrom, belowTo);
     for (int y = y0; y < y1; ++y) {
-        for (int x = x0; x <= x1; ++x) above[x] = inside(static_cast<float>(x), static_cast<float>(y + 1));
-        for (int x = x0; x < x1; ++x) {
-            if (!below[x] || !below[x + 1] || !above[x] || !above[x + 1]) continue;
+        span(static_cast<float>(y + 1), aboveFrom, aboveTo);
+        const float from = std::max(belowFrom, aboveFrom), to = std::min(belowTo, aboveTo);
+        belowFrom = aboveFrom, belowTo = aboveTo;
+        if (!(from <= to)) continue;
+        const int first = static_cast<int>(std::ceil(std::max(from, static_cast<float>(x0))));
+        const int last = static_cast<int>(std::floor(std::min(to, static_cast<float>(x1))));  // where the last cell ends
+        for (int x = first; x < last; ++x) {
             // The farthest point of the face in the cell is where 1/w is least: a corner.
             const float invW = base + ddx * (ddx > 0.0f ? x : x + 1.0f) + ddy * (ddy > 0.0f ? y : y + 1.0f);
             if (invW <= 0.0f) continue;
@@ -104,7 +118,6 @@ void OcclusionBuffer::FillConvex(const ScreenPoint* p, int n) {
             d = std::min(d, 1.0f / invW);
             any_ = true;
         }
-        below = above;
     }
 }
 
@@ -126,6 +139,54 @@ bool OcclusionBuffer::Hidden(const Bounds& box) const {
         for (int x = x0; x <= x1; ++x)
             if (!(depth_[static_cast<std::size_t>(y) * kWidth + x] < nearest)) return false;
     return true;
+}
+
+void OcclusionBuffer::Uncovered(float farClip, int grow, std::vector<CellRect>& out) {
+    out.clear();
+    for (std::size_t i = 0; i < depth_.size(); ++i) open_[i] = !(depth_[i] < farClip);
+    if (grow > 0) Grow(grow);
+    // Runs of open cells a row at a time; a run the row below had too makes that rectangle taller.
+    std::array<int, kWidth> reaching{}, next{};  // rectangles that reach the row, left to right
+    int reachingCount = 0;
+    for (int y = 0; y < kHeight; ++y) {
+        const std::uint8_t* row = &open_[static_cast<std::size_t>(y) * kWidth];
+        int nextCount = 0, match = 0;
+        for (int x = 0; x < kWidth;) {
+            if (!row[x]) {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            while (x < kWidth && row[x]) ++x;
+            while (match < reachingCount && out[reaching[match]].x0 < start) ++match;
+            if (match < reachingCount && out[reaching[match]].x0 == start && out[reaching[match]].x1 == x) {
+                out[reaching[match]].y1 = y + 1;
+                next[nextCount++] = reaching[match];
+            } else {
+                next[nextCount++] = static_cast<int>(out.size());
+                out.push_back({start, y, x, y + 1});
+            }
+        }
+        reaching = next;
+        reachingCount = nextCount;
+    }
+}
+
+void OcclusionBuffer::Grow(int cells) {
+    // Every cell within `cells` of an open one opens: rows first, then columns.
+    std::array<std::uint8_t, kWidth * kHeight> rows{};
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            std::uint8_t any = 0;
+            for (int k = std::max(0, x - cells); k <= std::min(kWidth - 1, x + cells) && !any; ++k) any = open_[y * kWidth + k];
+            rows[y * kWidth + x] = any;
+        }
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            std::uint8_t any = 0;
+            for (int k = std::max(0, y - cells); k <= std::min(kHeight - 1, y + cells) && !any; ++k) any = rows[k * kWidth + x];
+            open_[y * kWidth + x] = any;
+        }
 }
 
 }  // namespace pf

@@ -44,6 +44,24 @@ void Texture::SetPixel(int x, int y, const Color& c) {
     pixels_[i + 3] = ToByte(c.a);
 }
 
+bool Texture::MeanColor(Color& out) const {
+    if (pixels_.empty()) return false;
+    if (meanVersion_ != version_) {
+        double sum[4] = {0, 0, 0, 0};
+        const int channels = bytesPerPixel();
+        for (std::size_t i = 0; i < pixels_.size(); i += channels)
+            for (int c = 0; c < channels; ++c) sum[c] += pixels_[i + c];
+        const double n = static_cast<double>(pixels_.size() / channels) * 255.0;
+        // Coverage only is white with that alpha (as it is drawn).
+        mean_ = channels == 4 ? Color(static_cast<float>(sum[0] / n), static_cast<float>(sum[1] / n),
+                                      static_cast<float>(sum[2] / n), static_cast<float>(sum[3] / n))
+                              : Color(1.0f, 1.0f, 1.0f, static_cast<float>(sum[0] / n));
+        meanVersion_ = version_;
+    }
+    out = mean_;
+    return true;
+}
+
 Color Texture::GetPixel(int x, int y) const {
     if (pixels_.empty()) return Color(0.0f);
     x = std::clamp(x, 0, width_ - 1);

@@ -40,6 +40,9 @@ public:
     void Fill(const Color& c);
     void Apply() { ++version_; }
     std::uint32_t version() const { return version_; }
+    // The average of the pixels (what the texture looks like from far off: its smallest mip);
+    // false for a picture without pixels. Worked out once per version.
+    bool MeanColor(Color& out) const;
 
     TextureFilter filter = TextureFilter::Bilinear;
     TextureWrap wrap = TextureWrap::Repeat;
@@ -64,6 +67,8 @@ private:
     std::uint32_t version_ = 1;
     bool missing_ = false;
     mutable GpuSlot gpu_;
+    mutable Color mean_{1.0f};
+    mutable std::uint32_t meanVersion_ = 0;
 };
 
 // A texture a camera draws into (the security feed on the tablet). It has no pixels in memory;

@@ -5,6 +5,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderSettings.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SolidDetail.h"
 
@@ -37,7 +38,9 @@ protected:
     }
     const DrawList& Build() {
         batcher.Update(rt.world());
-        builder.Build(CameraView::For(cam), rt.world(), batcher, list);
+        CameraView view = CameraView::For(cam);
+        view.fog = RenderSettings::fog;  // as the render system sees it
+        builder.Build(view, rt.world(), batcher, list);
         return list;
     }
 
@@ -147,6 +150,41 @@ TEST_F(DrawListTest, level_solids_take_a_fine_grid_only_on_the_faces_a_lamp_ligh
     EXPECT_LT(SolidDetail::For(*sphere, Vec3(0.3f)).triangleCount() * 3, sphere->triangleCount());
     EXPECT_LT(SolidDetail::For(*cylinder, Vec3(0.03f, 1.9f, 0.03f)).triangleCount() * 2, cylinder->triangleCount());
     EXPECT_EQ(&SolidDetail::For(*sphere, Vec3(4.0f)), sphere.get());
+}
+
+TEST_F(DrawListTest, surfaces_deep_in_the_fog_are_drawn_without_their_texture) {
+    RenderSettings::Reset();
+    RenderSettings::fog = true;
+    RenderSettings::fogMode = FogMode::ExponentialSquared;
+    RenderSettings::fogDensity = 0.05f;  // 95 % fog at 34.6 m
+    auto glass = std::make_shared<Material>("sprite");
+    Box(Vec3(0, 1, 30), wood, false, "Near");
+    Box(Vec3(0, 1, 40), wood, false, "DeepInFog");
+    Box(Vec3(0, 1, 42), glass, false, "BlendedDeepInFog");
+    const DrawList& l = Build();
+    ASSERT_EQ(l.opaque.size(), 2u);
+    EXPECT_FALSE(l.opaque[0].fogged);
+    EXPECT_TRUE(l.opaque[1].fogged);
+    ASSERT_EQ(l.transparent.size(), 1u);
+    EXPECT_FALSE(l.transparent[0].fogged);  // its texture's alpha still counts
+    RenderSettings::fog = false;
+    EXPECT_FALSE(Build().opaque[1].fogged);
+    RenderSettings::Reset();
+
+    // What it is drawn in instead: the texture's mean colour, as its smallest mip shows it.
+    Texture stripes(4, 2);
+    for (int x = 0; x < 4; ++x)
+        for (int y = 0; y < 2; ++y) stripes.SetPixel(x, y, x % 2 ? Color(1, 0.5f, 0, 1) : Color(0, 0.5f, 1, 0.5f));
+    Color mean;
+    ASSERT_TRUE(stripes.MeanColor(mean));
+    EXPECT_NEAR(mean.r, 0.5f, 0.01f);
+    EXPECT_NEAR(mean.g, 0.5f, 0.01f);
+    EXPECT_NEAR(mean.a, 0.75f, 0.01f);
+    stripes.Fill(Color(0.2f, 0.2f, 0.2f, 1));
+    stripes.Apply();
+    ASSERT_TRUE(stripes.MeanColor(mean));
+    EXPECT_NEAR(mean.r, 0.2f, 0.01f);  // worked out again for the new pixels
+    EXPECT_FALSE(Texture::WithoutPixels(4, 4)->MeanColor(mean));
 }
 
 TEST_F(DrawListTest, a_missing_mesh_draws_with_the_magenta_material) {

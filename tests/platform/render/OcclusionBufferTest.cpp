@@ -71,5 +71,62 @@ TEST_F(OcclusionBufferTest, a_cell_takes_a_face_only_where_the_face_covers_it_at
     EXPECT_TRUE(buffer.Hidden(BoundsAt(Vec3(0, -1.5f, 10), Vec3(1, 1, 1))));
 }
 
+TEST_F(OcclusionBufferTest, the_sky_shows_through_exactly_the_cells_no_wall_covers_before_the_far_clip) {
+    // The wall ahead (4 m) and the corridor wall on the left (from behind the eye to 20 m).
+    buffer.AddBox(BoxAt(Vec3(0, 1.5f, 4), Vec3(6, 3, 0.2f)));
+    buffer.AddBox(BoxAt(Vec3(-1.5f, 1.5f, 8), Vec3(0.2f, 3, 24)));
+    struct Case {
+        const char* what;
+        float farClip;
+        int grow;
+    };
+    const Case cases[] = {
+        {"all in reach", 100.0f, 0},
+        {"grown by two cells", 100.0f, 2},
+        {"the corridor wall's far part beyond the far clip", 12.0f, 0},
+        {"everything beyond the far clip", 1.0f, 0},
+    };
+    constexpr int kCells = OcclusionBuffer::kWidth * OcclusionBuffer::kHeight;
+    std::vector<OcclusionBuffer::CellRect> rects;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Open: no wall nearer than the far clip within `grow` cells.
+        auto open = [&](int x, int y) {
+            for (int v = std::max(0, y - c.grow); v <= std::min(OcclusionBuffer::kHeight - 1, y + c.grow); ++v)
+                for (int u = std::max(0, x - c.grow); u <= std::min(OcclusionBuffer::kWidth - 1, x + c.grow); ++u)
+                    if (!(buffer.DepthAt(u, v) < c.farClip)) return true;
+            return false;
+        };
+        buffer.Uncovered(c.farClip, c.grow, rects);
+        std::vector<int> times(kCells, 0);
+        for (const auto& r : rects)
+            for (int y = r.y0; y < r.y1; ++y)
+                for (int x = r.x0; x < r.x1; ++x) ++times[y * OcclusionBuffer::kWidth + x];
+        int covered = 0, wrong = 0;
+        for (int y = 0; y < OcclusionBuffer::kHeight; ++y)
+            for (int x = 0; x < OcclusionBuffer::kWidth; ++x) {
+                const int t = times[y * OcclusionBuffer::kWidth + x];
+                covered += t == 0;
+                wrong += t != (open(x, y) ? 1 : 0);  // every open cell once, no other
+            }
+        EXPECT_EQ(wrong, 0);
+        if (c.farClip > 50.0f && c.grow == 0) {
+            EXPECT_GT(covered, kCells / 3);  // the walls fill much of the view
+        }
+        if (c.farClip < 2.0f) {
+            EXPECT_EQ(rects.size(), 1u);  // the whole screen, in one
+        }
+        EXPECT_LT(rects.size(), static_cast<std::size_t>(OcclusionBuffer::kHeight * 3));  // rows merge
+    }
+    // A room closed all round leaves no cell open.
+    buffer.Begin(CameraView::For(cam).viewProjection, cam.nearClipPlane);
+    for (const Vec3& side : {Vec3(0, 0, 3), Vec3(0, 0, -3), Vec3(3, 0, 0), Vec3(-3, 0, 0)})
+        buffer.AddBox(BoxAt(Vec3(0, 1.5f, 0) + side, Vec3(side.x == 0 ? 8 : 0.2f, 8, side.z == 0 ? 8 : 0.2f)));
+    buffer.AddBox(BoxAt(Vec3(0, 4.5f, 0), Vec3(8, 0.2f, 8)));
+    buffer.AddBox(BoxAt(Vec3(0, -0.1f, 0), Vec3(8, 0.2f, 8)));
+    buffer.Uncovered(100.0f, 0, rects);
+    EXPECT_TRUE(rects.empty()) << rects.size() << " rectangles open";
+}
+
 }  // namespace
 }  // namespace pf

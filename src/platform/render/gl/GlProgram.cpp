@@ -12,7 +12,7 @@ const char* const kBuiltinNames[] = {"pf_Model",     "pf_ViewProj",   "pf_Normal
                                      "pf_LightColor", "pf_LightDir",  "pf_SkyColor",     "pf_HorizonColor",
                                      "pf_GroundColor", "pf_SkyMode",      "pf_Grade",        "pf_GradeParams",
                                      "pf_GradeTint",  "pf_InvScreenSize", "pf_GlowPulse",
-                                     "pf_GradeVignette"};
+                                     "pf_GradeVignette", "pf_Albedo"};
 static_assert(sizeof(kBuiltinNames) / sizeof(kBuiltinNames[0]) == static_cast<int>(Builtin::Count));
 
 GLuint Compile(GLenum kind, const std::string& source, const std::string& defines, const std::string& file,

@@ -13,7 +13,7 @@ namespace pf::gl {
 enum class Builtin {
     Model, ViewProj, NormalMatrix, InvViewProj, CameraPos, Ambient, FogColor, FogParams, Time, ScreenSize,
     LightCount, LightPos, LightColor, LightDir, SkyColor, HorizonColor, GroundColor, SkyMode, Grade, GradeParams,
-    GradeTint, InvScreenSize, GlowPulse, GradeVignette, Count
+    GradeTint, InvScreenSize, GlowPulse, GradeVignette, Albedo, Count
 };
 
 // A linked shader program with its uniform locations: the built-ins, and the material

@@ -39,7 +39,6 @@ std::shared_ptr<Texture> SoftDot() {
 }  // namespace
 
 GlSceneDrawer::GlSceneDrawer(GlShaderCache& shaders) : shaders_(shaders), dot_(SoftDot()) {
-    glGenVertexArrays(1, &emptyVao_);
     glGenVertexArrays(1, &particleVao_);
     glGenBuffers(1, &particleVbo_);
     glBindVertexArray(particleVao_);
@@ -54,13 +53,22 @@ GlSceneDrawer::GlSceneDrawer(GlShaderCache& shaders) : shaders_(shaders), dot_(S
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(5 * sizeof(float)));
     glBindVertexArray(0);
     particleVertices_.reserve(kMaxParticles * 6 * kParticleFloats);
+    skyCorners_.reserve(std::size_t{12} * OcclusionBuffer::kWidth * OcclusionBuffer::kHeight / 2);
+    glGenVertexArrays(1, &skyVao_);
+    glGenBuffers(1, &skyVbo_);
+    glBindVertexArray(skyVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, skyVbo_);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
+    glBindVertexArray(0);
 }
 
 GlSceneDrawer::~GlSceneDrawer() {
     if (!ContextAlive()) return;
-    glDeleteVertexArrays(1, &emptyVao_);
     glDeleteVertexArrays(1, &particleVao_);
     glDeleteBuffers(1, &particleVbo_);
+    glDeleteVertexArrays(1, &skyVao_);
+    glDeleteBuffers(1, &skyVbo_);
 }
 
 void GlSceneDrawer::SetViewUniforms(GlProgram& p, const CameraView& view) {
@@ -108,11 +116,17 @@ void GlSceneDrawer::SetBlend(BlendMode mode) {
 
 void GlSceneDrawer::DrawMesh(const DrawItem& item, const CameraView& view, const DrawList& list, RenderStats& stats) {
     const ShaderDesc& desc = item.material->shader();
-    // A lit surface without a texture samples none (software GL spends half a frame on fetches).
+    // A lit surface without a texture samples none (software GL spends half a frame on fetches),
+    // nor does one so deep in the fog that its mean colour looks the same.
     ShaderVariant variant = variant_;
-    variant.untextured = desc.lit && !item.material->GetTexture("_MainTex");
+    Color albedo(1.0f);
+    if (desc.lit) {
+        const std::shared_ptr<Texture> texture = item.material->GetTexture("_MainTex");
+        variant.untextured = !texture || (item.fogged && texture->MeanColor(albedo));
+    }
     GlProgram& p = shaders_.For(desc, variant);
     shaders_.Use(p);
+    if (variant.untextured) glUniform3f(p.at(Builtin::Albedo), albedo.r, albedo.g, albedo.b);
     SetViewUniforms(p, view);
     shaders_.BindMaterial(p, *item.material);
     glUniformMatrix4fv(p.at(Builtin::Model), 1, GL_FALSE, glm::value_ptr(item.model));
@@ -153,7 +167,23 @@ void GlSceneDrawer::DrawMesh(const DrawItem& item, const CameraView& view, const
     stats.triangles += static_cast<int>(item.submesh.indexCount / 3);
 }
 
-void GlSceneDrawer::DrawSky(const CameraView& view) {
+bool GlSceneDrawer::SkyCorners(const DrawList& list) {
+    skyCorners_.clear();
+    if (list.skyEverywhere) {
+        skyCorners_ = {-1.0f, -1.0f, 3.0f, -1.0f, -1.0f, 3.0f};  // one triangle over the screen
+        return true;
+    }
+    constexpr float sx = 2.0f / OcclusionBuffer::kWidth, sy = 2.0f / OcclusionBuffer::kHeight;
+    for (const OcclusionBuffer::CellRect& r : list.skyCells) {
+        const float x0 = r.x0 * sx - 1.0f, x1 = r.x1 * sx - 1.0f, y0 = r.y0 * sy - 1.0f, y1 = r.y1 * sy - 1.0f;
+        skyCorners_.insert(skyCorners_.end(), {x0, y0, x1, y0, x1, y1, x0, y0, x1, y1, x0, y1});
+    }
+    return !skyCorners_.empty();
+}
+
+void GlSceneDrawer::DrawSky(const CameraView& view, const DrawList& list) {
+    // Only where no wall covers the screen: inside the house the sky pass touches a few seams.
+    if (!SkyCorners(list)) return;
     const bool solid = view.clear != CameraClearFlags::Skybox;
     ShaderVariant variant = variant_;
     variant.solidSky = solid;
@@ -173,11 +203,19 @@ void GlSceneDrawer::DrawSky(const CameraView& view) {
     SetBlend(BlendMode::Opaque);
     if (culling_) {
         culling_ = false;
-        glDisable(GL_CULL_FACE);  // the screen triangle winds the other way
+        glDisable(GL_CULL_FACE);  // the corners wind either way
     }
     glDepthMask(GL_FALSE);
-    glBindVertexArray(emptyVao_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(skyVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, skyVbo_);
+    const auto bytes = static_cast<GLsizeiptr>(skyCorners_.size() * sizeof(float));
+    if (skyCorners_.size() > skyCapacity_) {
+        skyCapacity_ = skyCorners_.size();
+        glBufferData(GL_ARRAY_BUFFER, bytes, skyCorners_.data(), GL_DYNAMIC_DRAW);
+    } else {
+        glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, skyCorners_.data());
+    }
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(skyCorners_.size() / 2));
     glDepthMask(GL_TRUE);
 }
 
@@ -252,7 +290,7 @@ void GlSceneDrawer::Draw(const CameraView& view, const DrawList& list, float tim
     glFrontFace(GL_CW);
     for (const DrawItem& item : list.opaque) DrawMesh(item, view, list, stats);
     // A graded picture's solid background is drawn like the sky, so the grade reaches it too.
-    if (view.clear == CameraClearFlags::Skybox || (view.graded && view.clear == CameraClearFlags::SolidColor)) DrawSky(view);
+    if (view.clear == CameraClearFlags::Skybox || (view.graded && view.clear == CameraClearFlags::SolidColor)) DrawSky(view, list);
     glDepthMask(GL_FALSE);
     for (const DrawItem& item : list.transparent) DrawMesh(item, view, list, stats);
     glDepthMask(GL_TRUE);

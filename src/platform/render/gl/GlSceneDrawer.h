@@ -16,9 +16,11 @@ public:
     ~GlSceneDrawer();
 
     void Draw(const CameraView& view, const DrawList& list, float time, RenderStats& stats);
-    void DrawSky(const CameraView& view);
 
 private:
+    void DrawSky(const CameraView& view, const DrawList& list);
+    // The corners of the screen's parts the sky is drawn over; false when it shows nowhere.
+    bool SkyCorners(const DrawList& list);
     void SetViewUniforms(GlProgram& p, const CameraView& view);
     void SetGradeUniforms(GlProgram& p, const CameraView& view);
     void DrawMesh(const DrawItem& item, const CameraView& view, const DrawList& list, RenderStats& stats);
@@ -33,10 +35,13 @@ private:
     BlendMode blend_ = BlendMode::Opaque;
     bool culling_ = true;
     bool frontCw_ = true;
-    GLuint emptyVao_ = 0;
     GLuint particleVao_ = 0;
     GLuint particleVbo_ = 0;
     std::vector<float> particleVertices_;
+    GLuint skyVao_ = 0;
+    GLuint skyVbo_ = 0;
+    std::size_t skyCapacity_ = 0;  // floats the sky's buffer holds
+    std::vector<float> skyCorners_;
     std::shared_ptr<Texture> dot_;
 };
 

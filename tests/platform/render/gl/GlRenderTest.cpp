@@ -62,6 +62,49 @@ TEST(GlRenderTest, a_camera_clearing_to_the_sky_shows_sky_above_and_ground_below
     }
 }
 
+TEST(GlRenderTest, the_sky_shows_wherever_no_wall_stands_before_the_far_clip) {
+    Runtime rt;
+    RenderSystem* rs = test::OpenGl(rt);
+    ASSERT_TRUE(rs);
+    Camera& cam = test::AddCamera(rt, Vec3(0, 1, 0), Vec3(0), Color(0, 0, 0, 1));
+    cam.clearFlags = CameraClearFlags::Skybox;
+    RenderSettings::skyColor = Color(0, 0, 1, 1);
+    RenderSettings::horizonColor = Color(1, 1, 1, 1);
+    RenderSettings::groundColor = Color(0, 1, 0, 1);
+    // A static corridor wall on the left running from 1 m to 41 m ahead: level geometry that
+    // hides the sky. Seen at 5 m it stands 47 pixels left of the middle, at 20 m 12 pixels.
+    test::AddSolid(rt, "box", Vec3(-1.5f, 1, 21), Vec3(0.2f, 8, 40), test::Unlit(Color(1, 0, 0, 1)), "Wall").SetStatic(true);
+    auto horror = std::make_shared<Material>("horror");
+    struct Case {
+        const char* what;
+        float farClip;
+        float bulge;  // the horror lens, -1 without the effect
+        bool farPartShows;
+    };
+    const Case cases[] = {
+        {"the wall in reach", 100.0f, -1.0f, true},
+        {"the wall's far part beyond the far clip", 10.0f, -1.0f, false},
+        {"the picture bulging", 100.0f, 0.3f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        cam.farClipPlane = c.farClip;
+        if (c.bulge >= 0.0f && !cam.object().GetComponent<ImageEffect>()) cam.object().AddComponent<ImageEffect>().material = horror;
+        horror->SetFloat("_BulgeAmount", std::max(c.bulge, 0.0f));
+        for (int i = 0; i < 3; ++i) rt.Frame(kFrame);  // an effect's own path settles after a frame
+        const test::Picture p = test::Grab(*rs);
+        const Color nearPart = p.Around(113, 90), farPart = p.Around(148, 90), open = p.Around(280, 90), top = p.Around(280, 2);
+        EXPECT_TRUE(Near(open, Color(1, 1, 1, 1), 0.25f)) << test::Describe(open);  // the horizon
+        EXPECT_GT(top.b, top.r + 0.2f) << test::Describe(top);
+        EXPECT_TRUE(Near(nearPart, Color(1, 0, 0, 1), 0.25f)) << test::Describe(nearPart);
+        if (c.farPartShows) {
+            EXPECT_TRUE(Near(farPart, Color(1, 0, 0, 1), 0.25f)) << test::Describe(farPart);
+        } else {
+            EXPECT_TRUE(Near(farPart, open, 0.1f)) << test::Describe(farPart);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace pf
 
