@@ -30,11 +30,10 @@
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/runtime/Runtime.h"
-#include "platform/storage/DataFolder.h"
-#include "platform/storage/SettingsStore.h"
 #include "player/CameraRenderPostProcess.h"
 #include "player/PlayerController.h"
 #include "player/PlayerLook.h"
+#include "support/GameFolders.h"
 
 namespace {
 
@@ -166,43 +165,35 @@ void PrintRows(const std::vector<Row>& rows) {
 
 // One scene in a fresh engine and window: a level's persistent objects never reach the next.
 int MeasureScene(int scene, bool listOnly, std::vector<int>& list) {
-    const fs::path folder = fs::temp_directory_path() / ("rv-bench-scenes-" + std::to_string(::getpid()));
-    fs::create_directories(folder);
-    pf::DataFolder data(folder.string());
-    pf::SettingsStore settings(folder.string());
-    pf::DataFolder::SetCurrent(&data);
-    pf::SettingsStore::SetCurrent(&settings);
-    int status = 0;
-    {
-        pf::RuntimeOptions runtimeOptions;
-        if (const char* assets = std::getenv("SCENE_BENCH_ASSETS")) runtimeOptions.assetDir = assets;
-        pf::Runtime rt(runtimeOptions);
-        pf::AppOptions options;
-        options.width = 1280;
-        options.height = 720;
-        options.headless = listOnly;
-        options.assetDir = runtimeOptions.assetDir.string();
-        std::string error;
-        if (!pf::EngineServices::Install(rt, options, error)) {
-            std::fprintf(stderr, "%s\n", error.c_str());
-            status = 1;
-        } else if (listOnly) {
-            list = DefaultScenes(rt);
-        } else {
-            rv::GameSetup::RegisterGameComponents();
-            std::vector<Row> rows;
-            for (bool seen : {false, true}) {
-                Row row;
-                if (Measure(rt, scene, seen, row)) rows.push_back(row);
-                else std::fprintf(stderr, "scene %d did not load\n", scene), status = 1;
-            }
-            PrintRows(rows);
-        }
+    // Save and settings folders of this process's own, current while it measures and removed
+    // after; the engine goes before them.
+    rvtest::GameFolders folders("bench-scenes");
+    pf::RuntimeOptions runtimeOptions;
+    if (const char* assets = std::getenv("SCENE_BENCH_ASSETS")) runtimeOptions.assetDir = assets;
+    pf::Runtime rt(runtimeOptions);
+    pf::AppOptions options;
+    options.width = 1280;
+    options.height = 720;
+    options.headless = listOnly;
+    options.assetDir = runtimeOptions.assetDir.string();
+    std::string error;
+    if (!pf::EngineServices::Install(rt, options, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
     }
-    pf::SettingsStore::SetCurrent(nullptr);
-    pf::DataFolder::SetCurrent(nullptr);
-    std::error_code ec;
-    fs::remove_all(folder, ec);
+    if (listOnly) {
+        list = DefaultScenes(rt);
+        return 0;
+    }
+    rv::GameSetup::RegisterGameComponents();
+    std::vector<Row> rows;
+    int status = 0;
+    for (bool seen : {false, true}) {
+        Row row;
+        if (Measure(rt, scene, seen, row)) rows.push_back(row);
+        else std::fprintf(stderr, "scene %d did not load\n", scene), status = 1;
+    }
+    PrintRows(rows);
     return status;
 }
 
