@@ -42,15 +42,15 @@ void AutoplayBot::Start(pf::Runtime& rt) {
     wallStart_ = std::chrono::steady_clock::now();
     hands_ = std::make_unique<BotHands>(BotHands::FindSource());
     if (!hands_->connected()) return End(rt, 1, "the bot found no scripted input to play through");
+    const auto nudgeSeed = bot_.nudge ? std::optional<std::uint64_t>(app_.seed) : std::nullopt;
     if (bot_.autoplay == "story") {
         const std::filesystem::path assets = rt.assetDir();
-        run_ = std::make_unique<StoryRun>(assets.parent_path() / "docs" / "walkthrough", assets, bot_.dieOnce);
+        run_ = std::make_unique<StoryRun>(assets.parent_path() / "docs" / "walkthrough", assets, bot_.dieOnce, nudgeSeed);
     } else if (bot_.autoplay == "random") {
         run_ = std::make_unique<SoakRun>(app_.seed);
         soak_ = std::make_unique<SoakChecks>();
     } else {
-        auto pages = std::make_unique<PagesRun>(bot_.pagesMap(), bot_.dieOnce,
-                                                bot_.nudge ? std::optional<std::uint64_t>(app_.seed) : std::nullopt);
+        auto pages = std::make_unique<PagesRun>(bot_.pagesMap(), bot_.dieOnce, nudgeSeed);
         pages->SetSeed(app_.seed);
         run_ = std::move(pages);
     }

@@ -15,7 +15,7 @@ int BotOptions::pagesMap() const {
 std::string BotOptions::Usage() {
     return "  --autoplay RUN       the bot plays: story, pages1..pages4 or random (a soak; with --frames)\n"
            "  --autoplay-die-once  the bot lets the Ruveva seize it once and continues\n"
-           "  --autoplay-nudge     a pages run first takes a short walk drawn from the seed\n"
+           "  --autoplay-nudge     the bot first takes a short walk drawn from the seed on arrival\n"
            "  --record FILE        write the run's input events and frame steps to FILE\n"
            "  --replay FILE        play a recorded run back headless\n"
            "  (autoplay runs and replays use fresh save and settings folders unless --data-dir\n"
@@ -56,7 +56,8 @@ bool BotOptions::Extract(std::vector<std::string>& args, BotOptions& out, std::s
         return error = "--replay plays a recording alone (no --autoplay or --record with it)", false;
     if (out.dieOnce && out.autoplay != "story" && out.pagesMap() == 0)
         return error = "--autoplay-die-once needs a story or pages run", false;
-    if (out.nudge && out.pagesMap() == 0) return error = "--autoplay-nudge needs a pages run", false;
+    if (out.nudge && out.autoplay != "story" && out.pagesMap() == 0)
+        return error = "--autoplay-nudge needs a story or pages run", false;
     args = std::move(rest);
     return true;
 }

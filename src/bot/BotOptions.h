@@ -11,7 +11,7 @@ namespace rv {
 struct BotOptions {
     std::string autoplay;    // story, pages1..pages4, random; empty: no bot
     bool dieOnce = false;    // let the Ruveva seize the bot once, then continue
-    bool nudge = false;      // a pages run first takes a short walk drawn from the seed
+    bool nudge = false;      // on arrival the bot first takes a short walk drawn from the seed
     std::string recordFile;  // writes the run's input events and frame steps
     std::string replayFile;  // plays a recording back headless
 

@@ -152,7 +152,7 @@ bool ConsumableUser::Face(BotFrame& f, const BotEyes::Pose& pose, const RuvevaWa
 bool ConsumableUser::Frame(BotFrame& f, const BotEyes::Pose& pose, const RuvevaWatch::View* ruveva,
                            const Heading& heading) {
     timer_ += f.dt;
-    if (step_ == Step::Idle) return Begin(f, pose, ruveva, heading);
+    if (step_ == Step::Idle) return enabled_ && Begin(f, pose, ruveva, heading);
     if (step_ == Step::Facing) return Face(f, pose, ruveva, heading);
     if (f.hands.busy() || timer_ < tuning_.stepPause) return true;
     if (step_ == Step::Hands) {

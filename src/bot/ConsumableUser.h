@@ -35,6 +35,14 @@ public:
     // this frame.
     bool Frame(BotFrame& f, const BotEyes::Pose& pose, const RuvevaWatch::View* ruveva, const Heading& heading);
 
+    // Off: it takes nothing out of the bag (a die-once run before its death).
+    void SetEnabled(bool on) { enabled_ = on; }
+    // A death cuts a use short: the continue starts with the screen closed and the hands free.
+    void Reset() {
+        Next(Step::Idle);
+        rest_ = 0.0f;
+    }
+
     // What the bot knows this frame, read off the game.
     static ConsumableChoice::Situation Read(BotFrame& f, const BotEyes::Pose& pose, const RuvevaWatch::View* ruveva,
                                             const Heading& heading);
@@ -52,6 +60,7 @@ private:
 
     ConsumableChoice choice_;
     Tuning tuning_;
+    bool enabled_ = true;
     Step step_ = Step::Idle;
     float timer_ = 0.0f;
     float rest_ = 0.0f;

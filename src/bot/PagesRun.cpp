@@ -32,28 +32,10 @@ float Unit(std::uint64_t x) { return static_cast<float>(Mix(x) >> 40) / static_c
 }
 
 PagesRun::PagesRun(int map, bool dieOnce, std::optional<std::uint64_t> nudgeSeed)
-    : map_(map), mapScene_(SceneIndex::PagesMap(map)), reconsiderEvery_(kReconsiderSeconds), nudgeSeed_(nudgeSeed) {
+    : map_(map), mapScene_(SceneIndex::PagesMap(map)), reconsiderEvery_(kReconsiderSeconds) {
     watch_.SetEnabled(!dieOnce);
     hider_.SetEnabled(!dieOnce);
-    if (nudgeSeed_) {
-        // A walk of 0.2 to 0.8 s in any direction, the same for the same seed.
-        std::uint64_t x = *nudgeSeed_ * 0x9E3779B97F4A7C15ull + 0x632BE59BD9B4E019ull;
-        x ^= x >> 29, x *= 0xBF58476D1CE4E5B9ull, x ^= x >> 32;
-        nudgeYaw_ = static_cast<float>(x % 360);
-        nudgeLeft_ = 0.2f + 0.6f * static_cast<float>((x >> 16) % 1000) / 1000.0f;
-    }
-}
-
-bool PagesRun::Nudging(BotFrame& f, const BotEyes::Pose& pose) {
-    if (nudgeLeft_ <= 0.0f) return false;
-    nudgeLeft_ -= f.dt;
-    const float y = nudgeYaw_ * pf::Mathf::kDeg2Rad;
-    const pf::Vec3 toward = pose.feet + pf::Vec3(std::sin(y), 0.0f, std::cos(y)) * 5.0f;
-    BotWalker::StepTowards(pose, toward, pose.eye + pf::Vec3(std::sin(pose.yaw * pf::Mathf::kDeg2Rad), 0.0f,
-                                                             std::cos(pose.yaw * pf::Mathf::kDeg2Rad)), f.hands);
-    f.hands.Run(false);
-    if (nudgeLeft_ <= 0.0f) f.hands.ReleaseAll();
-    return true;
+    if (nudgeSeed) nudge_.Start(*nudgeSeed);
 }
 
 void PagesRun::SetSeed(std::uint64_t seed) {
@@ -184,7 +166,7 @@ void PagesRun::PlayMap(BotFrame& f) {
         f.hands.ReleaseAll();
         return;
     }
-    if (Nudging(f, *pose)) return;
+    if (nudge_.Frame(f, *pose)) return;
     const auto watch = watch_.Frame(f, *pose);
     // A hide breaks off the way to a page: the next is chosen afresh once out again.
     const bool walking = !hunting_ || tap_.state() == ReachAndTap::State::Walking;

@@ -8,6 +8,7 @@
 #include "bot/MenuPilot.h"
 #include "bot/ReachAndTap.h"
 #include "bot/RuvevaWatch.h"
+#include "bot/StartNudge.h"
 
 namespace rv {
 
@@ -33,8 +34,6 @@ public:
 private:
     void OnScene(BotFrame& f, int scene);
     void PlayMap(BotFrame& f);
-    // The walk of a nudged start, while it lasts.
-    bool Nudging(BotFrame& f, const BotEyes::Pose& pose);
     bool ChooseNextPage(BotFrame& f, const BotEyes::Pose& pose);
     void Reconsider(BotFrame& f, const BotEyes::Pose& pose);
     // The page whose way is cheapest (dearer past the Ruveva), and that cost.
@@ -64,9 +63,7 @@ private:
     bool died_ = false;
     bool reported_ = false;  // the report showed the eighth page's time
     bool finished_ = false;
-    std::optional<std::uint64_t> nudgeSeed_;
-    float nudgeYaw_ = 0.0f;      // degrees of the walk, world yaw
-    float nudgeLeft_ = 0.0f;     // s of it left
+    StartNudge nudge_;
 };
 
 }  // namespace rv

@@ -17,13 +17,19 @@ RuvevaWatch::Tuning HouseWatch() {
 }
 }
 
-StoryRun::StoryRun(std::filesystem::path walkthroughDir, std::filesystem::path assetDir, bool dieOnce)
-    : walkthroughDir_(std::move(walkthroughDir)), assetDir_(std::move(assetDir)), dieOnce_(dieOnce), watch_(HouseWatch()) {
+StoryRun::StoryRun(std::filesystem::path walkthroughDir, std::filesystem::path assetDir, bool dieOnce,
+                   std::optional<std::uint64_t> nudgeSeed)
+    : walkthroughDir_(std::move(walkthroughDir)),
+      assetDir_(std::move(assetDir)),
+      dieOnce_(dieOnce),
+      watch_(HouseWatch()),
+      nudgeSeed_(nudgeSeed) {
     // A title with a save offers STORY MODE as its continue: a story run starts over by NEW GAME.
     menus_.AddAnswer("NEW GAME", "NEW GAME");
     menus_.AddAnswer("START A NEW STORY?", "YES, START OVER");
     watch_.SetEnabled(!dieOnce_);
     hider_.SetEnabled(!dieOnce_);
+    bag_.SetEnabled(!dieOnce_);
 }
 
 std::string StoryRun::where() const {
@@ -124,6 +130,7 @@ void StoryRun::PlayLevel(BotFrame& f) {
         if (!LevelData(scene_)) return;
         announced_ = true;
         f.log.Milestone(std::string(died_ ? "continued in" : "level entered:") + " scene " + std::to_string(scene_));
+        if (nudgeSeed_ && !died_) nudge_.Start(*nudgeSeed_, static_cast<std::uint64_t>(scene_));
         died_ = false;
         settle_ = kSettleSeconds;
     }
@@ -139,12 +146,15 @@ void StoryRun::PlayLevel(BotFrame& f) {
             f.log.Died();
             watch_.SetEnabled(true);
             hider_.SetEnabled(true);
+            bag_.SetEnabled(true);
+            bag_.Reset();
             RewindToSave(f);
         }
         f.hands.ReleaseAll();
         return;
     }
     RememberSave();
+    if (nudge_.Frame(f, *pose)) return;
     watch_.SetGoal(playing_ ? target_.goal() : std::nullopt);
     const auto watch = watch_.Frame(f, *pose);
     // The bag's screen and the hands take the view: the Ruveva's state says when that is safe; never

@@ -2,12 +2,14 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "bot/ClosetHider.h"
 #include "bot/ConsumableUser.h"
 #include "bot/MenuPilot.h"
 #include "bot/RuvevaWatch.h"
+#include "bot/StartNudge.h"
 #include "bot/TargetPlayer.h"
 #include "bot/Walkthrough.h"
 #include "persistence/SaveState.h"
@@ -20,7 +22,9 @@ namespace rv {
 // walkthrough data or a target cannot be played.
 class StoryRun : public BotRun {
 public:
-    StoryRun(std::filesystem::path walkthroughDir, std::filesystem::path assetDir, bool dieOnce);
+    // `nudgeSeed`: on first entering each level the bot walks a short way drawn from it and the level.
+    StoryRun(std::filesystem::path walkthroughDir, std::filesystem::path assetDir, bool dieOnce,
+             std::optional<std::uint64_t> nudgeSeed = std::nullopt);
 
     void Frame(BotFrame& f) override;
     bool finished() const override { return finished_; }
@@ -56,6 +60,8 @@ private:
     ConsumableUser bag_;
     ClosetHider hider_;
     TargetPlayer target_;
+    std::optional<std::uint64_t> nudgeSeed_;
+    StartNudge nudge_;
     std::map<int, Level> levels_;
     std::map<int, std::size_t> saved_;  // each level's next target when the game last saved
     std::uint64_t saves_ = SaveState::SavesWritten();

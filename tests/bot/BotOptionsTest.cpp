@@ -28,7 +28,7 @@ TEST(BotOptions, a_bad_bot_option_is_refused_with_the_reason) {
         {{"--record", ""}, "--record needs a value"},
         {{"--replay", "a.rec", "--autoplay", "story"}, "--replay plays a recording alone"},
         {{"--autoplay", "random", "--autoplay-die-once"}, "--autoplay-die-once needs a story or pages run"},
-        {{"--autoplay", "story", "--autoplay-nudge"}, "--autoplay-nudge needs a pages run"},
+        {{"--autoplay", "random", "--autoplay-nudge"}, "--autoplay-nudge needs a story or pages run"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> args = c.args;
