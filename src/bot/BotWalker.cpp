@@ -14,6 +14,10 @@ namespace {
 constexpr int kDetourTurns = 16;      // directions tried for a way round the Ruveva
 constexpr float kDetourWorth = 2.0f;  // m of cost a detour must save
 constexpr float kSameFloor = 1.8f;    // m of height within which the bot stands on a goal's floor
+constexpr float kHeldSpot = 1.0f;     // m within which a hold counts as the same spot again
+constexpr float kRoundSide = 1.0f;    // m beside the held spot the way round goes by
+constexpr float kRoundPast = 0.9f;    // m past it along the heading
+constexpr float kRoundHold = 1.5f;    // s the way round is kept before the path is weighed again
 
 // The navigation mesh of the level, baked on first use where the level did not need one itself.
 pf::NavWorld* Navigation() {
@@ -202,6 +206,31 @@ void BotWalker::WalkRelative(float viewYaw, float moveYaw, BotHands& hands, bool
     hands.Run(run);
 }
 
+bool BotWalker::WayRoundHeldSpot() {
+    pf::NavWorld* nav = Navigation();
+    if (!nav) return false;
+    const float y = heldYaw_ * pf::Mathf::kDeg2Rad;
+    const pf::Vec3 ahead(std::sin(y), 0.0f, std::cos(y)), side(ahead.z, 0.0f, -ahead.x);
+    // The sides in turn, starting with the other one each time it is held here again.
+    for (int i = 0; i < 2; ++i) {
+        const float sign = ((heldHere_ + i) % 2 == 0) ? 1.0f : -1.0f;
+        const pf::Vec3 want = heldAt_ + side * (sign * kRoundSide) + ahead * kRoundPast;
+        pf::Vec3 via;
+        // Open floor there, straight on from the held spot (not through a wall and round by a door).
+        if (!nav->SamplePosition(want, 0.3f, via) || BotEyes::FlatDistance(via, want) > 0.25f) continue;
+        std::vector<pf::Vec3> rest;
+        if (!PathCorners(heldAt_, via, rest) || rest.size() > 2) continue;
+        if (!PathCorners(via, goal_, rest)) continue;
+        corners_.assign(1, via);
+        corners_.insert(corners_.end(), rest.begin(), rest.end());
+        corners_.push_back(goal_);
+        next_ = 0;
+        sinceRepath_ = -kRoundHold;
+        return true;
+    }
+    return false;
+}
+
 int BotWalker::SafeSidestep(const BotEyes::Pose& pose, const pf::Vec3& avoid) const {
     // Of the three steps (on with a jump, back left, back right) the one that leads farthest
     // from the Ruveva's side: a blind step into it is the end.
@@ -238,11 +267,15 @@ bool BotWalker::Step(const BotEyes::Pose& pose, float dt, BotHands& hands, const
         sidestep_ -= dt;
         if (sidestep_ <= 0.0f) {
             hands.ReleaseAll();
-            Repath(pose.feet);
+            if (heldHere_ < 2 || avoid_ || !WayRoundHeldSpot()) Repath(pose.feet);
         }
         return false;
     }
     if (Held(pose.feet, dt)) {
+        const pf::Vec3 heading = corners_.empty() ? goal_ : corners_[std::min(next_, corners_.size() - 1)];
+        heldHere_ = BotEyes::FlatDistance(pose.feet, heldAt_) < kHeldSpot ? heldHere_ + 1 : 1;
+        heldAt_ = pose.feet;
+        heldYaw_ = BotEyes::YawTowards(pose.feet, heading);
         // A step, a prop or a door leaf holds it: jump onto it, then step aside one way and the
         // other.
         hands.ReleaseAll();

@@ -83,6 +83,9 @@ private:
     // KeepOut for this step, from the danger set and the distance at the last guarded step.
     float Guard(const pf::Vec3& feet, float moveYaw);
     bool Held(const pf::Vec3& at, float dt);
+    // Held again where it was held before (an open door leaf across the mesh's straight way): the
+    // way goes by a point beside and past that spot, on whichever side open floor leads round.
+    bool WayRoundHeldSpot();
     // Holds the walk keys that move the bot along `moveYaw` while it looks along its yaw.
     static void WalkRelative(float viewYaw, float moveYaw, BotHands& hands, bool run = false);
 
@@ -104,6 +107,9 @@ private:
     float stillFor_ = 0.0f;
     float sidestep_ = 0.0f;
     int sidestepCount_ = 0;
+    pf::Vec3 heldAt_{0.0f};     // where it was last held
+    float heldYaw_ = 0.0f;      // the heading it was held on
+    int heldHere_ = 0;          // times in a row it was held about that spot
 };
 
 }  // namespace rv

@@ -15,9 +15,13 @@ std::optional<ConsumableChoice::Pick> ConsumableChoice::Choose(const Situation& 
     // It stands in the way: the way on passes by it, further than it stands.
     const bool inTheWay = s.ruveva && s.wayOn > s.distance && s.wayOnTurn < tuning_.inTheWay;
     if (s.ruveva && timeForIt) {
-        if (Has(s, UseItemType::Effigy) && !s.held && s.distance < tuning_.effigyWithin && (wayBehind || inTheWay))
-            return Pick{UseItemType::Effigy, wayBehind ? "the Ruveva is close and the way on is behind"
-                                                       : "the Ruveva stands in the way"};
+        // Right by it, a walk off to its side turns the view from it within a step or two.
+        const bool rightBy = s.distance < tuning_.effigyRightBy && s.wayOn > s.distance;
+        if (Has(s, UseItemType::Effigy) && !s.held && s.distance < tuning_.effigyWithin &&
+            (wayBehind || inTheWay || rightBy))
+            return Pick{UseItemType::Effigy, wayBehind  ? "the Ruveva is close and the way on is behind"
+                                             : inTheWay ? "the Ruveva stands in the way"
+                                                        : "the Ruveva is right by the bot with a way to go"};
         const bool run = s.wayOn > 0.0f && ((s.wayOut && s.wayOnTurn > tuning_.runAway) ||
                                             (wayBehind && s.wayOn > tuning_.runLongerThan));
         if (Has(s, UseItemType::Adrenaline) && s.hunting && s.distance < tuning_.runWithin && run)

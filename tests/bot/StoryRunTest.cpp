@@ -98,6 +98,8 @@ TEST(StoryRun, the_real_story_with_a_fixed_seed_is_played_through_the_vault_to_t
         if (dieOnce) {
             EXPECT_NE(out.find("continued in scene"), std::string::npos) << out;
         }
+        // The seizure a die-once run asks for is its only death.
+        EXPECT_NE(out.find(dieOnce ? ", deaths 1" : ", deaths 0"), std::string::npos) << out;
     }
 }
 
