@@ -16,7 +16,7 @@ std::optional<ConsumableChoice::Pick> ConsumableChoice::Choose(const Situation& 
     const bool inTheWay = s.ruveva && s.wayOn > s.distance && s.wayOnTurn < tuning_.inTheWay;
     if (s.ruveva && timeForIt) {
         // Right by it, a walk off to its side turns the view from it within a step or two.
-        const bool rightBy = s.distance < tuning_.effigyRightBy && s.wayOn > s.distance;
+        const bool rightBy = s.distance < tuning_.effigyRightBy && s.wayOn > tuning_.rightByWalk;
         if (Has(s, UseItemType::Effigy) && !s.held && s.distance < tuning_.effigyWithin &&
             (wayBehind || inTheWay || rightBy))
             return Pick{UseItemType::Effigy, wayBehind  ? "the Ruveva is close and the way on is behind"

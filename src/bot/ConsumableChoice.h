@@ -19,7 +19,8 @@ public:
         float drinkBelow = 45.0f;     // sanity under which a bottle is drunk
         float protectBelow = 50.0f;   // sanity under which a long watch wants protection
         float effigyWithin = 6.0f;    // m: closer than this, turning away from it needs an effigy
-        float effigyRightBy = 3.5f;   // m: closer than this, any walk on beyond it needs an effigy
+        float effigyRightBy = 3.5f;   // m: closer than this, a walk on of rightByWalk needs an effigy
+        float rightByWalk = 5.0f;     // m of way on that make it a walk off (not a tap at hand)
         float runWithin = 20.0f;      // m: a Ruveva hunting this close makes a long way on a run
         float runLongerThan = 20.0f;  // m of way on that make it a run (any way out of the level does)
         float runAway = 60.0f;        // degrees between it and a way out that keep it off that way
