@@ -46,13 +46,20 @@ TEST_P(StoryRunVaried, the_real_story_finishes_with_the_whole_loot_and_no_death_
     EXPECT_LT(out.find("report screen"), out.find("back on the title")) << Describe(row);
 }
 
+std::string RowName(const testing::TestParamInfo<VariedStory>& info) {
+    const VariedStory& row = info.param;
+    return "seed" + std::to_string(row.seed) + "_" + std::to_string(row.fps) + "fps" + (row.nudge ? "_nudged" : "") +
+           (row.dieOnce ? "_die_once" : "");
+}
+
 // The sanitizer build plays the first row alone.
 #if defined(__SANITIZE_ADDRESS__)
-INSTANTIATE_TEST_SUITE_P(Rows, StoryRunVaried, testing::Values(VariedStory{7, 50, true, false}));
+INSTANTIATE_TEST_SUITE_P(Rows, StoryRunVaried, testing::Values(VariedStory{7, 50, true, false}), RowName);
 #else
 INSTANTIATE_TEST_SUITE_P(Rows, StoryRunVaried,
                          testing::Values(VariedStory{7, 50, true, false}, VariedStory{19, 30, false, false},
-                                         VariedStory{23, 60, true, false}, VariedStory{5, 50, false, true}));
+                                         VariedStory{23, 60, true, false}, VariedStory{5, 50, false, true}),
+                         RowName);
 #endif
 
 }  // namespace
