@@ -1,7 +1,10 @@
 #include "bot/SoakRun.h"
 
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
+#include "core/SceneIndex.h"
 #include "platform/object/World.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Button.h"
@@ -9,7 +12,18 @@
 
 namespace rv {
 
-SoakRun::SoakRun(std::uint64_t seed) : random_(seed) {}
+namespace {
+// Long enough to roam the title's menus and settings, short against a soak's minutes.
+constexpr float kTitleRoamSeconds = 20.0f;
+// A way in that does not get through (a language the labels are not in, a panel over the menu)
+// is given up and the roaming goes on.
+constexpr float kWayInSeconds = 15.0f;
+}  // namespace
+
+SoakRun::SoakRun(std::uint64_t seed) : random_(seed) {
+    // With a save the story asks whether to continue or start over: either is play.
+    pilot_.AddAnswer("START A NEW STORY?", "YES, START OVER");
+}
 
 float SoakRun::Uniform(float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random_); }
 
@@ -64,8 +78,70 @@ void SoakRun::Choose(BotFrame& f) {
     if (act_ == Act::Button) PressSomeButton(f);
 }
 
+void SoakRun::StartWayIntoPlay() {
+    static const char* maps[] = {"MAIN HALL", "GARDENS", "LIVING AREA", "ATTIC"};
+    const int way = std::uniform_int_distribution<int>(0, 5)(random_);
+    // The roaming may have picked another language: LANGUAGE reads the same in all of them, and
+    // the pilot answers its question with English, the language of the labels after it.
+    if (way < 4)
+        pilot_.Start({"LANGUAGE", "PAGES MODE", maps[way], "PLAY"});
+    else if (way == 4)
+        pilot_.Start({"LANGUAGE", "STORY MODE"});
+    else
+        pilot_.Start({"LANGUAGE", "STORY MODE", "NEW GAME"});
+    piloting_ = true;
+    closing_ = true;
+    pilotSeconds_ = 0.0f;
+}
+
+// Steps back out of whatever panel the roaming left open (settings, the boards, the map list, a
+// question) by its back or close button, found by the button's own name since its label may be
+// in any language; true while there was one to press.
+bool SoakRun::CloseOpenPanel(BotFrame& f) {
+    static const char* ways[] = {"Back", "Close", "Right Button", "No"};
+    for (const pf::Button* button : pf::World::Current().FindComponents<pf::Button>()) {
+        const std::string& name = button->object().name();
+        if (std::find(std::begin(ways), std::end(ways), name) == std::end(ways)) continue;
+        const pf::Text* text = button->object().GetComponentInChildren<pf::Text>();
+        if (!text || text->text().empty()) continue;
+        if (auto point = f.eyes.FindButton(text->text())) {
+            f.hands.ClickHud(*point, f.eyes.cursorLocked());
+            return true;
+        }
+    }
+    return false;
+}
+
+// True while the title's way into play has the hands.
+bool SoakRun::OnTitle(BotFrame& f) {
+    const bool onTitle = scene_ == SceneIndex::Title && !f.eyes.pose().has_value();
+    if (!onTitle) {
+        titleSeconds_ = 0.0f;
+        piloting_ = false;
+        return false;
+    }
+    titleSeconds_ += f.dt;
+    if (!piloting_ && titleSeconds_ >= kTitleRoamSeconds) StartWayIntoPlay();
+    if (!piloting_) return false;
+    pilotSeconds_ += f.dt;
+    if (closing_) {
+        closeWait_ -= f.dt;
+        if (closeWait_ > 0.0f) return true;
+        closeWait_ = MenuPilot::kPause;
+        closing_ = CloseOpenPanel(f) && pilotSeconds_ < kWayInSeconds;
+        return true;
+    }
+    if (pilot_.Frame(f) || pilotSeconds_ >= kWayInSeconds) {
+        if (!pilot_.done()) f.log.Note("soak: no way into play, waiting for " + pilot_.waitingFor());
+        piloting_ = false;
+        titleSeconds_ = 0.0f;
+    }
+    return true;
+}
+
 void SoakRun::Frame(BotFrame& f) {
     scene_ = f.eyes.scene();
+    if (OnTitle(f)) return;
     left_ -= f.dt;
     if (left_ <= 0.0f && !f.hands.busy()) Choose(f);
     if (act_ == Act::Walk || act_ == Act::Look) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "bot/BotKit.h"
@@ -35,7 +36,13 @@ TEST_P(Soak, random_play_keeps_every_invariant_for_its_game_minutes) {
     EXPECT_EQ(kit.Run(bot, options, true), 0) << kit.printed();
     const std::string seconds = std::to_string(frames / 60) + ".0 game s";
     EXPECT_NE(kit.printed().find("finished random in " + seconds), std::string::npos) << kit.printed();
-    EXPECT_EQ(BotKit::Lines(kit.root() / "run" / "trace.txt").size(), static_cast<std::size_t>(frames));
+    const auto trace = BotKit::Lines(kit.root() / "run" / "trace.txt");
+    EXPECT_EQ(trace.size(), static_cast<std::size_t>(frames));
+    // A soak that leaves play for the title finds its way back in, so it keeps playing levels.
+    const auto onTitle = std::count_if(trace.begin(), trace.end(), [](const std::string& line) {
+        return line.find(" scene=0 ") != std::string::npos;
+    });
+    EXPECT_LT(onTitle * 3, frames) << onTitle << " of " << frames << " frames on the title";
 }
 
 // The pages maps and the test levels that stay inside themselves. The story's levels (and the
