@@ -70,6 +70,7 @@ void World::DiscardStaged(SceneObject& root) {
     std::vector<SceneObject*> stack{&root};
     if (root.parent_) std::erase(root.parent_->children_, &root);
     root.parent_ = nullptr;
+    root.transform_.ParentChanged();
     while (!stack.empty()) {
         SceneObject* o = stack.back();
         stack.pop_back();
@@ -230,6 +231,7 @@ void World::ProcessDestroys() {
             if (!o) continue;
             if (o->parent_ && o->parent_->isAlive()) std::erase(o->parent_->children_, o);
             o->parent_ = nullptr;
+            o->transform_.ParentChanged();
             TearDown(*o);
         }
         std::vector<Ref<Component>> components;
