@@ -136,15 +136,30 @@ float AnimationCurve::WrapTime(float time, WrapMode mode) const {
 }
 
 float AnimationCurve::Evaluate(float time) const {
+    std::size_t segment = 0;
+    return Evaluate(time, segment);
+}
+
+float AnimationCurve::Evaluate(float time, std::size_t& segment) const {
     if (keys_.empty()) return 0.0f;
     if (keys_.size() == 1 || keys_.back().time <= keys_.front().time) return keys_.front().value;
     if (time < keys_.front().time) time = WrapTime(time, preWrapMode);
     if (time > keys_.back().time) time = WrapTime(time, postWrapMode);
     if (time >= keys_.back().time) return keys_.back().value;
-    // The segment [k0, k1) that holds the time.
-    auto next = std::upper_bound(keys_.begin(), keys_.end(), time, [](float t, const Keyframe& k) { return t < k.time; });
-    const Keyframe& k1 = *next;
-    const Keyframe& k0 = *(next - 1);
+    // The segment [k0, k1) that holds the time: the one found last time, the one after it, or
+    // (the first key later than the time) by halving.
+    auto holds = [&](std::size_t i) { return i + 1 < keys_.size() && keys_[i].time <= time && time < keys_[i + 1].time; };
+    if (!holds(segment)) {
+        if (holds(segment + 1)) {
+            ++segment;
+        } else {
+            auto next = std::upper_bound(keys_.begin(), keys_.end(), time,
+                                         [](float t, const Keyframe& k) { return t < k.time; });
+            segment = static_cast<std::size_t>(next - keys_.begin()) - 1;
+        }
+    }
+    const Keyframe& k1 = keys_[segment + 1];
+    const Keyframe& k0 = keys_[segment];
     if (std::isinf(k0.outTangent) || std::isinf(k1.inTangent)) return k0.value;
     const float dt = k1.time - k0.time;
     const float s = (time - k0.time) / dt;

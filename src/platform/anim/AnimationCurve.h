@@ -45,6 +45,9 @@ public:
 
     // 0 for a curve without keys; the key's value for a single key.
     float Evaluate(float time) const;
+    // The same, starting the search for the time's segment at `segment` (the index of the key it
+    // starts at) and leaving the segment found there: a clip played forward finds it at once.
+    float Evaluate(float time, std::size_t& segment) const;
     // Inserts in time order; returns the key's index, or -1 when a key already has that time.
     int AddKey(const Keyframe& key);
     // Gives every key the tangents of the mode.

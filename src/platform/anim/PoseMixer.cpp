@@ -14,18 +14,28 @@ bool IsAngle(int channel) { return channel >= kEulerFirst && channel < kEulerFir
 
 }  // namespace
 
-PoseMixer::Target& PoseMixer::Find(SceneObject& object) {
-    for (Target& t : targets_)
-        if (t.object.get() == &object) return t;
+PoseMixer::Target& PoseMixer::Find(SceneObject& object, std::size_t& slot) {
+    if (slot < targets_.size() && targets_[slot].object.get() == &object) return targets_[slot];
+    for (std::size_t i = 0; i < targets_.size(); ++i)
+        if (targets_[i].object.get() == &object) {
+            slot = i;
+            return targets_[i];
+        }
     Target t;
     t.object = Ref<SceneObject>(&object);
     targets_.push_back(t);
+    slot = targets_.size() - 1;
     return targets_.back();
 }
 
 void PoseMixer::Add(SceneObject& target, AnimatedProperty property, float value, float weight) {
+    std::size_t slot = 0;
+    Add(target, property, value, weight, slot);
+}
+
+void PoseMixer::Add(SceneObject& target, AnimatedProperty property, float value, float weight, std::size_t& slot) {
     if (weight <= 0.0f) return;
-    Target& t = Find(target);
+    Target& t = Find(target, slot);
     const int index = static_cast<int>(property);
     Channel& c = t.channels[index];
     if (IsAngle(index)) {
@@ -86,20 +96,23 @@ void PoseMixer::Apply() {
 
 void ClipBinding::Bind(SceneObject& root, const AnimationClip& clip) {
     bound_ = &clip;
-    targets_.clear();
+    curves_.clear();
     for (const ClipCurve& c : clip.curves()) {
         SceneObject* target = c.path.empty() ? &root : root.FindChild(c.path);
         if (!target)
             Log::Error("Animation clip '" + clip.name() + "' on '" + root.name() + "': there is no child '" + c.path + "'");
-        targets_.emplace_back(target);
+        curves_.push_back({Ref<SceneObject>(target)});
     }
 }
 
 void ClipBinding::Sample(SceneObject& root, const AnimationClip& clip, float clipTime, float weight, PoseMixer& mixer) {
     if (bound_ != &clip) Bind(root, clip);
     const auto& curves = clip.curves();
-    for (std::size_t i = 0; i < curves.size(); ++i)
-        if (SceneObject* target = targets_[i].get()) mixer.Add(*target, curves[i].property, curves[i].curve.Evaluate(clipTime), weight);
+    for (std::size_t i = 0; i < curves.size(); ++i) {
+        Bound& b = curves_[i];
+        if (SceneObject* target = b.target.get())
+            mixer.Add(*target, curves[i].property, curves[i].curve.Evaluate(clipTime, b.segment), weight, b.slot);
+    }
 }
 
 }  // namespace pf

@@ -17,6 +17,9 @@ namespace pf {
 class PoseMixer {
 public:
     void Add(SceneObject& target, AnimatedProperty property, float value, float weight);
+    // The same, looking for the target's entry at `slot` first and leaving where it was found
+    // (a clip's curves ask for the same few targets in the same order every pass).
+    void Add(SceneObject& target, AnimatedProperty property, float value, float weight, std::size_t& slot);
     // Writes this pass's values and starts the next pass.
     void Apply();
 
@@ -35,7 +38,7 @@ private:
         bool animatedNow = false;
     };
 
-    Target& Find(SceneObject& object);
+    Target& Find(SceneObject& object, std::size_t& slot);
     static float Blend(const Channel& c, float current);
     void Write(Target& t);
 
@@ -52,8 +55,14 @@ public:
 private:
     void Bind(SceneObject& root, const AnimationClip& clip);
 
+    // What each curve drives, with where the last pass found its segment and its mixer entry.
+    struct Bound {
+        Ref<SceneObject> target;  // empty where the path names nothing
+        std::size_t segment = 0;
+        std::size_t slot = 0;
+    };
     const AnimationClip* bound_ = nullptr;
-    std::vector<Ref<SceneObject>> targets_;  // one per curve; empty where the path names nothing
+    std::vector<Bound> curves_;  // one per curve of the clip
 };
 
 }  // namespace pf
