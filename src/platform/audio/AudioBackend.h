@@ -37,6 +37,8 @@ public:
 
     virtual ~AudioBackend() = default;
     virtual const char* name() const = 0;
+    // Whether anything this backend plays is heard (or rendered): if not, clips need no samples.
+    virtual bool audible() const { return true; }
 
     // Starts the voice at state.time, replacing whatever that voice played before.
     virtual void StartVoice(VoiceId id, const VoiceState& state) = 0;

@@ -44,6 +44,48 @@ bool DecodeVorbis(const std::vector<std::uint8_t>& bytes, PcmData& out, std::str
 
 std::string StemOf(const std::string& path) { return std::filesystem::path(path).stem().string(); }
 
+std::uint64_t LittleEndian(const std::uint8_t* p, int bytes) {
+    std::uint64_t v = 0;
+    for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | p[i];
+    return v;
+}
+
+constexpr std::size_t kPageHeader = 27;  // "OggS", version, flags, granule, serial, sequence, crc, segments
+
+bool IsPageAt(const std::vector<std::uint8_t>& bytes, std::size_t at) {
+    return at + kPageHeader <= bytes.size() && std::memcmp(&bytes[at], "OggS", 4) == 0 && bytes[at + 4] == 0;
+}
+
+// Channels and rate from the identification header (the first page's packet), and the length
+// from the granule position of the last page: the decoder trims the last packet to it. The pages
+// are walked from the first to the last, which must end the file, so a cut file is found without
+// decoding. False where anything is not as plain as that.
+bool ReadVorbisLayout(const std::vector<std::uint8_t>& bytes, int& channels, int& frequency, std::size_t& frames) {
+    if (!IsPageAt(bytes, 0)) return false;
+    const std::size_t packet = kPageHeader + bytes[26];
+    if (packet + 16 > bytes.size() || bytes[packet] != 1 || std::memcmp(&bytes[packet + 1], "vorbis", 6) != 0)
+        return false;
+    channels = bytes[packet + 11];
+    frequency = static_cast<int>(LittleEndian(&bytes[packet + 12], 4));
+    if (channels <= 0 || frequency <= 0) return false;
+    std::uint64_t granule = 0;
+    std::size_t at = 0;
+    while (at < bytes.size()) {
+        if (!IsPageAt(bytes, at)) return false;
+        const std::size_t segments = bytes[at + 26];
+        std::size_t end = at + kPageHeader + segments;
+        if (end > bytes.size()) return false;
+        for (std::size_t i = 0; i < segments; ++i) end += bytes[at + kPageHeader + i];
+        if (end > bytes.size()) return false;
+        const std::uint64_t pageGranule = LittleEndian(&bytes[at + 6], 8);
+        if (pageGranule != ~std::uint64_t{0}) granule = pageGranule;  // all ones: no packet ends here
+        at = end;
+    }
+    if (granule == 0 || granule > (std::uint64_t{1} << 40)) return false;
+    frames = static_cast<std::size_t>(granule);
+    return true;
+}
+
 }  // namespace
 
 std::shared_ptr<AudioClip> AudioClipLoader::Decode(const std::vector<std::uint8_t>& bytes, const std::string& name,
@@ -65,22 +107,38 @@ std::shared_ptr<AudioClip> AudioClipLoader::Decode(const std::vector<std::uint8_
     return std::make_shared<AudioClip>(StemOf(name), pcm.channels, pcm.frequency, std::move(pcm.samples));
 }
 
-std::shared_ptr<AudioClip> AudioClipLoader::LoadFile(const std::filesystem::path& file, const std::string& shownPath) {
+std::shared_ptr<AudioClip> AudioClipLoader::DecodeWhenAsked(std::vector<std::uint8_t> bytes, const std::string& name) {
+    int channels = 0, frequency = 0;
+    std::size_t frames = 0;
+    if (!ReadVorbisLayout(bytes, channels, frequency, frames) || (channels != 1 && channels != 2)) return nullptr;
+    auto decode = [bytes = std::move(bytes), name]() {
+        PcmData pcm;
+        std::string error;
+        if (!DecodeVorbis(bytes, pcm, error)) Log::Error("Sound '" + name + "': " + error);
+        return std::move(pcm.samples);
+    };
+    return std::make_shared<AudioClip>(StemOf(name), channels, frequency, frames, std::move(decode));
+}
+
+std::shared_ptr<AudioClip> AudioClipLoader::LoadFile(const std::filesystem::path& file, const std::string& shownPath,
+                                                     ClipSamples samples) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         Log::Error("Sound '" + shownPath + "': the file cannot be opened (" + file.string() + ")");
         return nullptr;
     }
     std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (samples == ClipSamples::WhenAsked && StartsWith(bytes, "OggS"))
+        if (auto clip = DecodeWhenAsked(bytes, shownPath)) return clip;
     std::string error;
     auto clip = Decode(bytes, shownPath, error);
     if (!clip) Log::Error("Sound '" + shownPath + "': " + error);
     return clip;
 }
 
-void AudioClipLoader::Register(AssetCache& assets) {
-    assets.RegisterLoader<AudioClip>([](const std::filesystem::path& file, const std::string& path) {
-        return std::static_pointer_cast<Asset>(LoadFile(file, path));
+void AudioClipLoader::Register(AssetCache& assets, ClipSamples samples) {
+    assets.RegisterLoader<AudioClip>([samples](const std::filesystem::path& file, const std::string& path) {
+        return std::static_pointer_cast<Asset>(LoadFile(file, path, samples));
     });
 }
 

@@ -33,7 +33,7 @@ void RegisterAudioComponents() {
 
 AudioSystem& InstallAudio(Runtime& runtime, std::unique_ptr<AudioBackend> backend) {
     RegisterAudioComponents();
-    AudioClipLoader::Register(runtime.assets());
+    AudioClipLoader::Register(runtime.assets(), backend && backend->audible() ? ClipSamples::Decoded : ClipSamples::WhenAsked);
     return runtime.AddSubsystem(std::make_unique<AudioSystem>(std::move(backend)));
 }
 

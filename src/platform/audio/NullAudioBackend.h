@@ -10,6 +10,7 @@ namespace pf {
 class NullAudioBackend : public AudioBackend {
 public:
     const char* name() const override { return "null"; }
+    bool audible() const override { return false; }
     void StartVoice(VoiceId id, const VoiceState& state) override;
     void UpdateVoice(VoiceId id, const VoiceState& state) override;
     void StopVoice(VoiceId id) override { voices_.erase(id); }

@@ -29,18 +29,23 @@ void PrintTo(const ClipCase& c, std::ostream* os) { *os << c.file; }
 
 class AudioClipLoading : public ::testing::TestWithParam<ClipCase> {};
 
+// Decoded at once, or (as nothing hears it headless) with its samples decoded when first asked.
 TEST_P(AudioClipLoading, decodes_layout_length_and_sound) {
     const ClipCase& c = GetParam();
-    LogCapture cap;
-    auto clip = AudioClipLoader::LoadFile(AudioFixture(c.file), c.file);
-    ASSERT_NE(clip, nullptr) << (cap.Lines().empty() ? "" : cap.Lines().back().text);
-    EXPECT_EQ(clip->channels(), c.channels);
-    EXPECT_EQ(clip->frequency(), c.frequency);
-    EXPECT_NEAR(clip->length(), c.seconds, 0.002f);
-    EXPECT_EQ(clip->name(), std::filesystem::path(c.file).stem().string());
-    PcmData pcm{clip->channels(), clip->frequency(), clip->samples()};
-    for (int ch = 0; ch < c.channels; ++ch) EXPECT_NEAR(test::ChannelRms(pcm, ch), 0.5 / std::sqrt(2.0), 0.02) << ch;
-    EXPECT_FALSE(cap.ContainsError(""));
+    for (ClipSamples mode : {ClipSamples::Decoded, ClipSamples::WhenAsked}) {
+        SCOPED_TRACE(mode == ClipSamples::Decoded ? "decoded" : "when asked");
+        LogCapture cap;
+        auto clip = AudioClipLoader::LoadFile(AudioFixture(c.file), c.file, mode);
+        ASSERT_NE(clip, nullptr) << (cap.Lines().empty() ? "" : cap.Lines().back().text);
+        EXPECT_EQ(clip->channels(), c.channels);
+        EXPECT_EQ(clip->frequency(), c.frequency);
+        EXPECT_NEAR(clip->length(), c.seconds, 0.002f);
+        EXPECT_EQ(clip->name(), std::filesystem::path(c.file).stem().string());
+        PcmData pcm{clip->channels(), clip->frequency(), clip->samples()};
+        EXPECT_EQ(pcm.samples.size(), clip->frameCount() * static_cast<std::size_t>(c.channels));
+        for (int ch = 0; ch < c.channels; ++ch) EXPECT_NEAR(test::ChannelRms(pcm, ch), 0.5 / std::sqrt(2.0), 0.02) << ch;
+        EXPECT_FALSE(cap.ContainsError(""));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, AudioClipLoading,
@@ -68,12 +73,14 @@ TEST(AudioClipLoadingErrors, bad_files_give_an_error_line_naming_the_file) {
         {"quad.wav", "only mono and stereo"},
         {"missing.wav", "cannot be opened"},
     };
-    for (const Bad& b : cases) {
-        LogCapture cap;
-        EXPECT_EQ(AudioClipLoader::LoadFile(AudioFixture(b.file), std::string("sounds/") + b.file), nullptr) << b.file;
-        EXPECT_TRUE(cap.ContainsError(std::string("Sound 'sounds/") + b.file + "'")) << b.file;
-        EXPECT_TRUE(cap.ContainsError(b.reason)) << b.file << ": " << (cap.Lines().empty() ? "" : cap.Lines()[0].text);
-    }
+    for (const Bad& b : cases)
+        for (ClipSamples mode : {ClipSamples::Decoded, ClipSamples::WhenAsked}) {
+            LogCapture cap;
+            EXPECT_EQ(AudioClipLoader::LoadFile(AudioFixture(b.file), std::string("sounds/") + b.file, mode), nullptr)
+                << b.file;
+            EXPECT_TRUE(cap.ContainsError(std::string("Sound 'sounds/") + b.file + "'")) << b.file;
+            EXPECT_TRUE(cap.ContainsError(b.reason)) << b.file << ": " << (cap.Lines().empty() ? "" : cap.Lines()[0].text);
+        }
 }
 
 TEST(WavFileCodec, round_trips_and_survives_damaged_sizes) {

@@ -59,6 +59,24 @@ TEST(CommittedSounds, every_clip_decodes_is_heard_and_never_clips) {
     }
 }
 
+// Headless runs read a clip's layout and length from its pages and decode it only when asked:
+// what they know before decoding must be what decoding gives, or a headless run's timing would
+// differ from a heard one's.
+TEST(CommittedSounds, every_clip_read_before_decoding_has_its_decoded_length) {
+    for (const fs::path& file : CommittedClips()) {
+        const std::string name = fs::relative(file, SoundsDir()).string();
+        auto decoded = AudioClipLoader::LoadFile(file, name, ClipSamples::Decoded);
+        auto later = AudioClipLoader::LoadFile(file, name, ClipSamples::WhenAsked);
+        ASSERT_NE(decoded, nullptr) << name;
+        ASSERT_NE(later, nullptr) << name;
+        EXPECT_FALSE(later->decoded()) << name;
+        EXPECT_EQ(later->channels(), decoded->channels()) << name;
+        EXPECT_EQ(later->frequency(), decoded->frequency()) << name;
+        EXPECT_EQ(later->frameCount(), decoded->frameCount()) << name;
+        EXPECT_TRUE(later->samples() == decoded->samples()) << name;
+    }
+}
+
 // Runs a command; its exit status, and its output in `out`.
 int RunCommand(const std::string& command, std::string& out) {
     FILE* pipe = popen(("( " + command + " ) 2>&1").c_str(), "r");
