@@ -71,6 +71,20 @@ TEST(AnimationCurveEval, wrap_modes_before_and_after_the_keys) {
     }
 }
 
+// A clip keeps each curve's last segment to start its next search there: whatever order the
+// times come in (forward, back, jumps, on keys, wrapped, a stale segment from a longer curve),
+// the value is the one a fresh search gives.
+TEST(AnimationCurveEval, a_kept_segment_never_changes_the_value) {
+    AnimationCurve c({{0.0f, 0.0f, 1.0f, 1.0f}, {0.5f, 2.0f, 0.0f, 0.0f}, {1.0f, -1.0f, 3.0f, 3.0f},
+                      {2.0f, 4.0f, 0.0f, kInf}, {3.0f, 1.0f, 0.0f, 0.0f}});
+    c.postWrapMode = WrapMode::Loop;
+    const float times[] = {0.1f, 0.2f, 0.6f, 1.9f, 2.0f, 2.5f, 0.5f, 0.0f, 2.99f, 3.4f, 7.7f, 1.0f, 0.49f, -1.0f, 3.0f};
+    for (std::size_t start : {std::size_t{0}, std::size_t{2}, std::size_t{3}, std::size_t{40}}) {
+        std::size_t segment = start;
+        for (float t : times) EXPECT_EQ(c.Evaluate(t, segment), c.Evaluate(t)) << "t=" << t << " from " << start;
+    }
+}
+
 TEST(AnimationCurveEval, degenerate_curves_and_key_insertion) {
     EXPECT_EQ(AnimationCurve().Evaluate(3.0f), 0.0f);
     AnimationCurve one({{2.0f, 7.0f, 0.0f, 0.0f}});

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <glm/gtc/matrix_transform.hpp>
+#include <utility>
 
 #include "CoreTestSupport.h"
+#include "platform/math/Rotation.h"
 #include "platform/runtime/Runtime.h"
 
 namespace pf {
@@ -148,6 +151,76 @@ TEST(Lifecycle, transforms_compose_through_parents_and_keep_world_pose_when_repa
     EXPECT_NEAR(child.transform().eulerAngles().y, 90.0f, 1e-3);
     child.transform().LookAt(Vec3(11, 0, -5));
     EXPECT_NEAR(child.transform().eulerAngles().y, 180.0f, 1e-3);
+}
+
+// The world values read from a transform, composed again here from every local value above it.
+struct WorldPose {
+    Vec3 position;
+    Vec3 forward;
+    Vec3 scale;
+    Vec3 point;  // (1, 2, 3) in the object's own space
+};
+
+WorldPose ComposedPose(const SceneObject& o) {
+    Mat4 m(1.0f);
+    Quat q(1.0f, 0.0f, 0.0f, 0.0f);
+    Vec3 s(1.0f);
+    for (const SceneObject* at = &o; at; at = at->parent()) {
+        const Transform& t = at->transform();
+        m = glm::translate(Mat4(1.0f), t.localPosition()) * glm::mat4_cast(t.localRotation()) *
+            glm::scale(Mat4(1.0f), t.localScale()) * m;
+        q = t.localRotation() * q;
+        s *= t.localScale();
+    }
+    return {Vec3(m[3]), q * kVec3Forward, s, Vec3(m * Vec4(1, 2, 3, 1))};
+}
+
+void ExpectPose(const SceneObject& o, const char* after) {
+    const WorldPose want = ComposedPose(o);
+    const Transform& t = o.transform();
+    const Vec3 local = t.InverseTransformPoint(t.TransformPoint({1, 2, 3}));
+    const std::pair<Vec3, Vec3> pairs[] = {{t.position(), want.position},
+                                           {t.forward(), want.forward},
+                                           {t.lossyScale(), want.scale},
+                                           {t.TransformPoint({1, 2, 3}), want.point},
+                                           {local, Vec3(1, 2, 3)}};
+    for (const auto& [got, expected] : pairs)
+        for (int a = 0; a < 3; ++a) EXPECT_NEAR(got[a], expected[a], 1e-4) << o.name() << " after " << after;
+}
+
+// World values are kept between reads: every change above an object (its own, a parent's, a
+// grandparent's, a new parent) shows in what it reads next.
+TEST(Lifecycle, kept_world_values_follow_every_change_above_them) {
+    Runtime rt;
+    SceneObject& root = rt.world().CreateObject("root");
+    SceneObject& mid = rt.world().CreateObject("mid", &root);
+    SceneObject& leaf = rt.world().CreateObject("leaf", &mid);
+    SceneObject& other = rt.world().CreateObject("other");
+    other.transform().SetPosition({-3, 1, 2});
+    leaf.transform().SetLocalPosition({0, 0, 1});
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"root moves", [&] { root.transform().SetLocalPosition({4, 0, 0}); }},
+        {"mid turns", [&] { mid.transform().SetLocalRotation(Rotation::Euler({0, 90, 0})); }},
+        {"root grows", [&] { root.transform().SetLocalScale({2, 2, 2}); }},
+        {"mid placed in the world", [&] { mid.transform().SetPosition({1, 5, 1}); }},
+        {"root turned in the world", [&] { root.transform().SetEulerAngles({10, 30, 0}); }},
+        {"mid rotated", [&] { mid.transform().Rotate({0, 0, 45}); }},
+        {"root translated", [&] { root.transform().Translate({0, 1, 0}); }},
+        {"leaf looks", [&] { leaf.transform().LookAt(Vec3(0, 0, 0)); }},
+        {"leaf moves to other", [&] { leaf.SetParent(&other); }},
+        {"other scaled", [&] { other.transform().SetLocalScale({1, 3, 1}); }},
+        {"leaf back under mid, keeping its place", [&] { leaf.SetParent(&mid, false); }},
+        {"mid to the top", [&] { mid.SetParent(nullptr); }},
+        {"mid under other", [&] { mid.SetParent(&other); }},
+    };
+    for (const auto& [name, change] : changes) {
+        ExpectPose(leaf, "the reads before");  // keeps the values, so the change must clear them
+        ExpectPose(mid, "the reads before");
+        change();
+        ExpectPose(leaf, name);
+        ExpectPose(mid, name);
+        ExpectPose(root, name);
+    }
 }
 
 TEST(Lifecycle, component_finds_follow_every_change_of_objects_components_and_activation) {
