@@ -92,9 +92,7 @@ TEST(HudLayout, every_screen_fits_and_its_buttons_take_a_thumb_at_every_screen_s
             SCOPED_TRACE(std::string(size.name) + ", " + screen.name);
             HudTemplate t;
             ASSERT_NE(t.hud, nullptr);
-            testutil::SetScreenSize(size.width, size.height);
-            pf::Input::SetMode(pf::InputMode::Touch);
-            t.rt.RunFrames(3, 1.0 / 60);
+            t.OnTouchScreen(size.width, size.height);
             ASSERT_EQ(pf::Input::screenWidth(), size.width);
             screen.open(*t.hud);
             t.rt.RunFrames(3, 1.0 / 60);
@@ -115,9 +113,7 @@ TEST(HudLayout, prompts_and_subtitles_keep_clear_of_the_joystick_and_the_buttons
             SCOPED_TRACE(std::string(size.name) + ", " + screen.name);
             HudTemplate t;
             ASSERT_NE(t.hud, nullptr);
-            testutil::SetScreenSize(size.width, size.height);
-            pf::Input::SetMode(pf::InputMode::Touch);
-            t.rt.RunFrames(3, 1.0 / 60);
+            t.OnTouchScreen(size.width, size.height);
             UiController& h = *t.hud;
             screen.open(h);
             h.DisplayTutorialPrompt(line, TutorialPrompt::None);
@@ -167,9 +163,7 @@ TEST(HudLayout, the_found_hints_cover_nothing_else_in_play_or_over_the_raised_ta
                 SCOPED_TRACE(std::string(size.name) + ", " + situation.name + (tabletHint ? ", tablet hint" : ", bag hint"));
                 HudTemplate t;
                 ASSERT_NE(t.hud, nullptr);
-                testutil::SetScreenSize(size.width, size.height);
-                pf::Input::SetMode(pf::InputMode::Touch);
-                t.rt.RunFrames(3, 1.0 / 60);
+                t.OnTouchScreen(size.width, size.height);
                 UiController& h = *t.hud;
                 situation.open(h);
                 h.DisplayGenericPrompt(205, 5);
@@ -211,9 +205,7 @@ TEST(HudLayout, the_subtitle_box_holds_the_widest_radio_line_at_every_subtitle_s
             HudTemplate t;
             ASSERT_NE(t.hud, nullptr);
             GameSettings& settings = t.rt.world().CreateObject("Settings").AddComponent<GameSettings>();
-            testutil::SetScreenSize(size.width, size.height);
-            pf::Input::SetMode(pf::InputMode::Touch);
-            t.rt.RunFrames(3, 1.0 / 60);
+            t.OnTouchScreen(size.width, size.height);
             settings.settingSubtitleScale = scale;  // after the settings were read from the store
             UiController& h = *t.hud;
             UiRadio& radio = *h.uiRadio;
@@ -270,9 +262,7 @@ TEST(HudLayout, prompt_lines_hold_their_wrapped_text_and_stack_apart_at_every_su
             HudTemplate t;
             ASSERT_NE(t.hud, nullptr);
             GameSettings& settings = t.rt.world().CreateObject("Settings").AddComponent<GameSettings>();
-            testutil::SetScreenSize(size.width, size.height);
-            pf::Input::SetMode(pf::InputMode::Touch);
-            t.rt.RunFrames(3, 1.0 / 60);
+            t.OnTouchScreen(size.width, size.height);
             settings.settingSubtitleScale = scale;
             UiController& h = *t.hud;
             h.DisplayTutorialPrompt(tutorial, TutorialPrompt::None);

@@ -25,6 +25,7 @@
 #include "platform/ui/UiRect.h"
 #include "platform/time/Time.h"
 #include "player/LeftJoystick.h"
+#include "support/ScreenLayout.h"
 
 namespace rv::test {
 
@@ -127,6 +128,12 @@ struct HudTemplate {
         pf::Ref<pf::SceneObject> root = pf::Instantiate("Hud", pf::Vec3(0.0f));
         for (const auto& line : cap.Lines()) ADD_FAILURE() << line.text;
         if (root) hud = root->GetComponent<UiController>();
+    }
+    // The HUD laid out on a touch screen of that size, three frames on.
+    void OnTouchScreen(int width, int height) {
+        testutil::SetScreenSize(width, height);
+        pf::Input::SetMode(pf::InputMode::Touch);
+        rt.RunFrames(3, 1.0 / 60);
     }
     // The centre of an element on the screen.
     pf::Vec2 CentreOf(const pf::SceneObject& o) const {

@@ -37,15 +37,21 @@ TEST(GlRenderTest, a_solid_scene_shows_its_colours_where_they_should_be) {
 namespace pf {
 namespace {
 
-TEST(GlRenderTest, a_camera_clearing_to_the_sky_shows_sky_above_and_ground_below) {
-    Runtime rt;
-    RenderSystem* rs = test::OpenGl(rt);
-    ASSERT_TRUE(rs);
+// A camera at eye height clearing to a plain sky: blue above, white at the horizon, green below.
+Camera& SkyCamera(Runtime& rt) {
     Camera& cam = test::AddCamera(rt, Vec3(0, 1, 0), Vec3(0), Color(0, 0, 0, 1));
     cam.clearFlags = CameraClearFlags::Skybox;
     RenderSettings::skyColor = Color(0, 0, 1, 1);
     RenderSettings::horizonColor = Color(1, 1, 1, 1);
     RenderSettings::groundColor = Color(0, 1, 0, 1);
+    return cam;
+}
+
+TEST(GlRenderTest, a_camera_clearing_to_the_sky_shows_sky_above_and_ground_below) {
+    Runtime rt;
+    RenderSystem* rs = test::OpenGl(rt);
+    ASSERT_TRUE(rs);
+    Camera& cam = SkyCamera(rt);
     // Something drawn before the sky, with a light, in fog.
     test::AddSolid(rt, "box", Vec3(3, 1, 5), Vec3(1), test::Lit(Color(1, 1, 1, 1)));
     rt.world().CreateObject("Lamp").AddComponent<Light>();
@@ -66,11 +72,7 @@ TEST(GlRenderTest, the_sky_shows_wherever_no_wall_stands_before_the_far_clip) {
     Runtime rt;
     RenderSystem* rs = test::OpenGl(rt);
     ASSERT_TRUE(rs);
-    Camera& cam = test::AddCamera(rt, Vec3(0, 1, 0), Vec3(0), Color(0, 0, 0, 1));
-    cam.clearFlags = CameraClearFlags::Skybox;
-    RenderSettings::skyColor = Color(0, 0, 1, 1);
-    RenderSettings::horizonColor = Color(1, 1, 1, 1);
-    RenderSettings::groundColor = Color(0, 1, 0, 1);
+    Camera& cam = SkyCamera(rt);
     // A static corridor wall on the left running from 1 m to 41 m ahead: level geometry that
     // hides the sky. Seen at 5 m it stands 47 pixels left of the middle, at 20 m 12 pixels.
     test::AddSolid(rt, "box", Vec3(-1.5f, 1, 21), Vec3(0.2f, 8, 40), test::Unlit(Color(1, 0, 0, 1)), "Wall").SetStatic(true);
