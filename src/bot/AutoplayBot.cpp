@@ -45,7 +45,9 @@ void AutoplayBot::Start(pf::Runtime& rt) {
     const auto nudgeSeed = bot_.nudge ? std::optional<std::uint64_t>(app_.seed) : std::nullopt;
     if (bot_.autoplay == "story") {
         const std::filesystem::path assets = rt.assetDir();
-        run_ = std::make_unique<StoryRun>(assets.parent_path() / "docs" / "walkthrough", assets, bot_.dieOnce, nudgeSeed);
+        auto story = std::make_unique<StoryRun>(assets.parent_path() / "docs" / "walkthrough", assets, bot_.dieOnce, nudgeSeed);
+        story->SetSeed(app_.seed);
+        run_ = std::move(story);
     } else if (bot_.autoplay == "random") {
         run_ = std::make_unique<SoakRun>(app_.seed);
         soak_ = std::make_unique<SoakChecks>();

@@ -32,6 +32,11 @@ StoryRun::StoryRun(std::filesystem::path walkthroughDir, std::filesystem::path a
     bag_.SetEnabled(!dieOnce_);
 }
 
+void StoryRun::SetSeed(std::uint64_t seed) {
+    watch_.SetSeed(seed);
+    pace_.SetSeed(seed);
+}
+
 std::string StoryRun::where() const {
     std::string at = "scene " + std::to_string(scene_);
     if (scene_ == SceneIndex::Title || scene_ == SceneIndex::Report) return at + ", waiting for " + menus_.waitingFor();
@@ -133,6 +138,7 @@ void StoryRun::PlayLevel(BotFrame& f) {
         if (nudgeSeed_ && !died_) nudge_.Start(*nudgeSeed_, static_cast<std::uint64_t>(scene_));
         died_ = false;
         settle_ = kSettleSeconds;
+        pace_.Arrive(scene_, ++arrivals_);
     }
     // A level restored from the save puts its objects back over the first frames; a Ruveva
     // that hunts from the first of them is looked at meanwhile.
@@ -167,11 +173,16 @@ void StoryRun::PlayLevel(BotFrame& f) {
         playing_ = false;
         return;
     }
+    // A look round on arriving and a pause between targets, as long as the seed says.
+    if (!playing_ && pace_.Waiting(f.dt, watch.has_value())) {
+        f.hands.ReleaseAll();
+        return;
+    }
     if (!playing_) StartNextTarget(f);
     if (!playing_) return;
     switch (target_.Frame(f, *pose, watch ? &*watch : nullptr)) {
         case TargetPlayer::Result::Done:
-            ++levels_[scene_].next;
+            pace_.After(scene_, ++levels_[scene_].next);
             playing_ = false;
             break;
         case TargetPlayer::Result::Failed:

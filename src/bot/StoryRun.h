@@ -10,6 +10,7 @@
 #include "bot/MenuPilot.h"
 #include "bot/RuvevaWatch.h"
 #include "bot/StartNudge.h"
+#include "bot/StoryPace.h"
 #include "bot/TargetPlayer.h"
 #include "bot/Walkthrough.h"
 #include "persistence/SaveState.h"
@@ -25,6 +26,10 @@ public:
     // `nudgeSeed`: on first entering each level the bot walks a short way drawn from it and the level.
     StoryRun(std::filesystem::path walkthroughDir, std::filesystem::path assetDir, bool dieOnce,
              std::optional<std::uint64_t> nudgeSeed = std::nullopt);
+
+    // The seed of the bot's own choices: a look round on arriving, the pauses between targets,
+    // when it looks back. The same seed plays the same run.
+    void SetSeed(std::uint64_t seed);
 
     void Frame(BotFrame& f) override;
     bool finished() const override { return finished_; }
@@ -62,6 +67,8 @@ private:
     TargetPlayer target_;
     std::optional<std::uint64_t> nudgeSeed_;
     StartNudge nudge_;
+    StoryPace pace_;
+    int arrivals_ = 0;
     std::map<int, Level> levels_;
     std::map<int, std::size_t> saved_;  // each level's next target when the game last saved
     std::uint64_t saves_ = SaveState::SavesWritten();
