@@ -35,6 +35,9 @@ std::optional<ConsumableChoice::Pick> ConsumableChoice::Choose(const Situation& 
     const bool calm = !s.ruveva || s.held || (!s.watched && s.reach > tuning_.drinkTime);
     if (Has(s, UseItemType::SaniT) && s.sanity < tuning_.drinkBelow && calm)
         return Pick{UseItemType::SaniT, "sanity low"};
+    // With nothing to come for it, a bottle now spares the drink at a worse moment later.
+    if (Has(s, UseItemType::SaniT) && s.sanity < tuning_.topUpBelow && !s.ruveva)
+        return Pick{UseItemType::SaniT, "sanity low while all is quiet"};
     if (s.ruveva && !s.held && s.hunting && !s.inSight && s.reach > tuning_.useTime) {
         // One of the two is enough to know where it is.
         const bool tracking = s.running[static_cast<int>(UseItemType::MotionTracker)] ||

@@ -17,6 +17,7 @@ class ConsumableChoice {
 public:
     struct Tuning {
         float drinkBelow = 45.0f;     // sanity under which a bottle is drunk
+        float topUpBelow = 65.0f;     // sanity under which a bottle is drunk while no Ruveva can come
         float protectBelow = 50.0f;   // sanity under which a long watch wants protection
         float effigyWithin = 6.0f;    // m: closer than this, turning away from it needs an effigy
         float effigyRightBy = 3.5f;   // m: closer than this, a walk on of rightByWalk needs an effigy

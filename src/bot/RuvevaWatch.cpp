@@ -69,6 +69,14 @@ float RuvevaWatch::TimeToReach(float gap, float speed, float topSpeed, float acc
     return rampTime + (gap - rampGap) / topSpeed;
 }
 
+bool RuvevaWatch::Stirring(const pf::Vec3& feet, float within) {
+    const auto sight = Look();
+    // An effigy's hold is time to get on, not to stand about.
+    if (!sight || (sight->waiting && !sight->inSight)) return false;
+    const pf::Vec3 off = sight->position - feet;
+    return sight->hunting || off.x * off.x + off.z * off.z < within * within;
+}
+
 std::optional<RuvevaWatch::Sight> RuvevaWatch::Look() {
     const Ruveva* r = AiController::ai ? AiController::ai->ruveva.get() : nullptr;
     if (!r || !r->object().activeInHierarchy() || r->isGrabbingPlayer) return std::nullopt;

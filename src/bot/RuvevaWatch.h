@@ -77,6 +77,9 @@ public:
     // The view for this frame, when the Ruveva needs minding.
     std::optional<View> Frame(BotFrame& f, const BotEyes::Pose& pose);
     bool tooClose() const { return tooClose_; }
+    // The Ruveva could come for the bot, now or once an effigy lets it go: it hunts or stands
+    // within `within` m of `feet`. No time to stand about.
+    static bool Stirring(const pf::Vec3& feet, float within);
     Mode mode() const { return mode_; }
 
     // Seconds until something at `speed` (m/s) that picks up `accel` up to `topSpeed` covers `gap`.

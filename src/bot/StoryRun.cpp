@@ -6,6 +6,7 @@ namespace rv {
 
 namespace {
 constexpr float kSettleSeconds = 1.0f;
+constexpr float kCalmMeters = 15.0f;  // m: a Ruveva nearer than this leaves no time for a pause
 
 // The house's rooms and doorways are narrow: the Ruveva is kept a little further off than in
 // the open pages maps, and stepped back from sooner.
@@ -173,8 +174,9 @@ void StoryRun::PlayLevel(BotFrame& f) {
         playing_ = false;
         return;
     }
-    // A look round on arriving and a pause between targets, as long as the seed says.
-    if (!playing_ && pace_.Waiting(f.dt, watch.has_value())) {
+    // A look round on arriving and a pause between targets, as long as the seed says, while
+    // the Ruveva leaves time for it.
+    if (!playing_ && pace_.Waiting(f.dt, watch.has_value() || RuvevaWatch::Stirring(pose->feet, kCalmMeters))) {
         f.hands.ReleaseAll();
         return;
     }

@@ -81,6 +81,15 @@ TEST(ConsumableChoice, each_consumable_is_taken_out_when_a_player_would_need_it_
          },
          Kind::SaniT},
         {"low sanity, no Ruveva: a bottle", [](Situation& s) { s.sanity = 30.0f, s.ruveva = false; }, Kind::SaniT},
+        {"sanity past half, no Ruveva: a bottle while all is quiet",
+         [](Situation& s) { s.sanity = 55.0f, s.ruveva = false; }, Kind::SaniT},
+        {"sanity past half, it far off out of view: no bottle yet",
+         [](Situation& s) {
+             s.sanity = 55.0f, s.inSight = s.hunting = s.steady = s.watched = false, s.distance = 20.0f, s.reach = 9.0f;
+         },
+         std::nullopt},
+        {"sanity past half, no Ruveva, the vault open: no bottle", [](Situation& s) {
+             s.sanity = 55.0f, s.ruveva = false, s.hurry = true; }, std::nullopt},
         {"hunting out of view with time: the tracker",
          [](Situation& s) { s.inSight = s.steady = s.watched = false, s.distance = 15.0f, s.reach = 6.0f; },
          Kind::MotionTracker},
