@@ -4,6 +4,8 @@
 #include <cctype>
 #include <cmath>
 
+#include "core/Tags.h"
+#include "items/Powerup.h"
 #include "levels/LevelController.h"
 #include "monster/AiController.h"
 #include "monster/Ruveva.h"
@@ -135,5 +137,16 @@ float BotEyes::TurnBetween(float fromYaw, float toYaw) {
 }
 
 float BotEyes::FlatDistance(const pf::Vec3& a, const pf::Vec3& b) { return std::hypot(a.x - b.x, a.z - b.z); }
+
+// The world keeps its answer to a component find until it changes, so asking every frame is a
+// copy rather than a walk over every object.
+std::vector<const Powerup*> BotEyes::RunningPowerups() {
+    std::vector<const Powerup*> running;
+    const PlayerController* player = PlayerController::main.get();
+    if (!player) return running;
+    for (const Powerup* p : player->world().FindComponents<Powerup>())
+        if (p->object().tag() == Tags::kPowerup) running.push_back(p);
+    return running;
+}
 
 }  // namespace rv

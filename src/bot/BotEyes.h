@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/math/Vec.h"
 
@@ -11,6 +12,8 @@ class World;
 }  // namespace pf
 
 namespace rv {
+
+class Powerup;
 
 // What the bot sees of the game to plan its next move: where it stands and looks, the level,
 // the Ruveva, and the buttons and texts on screen. It reads; it never changes anything.
@@ -52,6 +55,8 @@ public:
     // The signed smallest turn from one yaw to another, -180..180.
     static float TurnBetween(float fromYaw, float toYaw);
     static float FlatDistance(const pf::Vec3& a, const pf::Vec3& b);
+    // The powerups running now (the HUD's countdowns show them to a player).
+    static std::vector<const Powerup*> RunningPowerups();
 
 private:
     pf::World& world_;

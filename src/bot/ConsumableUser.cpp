@@ -4,7 +4,6 @@
 
 #include "bot/BotHands.h"
 #include "bot/BotWalker.h"
-#include "core/Tags.h"
 #include "hud/UiController.h"
 #include "items/HudWeaponController.h"
 #include "items/Inventory.h"
@@ -58,8 +57,7 @@ ConsumableChoice::Situation ConsumableUser::Read(BotFrame& f, const BotEyes::Pos
     if (const PlayerController* player = PlayerController::main.get()) {
         s.protectedNow = player->powerupProtectedBySanityProtect;
         s.hurry = player->isEndgame;
-        for (pf::SceneObject* o : player->world().FindAllWithTag(Tags::kPowerup))
-            for (const Powerup* p : o->GetComponents<Powerup>()) s.running[static_cast<int>(p->type) & 7] = true;
+        for (const Powerup* p : BotEyes::RunningPowerups()) s.running[static_cast<int>(p->type) & 7] = true;
     }
     const Ruveva* r = AiController::ai ? AiController::ai->ruveva.get() : nullptr;
     if (!r || !r->object().activeInHierarchy() || r->isGrabbingPlayer || (r->startFrozen && !r->canSeePlayer))

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "bot/BotEyes.h"
 #include "bot/BotHands.h"
-#include "core/Tags.h"
 #include "items/Powerup.h"
 #include "monster/AiController.h"
 #include "monster/Ruveva.h"
@@ -31,11 +31,8 @@ constexpr int kEffigyEnding = 3;           // s of an effigy's hold left when th
 
 // The seconds the running effigy still holds the Ruveva (0 with none).
 int EffigySecondsLeft() {
-    const PlayerController* player = PlayerController::main.get();
-    if (!player) return 0;
-    for (pf::SceneObject* o : player->world().FindAllWithTag(Tags::kPowerup))
-        for (const Powerup* p : o->GetComponents<Powerup>())
-            if (p->type == UseItemType::Effigy) return p->currentTime;
+    for (const Powerup* p : BotEyes::RunningPowerups())
+        if (p->type == UseItemType::Effigy) return p->currentTime;
     return 0;
 }
 
